@@ -1,0 +1,52 @@
+#include "cli/cli_options.h"
+#include "core/version.h"
+
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+
+using namespace orvandel;
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const auto parsed = cli::parseCliOptions(arguments);
+    if (const auto* error = std::get_if<cli::CliError>(&parsed)) {
+        std::cerr << "orvandel-cli: " << error->message << '\n';
+        return 2;
+    }
+    const auto& options = std::get<cli::CliOptions>(parsed);
+    if (options.action == cli::CliOptions::Action::Help) {
+        std::cout << cli::usageText();
+        return 0;
+    }
+    if (options.action == cli::CliOptions::Action::Version) {
+        std::cout << "orvandel-cli " << programVersion << '\n';
+        return 0;
+    }
+
+    const auto prepared = prepareRun(options.request);
+    if (const auto* refused = std::get_if<RunResult>(&prepared)) {
+        std::cerr << "orvandel-cli: " << refused->message << '\n';
+        return 2;
+    }
+
+    std::uint64_t seed = 0;
+    if (options.seed) {
+        seed = *options.seed;
+    } else {
+        seed = static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                              std::chrono::system_clock::now().time_since_epoch())
+                                              .count());
+        std::cerr << "seed: " << seed << '\n';
+    }
+    Dice dice(seed);
+    const RunResult result = executeRun(std::get<RunSettings>(prepared), dice, currentLocalDateTime,
+                                        options.toStandardOutput ? ReportTarget::StandardOutput
+                                                                 : ReportTarget::File);
+    if (result.outcome != RunOutcome::Done) {
+        std::cerr << "orvandel-cli: " << result.message << '\n';
+        return 1;
+    }
+    return 0;
+}

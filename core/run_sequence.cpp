@@ -1,0 +1,84 @@
+#include "core/run_sequence.h"
+
+#include "core/generator_state.h"
+#include "core/numeric_text.h"
+#include "core/report_file.h"
+#include "core/report_writer.h"
+#include "sector/sector_scan.h"
+
+namespace orvandel {
+
+namespace {
+
+    constexpr const char* programTitle = "Tolvane: Orvandel";
+
+    RunResult refusal(std::string title, std::string message)
+    {
+        return RunResult { RunOutcome::Refused, std::move(title), std::move(message) };
+    }
+
+    RunResult failure(std::string message)
+    {
+        return RunResult { RunOutcome::Failed, "Cannot Write Report", std::move(message) };
+    }
+
+} // namespace
+
+std::variant<RunSettings, RunResult> prepareRun(const RunRequest& request)
+{
+    if (request.outputFileName.empty())
+        return refusal("No FileName", "Please enter a filename.");
+    const auto techLevel = toCampaignTechLevel(request.techLevelText);
+    if (!techLevel)
+        return refusal("Invalid Tech Level", "Please enter a number for the campaign's tech level.");
+
+    RunSettings settings;
+    settings.sectorLength = toSectorExtent(request.lengthText);
+    settings.sectorWidth = toSectorExtent(request.widthText);
+    settings.sectorHeight = toSectorExtent(request.heightText);
+    settings.habitableFrequency = request.habitableFrequency;
+    settings.regionType = request.regionType;
+    settings.includeScienceFantasy = request.includeScienceFantasy;
+    settings.campaignTechLevel = *techLevel;
+    settings.outputFileName = request.outputFileName;
+    return settings;
+}
+
+void writeRun(const RunSettings& settings, Dice& dice, const LocalDateTime& generatedOn,
+              ReportWriter& writer)
+{
+    writer.writeLine("-----");
+    writer.writeLine(programTitle);
+    writer.writeLine("Generated on: ", dateTimeText(generatedOn));
+    writer.writeLine();
+    GeneratorState state(settings, dice, writer);
+    scanSector(state);
+    writer.writeLine("-----");
+}
+
+RunResult executeRun(const RunSettings& settings, Dice& dice, const Clock& clock, ReportTarget target)
+{
+    const std::string& name = settings.outputFileName;
+    ReportFile file;
+    if (target == ReportTarget::StandardOutput)
+        file.openStandardOutput();
+    else if (!file.openForAppend(name))
+        return failure("Cannot open the output file \"" + name + "\": " + file.errorText());
+
+    bool written = false;
+    {
+        ReportWriter writer(file);
+        writeRun(settings, dice, clock(), writer);
+        written = writer.flush();
+    }
+    if (written)
+        written = file.close();
+    if (!written) {
+        file.discardRun();
+        return failure("Could not write to \"" + name + "\": " + file.errorText()
+                       + ". The file is as it was before this run.");
+    }
+    return RunResult { RunOutcome::Done, "Generated", "Generated!" };
+}
+
+} // namespace orvandel

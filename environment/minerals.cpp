@@ -1,0 +1,11 @@
+#include "environment/minerals.h"
+
+#include "core/generator_state.h"
+
+namespace orvandel {
+
+void rollMineralResources(GeneratorState& state)
+{
+}
+
+} // namespace orvandel

@@ -1,0 +1,11 @@
+#include "facilities/production.h"
+
+#include "core/generator_state.h"
+
+namespace orvandel {
+
+void rollProductionTypes(GeneratorState& state)
+{
+}
+
+} // namespace orvandel

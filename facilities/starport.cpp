@@ -1,0 +1,11 @@
+#include "facilities/starport.h"
+
+#include "core/generator_state.h"
+
+namespace orvandel {
+
+void rollStarport(GeneratorState& state)
+{
+}
+
+} // namespace orvandel
