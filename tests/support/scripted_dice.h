@@ -21,8 +21,18 @@ public:
     void add(std::initializer_list<int> faces) { faces_.insert(faces_.end(), faces); }
     void add(const std::vector<int>& faces) { faces_.insert(faces_.end(), faces.begin(), faces.end()); }
 
+    // After the scripted faces, draw from a seeded generator instead of
+    // failing: for tests that script one stage and let later stages run.
+    void continueWithRandom(std::uint64_t seed)
+    {
+        random_.reseed(seed);
+        randomAfterScript_ = true;
+    }
+
     int rollDie(int sides) override
     {
+        if (next_ >= faces_.size() && randomAfterScript_)
+            return random_.rollDie(sides);
         if (next_ >= faces_.size())
             throw std::logic_error("rolled a d" + std::to_string(sides) + " beyond the "
                                    + std::to_string(faces_.size()) + " scripted faces");
@@ -44,6 +54,8 @@ private:
     std::vector<int> faces_;
     std::size_t next_ = 0;
     std::vector<int> sidesRolled_;
+    Random random_;
+    bool randomAfterScript_ = false;
 };
 
 } // namespace orvandel::testing
