@@ -93,7 +93,7 @@ TEST(CliProcess, AReportThatCannotBeWrittenExitsOne)
 }
 
 // Root may write to any file, so the read-only case runs the tool as nobody.
-TEST(CliProcess, AReadOnlyFileOrAFolderIsLeftAsItWas)
+TEST(CliProcess, AReadOnlyFileIsLeftAsItWas)
 {
     testing::TempDir dir;
     std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
@@ -109,7 +109,11 @@ TEST(CliProcess, AReadOnlyFileOrAFolderIsLeftAsItWas)
     EXPECT_EQ(denied.exitCode, 1);
     EXPECT_EQ(denied.err, "orvandel-cli: Cannot open the output file \"read-only.txt\": Permission denied\n");
     EXPECT_EQ(testing::readFile(readOnly), earlier);
+}
 
+TEST(CliProcess, AFolderIsLeftAsItWas)
+{
+    testing::TempDir dir;
     std::filesystem::create_directory(dir.file("folder"));
     const Outcome folder = runCli(dir, "--seed 1 -o folder");
     EXPECT_EQ(folder.exitCode, 1);
