@@ -5,6 +5,7 @@
 #include "environment/terrain_kinds.h"
 #include "natives/dice_table.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
