@@ -1,7 +1,7 @@
 #include "sector/star_classification.h"
 
 #include "core/generator_state.h"
-#include "sector/roll_table.h"
+#include "natives/dice_table.h"
 
 #include <string_view>
 
@@ -10,7 +10,7 @@ namespace orvandel {
 namespace {
 
     struct SpectralRow {
-        int highestRoll;
+        int highest;
         SpectralClass spectralClass;
     };
 
@@ -33,7 +33,7 @@ namespace {
     };
 
     struct GiantLuminosityRow {
-        int highestRoll;
+        int highest;
         LuminosityClass luminosityClass;
     };
 
@@ -48,15 +48,15 @@ namespace {
 
     // The giant's class text, by luminosity class Ia to IV.
     constexpr std::string_view giantClassTexts[] = {
-        "Class Ia supergiant. ", // Ia
-        "Class Ib supergiant. ", // Ib
+        "Class Ia supergiant. ",  // Ia
+        "Class Ib supergiant. ",  // Ib
         "Class II large giant. ", // II
-        "Class III giant. ",     // III
-        "Class IV subgiant. ",   // IV
+        "Class III giant. ",      // III
+        "Class IV subgiant. ",    // IV
     };
 
     struct GiantSpectralRow {
-        int highestRoll;
+        int highest;
         SpectralClass spectralClass;
         LuminosityClass faintestLuminosity; // accepted only for this class or a brighter one
         bool foundInGalacticCore;

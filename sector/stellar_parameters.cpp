@@ -2,7 +2,7 @@
 
 #include "core/generator_state.h"
 #include "core/number_text.h"
-#include "sector/roll_table.h"
+#include "natives/dice_table.h"
 
 #include <cassert>
 #include <string_view>
@@ -27,7 +27,7 @@ namespace {
     constexpr WhiteDwarfParameters whiteDwarf { 0.8f, 1.0f, 0.03f, 0.03f, -10 };
 
     struct OortCloudRow {
-        int highestRoll;
+        int highest;
         std::string_view text;
     };
 

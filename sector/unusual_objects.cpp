@@ -2,7 +2,7 @@
 
 #include "core/generator_state.h"
 #include "core/number_text.h"
-#include "sector/roll_table.h"
+#include "natives/dice_table.h"
 
 #include <string_view>
 
@@ -11,7 +11,7 @@ namespace orvandel {
 namespace {
 
     struct ObjectRow {
-        int highestRoll;
+        int highest;
         std::string_view text;
         // Rolls and writes the lines that follow the object's own line.
         void (*writeDetails)(GeneratorState&) = nullptr;
