@@ -55,7 +55,9 @@ namespace {
     // P is the population rating, C the control rating, T the tech level.
     constexpr std::array<InstallationKind, 19> installationKinds { {
         // 7
-        { .name = "Alien enclave.", .threshold = [](const WorldRecord&) { return 7; }, .setsAnyInstallation = true },
+        { .name = "Alien enclave.",
+          .threshold = [](const WorldRecord&) { return 7; },
+          .setsAnyInstallation = true },
         // 9 - C
         { .name = "Black market.",
           .threshold = [](const WorldRecord& w) { return 9 - w.controlRating; },
@@ -88,7 +90,9 @@ namespace {
           .furtherSites = { "Second government research station." },
           .setsAnyInstallation = true },
         // 7
-        { .name = "Mercenary base.", .threshold = [](const WorldRecord&) { return 7; }, .setsAnyInstallation = true },
+        { .name = "Mercenary base.",
+          .threshold = [](const WorldRecord&) { return 7; },
+          .setsAnyInstallation = true },
         // 12 - P
         { .name = "Nature preserve.",
           .threshold = [](const WorldRecord& w) { return 12 - w.populationRating; },
@@ -106,11 +110,14 @@ namespace {
           .threshold = [](const WorldRecord& w) { return w.populationRating + 4; },
           .furtherSites = { "Second private research center.", "Third private research center." } },
         // 9, with a rating of 1d6 - 2
-        { .name = "Rebel or terrorist base.", .threshold = [](const WorldRecord&) { return 9; }, .ratingPenalty = 2 },
+        { .name = "Rebel or terrorist base.",
+          .threshold = [](const WorldRecord&) { return 9; },
+          .ratingPenalty = 2 },
         // P - 3
         { .name = "Refugee camp.", .threshold = [](const WorldRecord& w) { return w.populationRating - 3; } },
         // P - 3
-        { .name = "Religious center.", .threshold = [](const WorldRecord& w) { return w.populationRating - 3; } },
+        { .name = "Religious center.",
+          .threshold = [](const WorldRecord& w) { return w.populationRating - 3; } },
         // P - 6
         { .name = "Special Justice Group office.",
           .threshold = [](const WorldRecord& w) { return w.populationRating - 6; },
@@ -164,7 +171,8 @@ namespace {
     void listEspionageFacilities(GeneratorState& state, const InstallationKind& kind, int threshold)
     {
         do {
-            const EspionageKind& facility = espionageKinds[static_cast<std::size_t>(state.dice.rollDie(6) - 1)];
+            const int kindRoll = state.dice.rollDie(6);
+            const EspionageKind& facility = espionageKinds[static_cast<std::size_t>(kindRoll - 1)];
             const int rating = rollSiteRating(state, facility.ratingPenalty);
             if (rating < 0)
                 return;

@@ -12,7 +12,15 @@ namespace orvandel {
 namespace {
 
     // The production types in the order the report lists them.
-    enum ProductionType : int { Mining, Agricultural, Industrial, Service, Government, typeCount, noType = -1 };
+    enum ProductionType : int {
+        Mining,
+        Agricultural,
+        Industrial,
+        Service,
+        Government,
+        typeCount,
+        noType = -1, // a roll that adds no type
+    };
 
     constexpr std::array<std::string_view, typeCount> productionTypeTexts {
         " Mining",

@@ -54,9 +54,10 @@ void setWorld(StageHarness& h, const World& world)
 }
 
 // The dice of a list on a world where every kind is tried and an 18 fails
-// them all (population 6 or more, tech level 7 or more, T + P below 18):
-// only `kind` rolls `total` and is followed by the faces of `then`. The
-// pirates' second chance comes right after their own test when it is due.
+// them all (population 6 or more, tech level 7 or more, and T + P below 18
+// unless the espionage facilities are the kind): only `kind` rolls `total`
+// and is followed by the faces of `then`. The pirates' second chance comes
+// right after their own test when it is due.
 std::vector<int> onlyKind(Kind kind, int total, const std::vector<int>& then, bool pirateSecondChance)
 {
     DiceTotals script;
@@ -282,20 +283,15 @@ TEST(Installations, EspionageFacilitiesUntilANegativeRating)
 {
     StageHarness h;
     setWorld(h, { .population = 8, .control = 1, .techLevel = 10 });
-    DiceTotals script;
-    for (int kind = AlienEnclave; kind < EspionageFacilities; ++kind)
-        script.threeD6(18);
-    script.threeD6(18).die(5).die(3);  // friendly military, 1d6 - 2 = 1
-    script.threeD6(18).die(1).die(6);  // civilian, 1d6 - 4 = 2
-    script.threeD6(18).die(6).die(2);  // hostile military, 0
-    script.threeD6(18).die(4).die(4);  // civilian, 0
-    script.threeD6(18).die(3).die(3);  // civilian, -1: the list ends
-    for (int kind = GovernmentResearchStation; kind < kindCount; ++kind) {
-        script.threeD6(18);
-        if (kind == PirateBase)
-            script.threeD6(18); // espionage does not deny the second chance
-    }
-    h.dice.add(script.faces());
+    const std::vector<int> facilities = DiceTotals()
+                                            .die(5).die(3)             // friendly military, 1d6 - 2 = 1
+                                            .threeD6(18).die(1).die(6) // civilian, 1d6 - 4 = 2
+                                            .threeD6(18).die(6).die(2) // hostile military, 0
+                                            .threeD6(18).die(4).die(4) // civilian, 0
+                                            .threeD6(18).die(3).die(3) // civilian, -1: the list ends
+                                            .faces();
+    // Espionage facilities do not deny the pirates their second chance.
+    h.dice.add(onlyKind(EspionageFacilities, 18, facilities, true));
     listInstallations(h.state);
     EXPECT_EQ(h.lines(), (Lines {
                              header,
@@ -313,32 +309,23 @@ TEST(Installations, EspionageThresholdIsAByteSum)
 {
     struct Case {
         int techLevel, population;
-        std::vector<int> espionage; // faces from the first espionage test on
-        Lines lines;
+        int total;              // the first espionage test
+        std::vector<int> then;  // the kind, the rating and the next test
+        std::optional<std::string> line;
     };
     const Case cases[] = {
         // 250 + 10 wraps to 4.
-        { 250, 10, { 2, 2, 1 }, { header } },
-        { 250, 10, { 2, 1, 1, 6, 6, 2, 2, 1 }, { header, "      Espionage facility. Hostile military. Population Rating: 4" } },
+        { 250, 10, 5, {}, std::nullopt },
+        { 250, 10, 4, { 6, 6, 2, 2, 1 }, "      Espionage facility. Hostile military. Population Rating: 4" },
         // 7 + 6 = 13: a 13 succeeds, a 14 ends the list.
-        { 7, 6, { 6, 6, 1, 2, 4, 6, 6, 2 }, { header, "      Espionage facility. Civilian. Population Rating: 0" } },
+        { 7, 6, 13, { 2, 4, 6, 6, 2 }, "      Espionage facility. Civilian. Population Rating: 0" },
     };
     for (const Case& c : cases) {
         StageHarness h;
         setWorld(h, { .population = c.population, .control = 1, .techLevel = c.techLevel });
-        DiceTotals script;
-        for (int kind = AlienEnclave; kind < EspionageFacilities; ++kind)
-            script.threeD6(18);
-        for (int face : c.espionage)
-            script.die(face);
-        for (int kind = GovernmentResearchStation; kind < kindCount; ++kind) {
-            script.threeD6(18);
-            if (kind == PirateBase)
-                script.threeD6(18);
-        }
-        h.dice.add(script.faces());
+        h.dice.add(onlyKind(EspionageFacilities, c.total, c.then, true));
         listInstallations(h.state);
-        EXPECT_EQ(h.lines(), c.lines) << c.techLevel << " + " << c.population;
+        EXPECT_EQ(h.lines(), listed(c.line)) << c.techLevel << " + " << c.population << ": " << c.total;
         h.expectAllDiceUsed();
     }
 }

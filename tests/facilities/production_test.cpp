@@ -34,7 +34,8 @@ TEST(ProductionTypes, RollsAndTheirLine)
         // Listed in their fixed order, whatever order they were rolled in.
         { { 10, 11, 2 }, "     Production Types: Mining, Government." },
         // 10s and 12s keep the rolling going until their extra rolls are spent.
-        { { 12, 10, 12, 11, 7, 6, 11, 9, 7 }, "     Production Types: Agricultural x3, Service, Government x2." },
+        { { 12, 10, 12, 11, 7, 6, 11, 9, 7 },
+          "     Production Types: Agricultural x3, Service, Government x2." },
         { { 12, 12, 12, 12, 8, 2, 3, 4, 9, 11, 6, 8, 5 },
           "     Production Types: Mining x3, Agricultural, Industrial x2, Service, Government." },
     };

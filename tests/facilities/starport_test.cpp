@@ -48,7 +48,8 @@ TEST(Starport, CascadeOfFreshRolls)
         h.dice.add(script.faces());
         h.state.world.populationRating = static_cast<std::uint8_t>(c.population);
         rollStarport(h.state);
-        EXPECT_EQ(h.lines(), Lines { c.line }) << "population " << c.population << ", " << c.totals.size() << " rolls";
+        EXPECT_EQ(h.lines(), Lines { c.line })
+            << "population " << c.population << ", " << c.totals.size() << " rolls";
         h.expectAllDiceUsed();
     }
 }
