@@ -36,6 +36,16 @@ namespace {
         return spacingByRoll[static_cast<std::size_t>(state.dice.rollDie(3) - 1)];
     }
 
+    // The doubling law: the second orbit lies one spacing beyond the first,
+    // and every later gap is twice the one before. Worked in double from the
+    // two single values, rounded once to single.
+    float orbitDistance(float firstDistance, float spacing, int slot)
+    {
+        if (slot == 1)
+            return firstDistance;
+        return static_cast<float>(double(firstDistance) + double(spacing) * std::ldexp(1.0, slot - 2));
+    }
+
     bool isGiant(PlanetType type)
     {
         return type == PlanetType::BrownDwarf || type == PlanetType::GasGiant || type == PlanetType::LargeGasGiant;
@@ -105,13 +115,6 @@ namespace {
     }
 
 } // namespace
-
-float orbitDistance(float firstDistance, float spacing, int slot)
-{
-    if (slot == 1)
-        return firstDistance;
-    return static_cast<float>(double(firstDistance) + double(spacing) * std::ldexp(1.0, slot - 2));
-}
 
 void generatePlanetarySystem(GeneratorState& state)
 {

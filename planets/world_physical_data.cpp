@@ -128,24 +128,28 @@ namespace {
         return hours;
     }
 
+    // Surface gravity in G, worked in extended precision and kept in single.
+    float worldGravity(float density, int diameter)
+    {
+        return static_cast<float>(static_cast<long double>(density) * diameter * gravityPerDensityMile);
+    }
+
+    // The year in Earth years by Kepler's third law, worked in double and
+    // kept in single.
+    float yearLength(float orbitDistance, float stellarMass)
+    {
+        const double distance = orbitDistance;
+        return static_cast<float>(std::sqrt(distance * distance * distance / double(stellarMass)));
+    }
+
+    // Local days per local year: the year's hours over the local day's.
+    float localDays(float yearLength, std::int16_t dayLengthHours)
+    {
+        return static_cast<float>(static_cast<long double>(yearLength) * hoursPerYear
+                                  / static_cast<float>(dayLengthHours));
+    }
+
 } // namespace
-
-float worldGravity(float density, int diameter)
-{
-    return static_cast<float>(static_cast<long double>(density) * diameter * gravityPerDensityMile);
-}
-
-float yearLength(float orbitDistance, float stellarMass)
-{
-    const double distance = orbitDistance;
-    return static_cast<float>(std::sqrt(distance * distance * distance / double(stellarMass)));
-}
-
-float localDays(float yearLength, std::int16_t dayLengthHours)
-{
-    return static_cast<float>(static_cast<long double>(yearLength) * hoursPerYear
-                              / static_cast<float>(dayLengthHours));
-}
 
 void describeWorldPhysicalData(GeneratorState& state)
 {
