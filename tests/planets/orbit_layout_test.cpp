@@ -195,7 +195,7 @@ TEST(OrbitLayout, AHabitableMoonIsDescribedAtItsGiantsDistance)
     h.state.star = gMainSequenceStar(2);
     generatePlanetarySystem(h.state);
 
-    EXPECT_EQ(firstLines(h, 17),
+    EXPECT_EQ(firstLines(h, 16),
               (Lines {
                   "  Planet #1",
                   "   Distance from star: 1.0 AU.",
