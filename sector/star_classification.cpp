@@ -1,7 +1,7 @@
 #include "sector/star_classification.h"
 
 #include "core/generator_state.h"
-#include "natives/dice_table.h"
+#include "core/dice_table.h"
 
 #include <string_view>
 
