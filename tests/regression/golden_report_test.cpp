@@ -13,11 +13,13 @@
 namespace orvandel {
 namespace {
 
-std::string withoutDateLine(std::string report)
+// The report with the time of its "Generated on: " line left out.
+std::string withoutDate(std::string report)
 {
-    const std::size_t start = report.find("Generated on: ");
+    const std::string label = "Generated on: ";
+    const std::size_t start = report.find(label);
     if (start != std::string::npos)
-        report.erase(start, report.find("\r\n", start) + 2 - start);
+        report.erase(start + label.size(), report.find("\r\n", start) - start - label.size());
     return report;
 }
 
@@ -40,8 +42,8 @@ TEST(GoldenReport, ASeedReproducesItsSector)
     writeRun(settings, dice, LocalDateTime {}, writer);
     ASSERT_TRUE(writer.flush());
 
-    const std::string actual = withoutDateLine(sink.text);
-    const std::string wanted = withoutDateLine(expected);
+    const std::string actual = withoutDate(sink.text);
+    const std::string wanted = withoutDate(expected);
     if (actual != wanted) {
         std::size_t line = 1;
         std::size_t at = 0;
