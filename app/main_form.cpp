@@ -21,7 +21,7 @@ namespace {
 
     // The classic 8 point dialog font, which the form's twips boxes are sized
     // for. Today's sans fonts run wider than the old dialog font did, so the
-    // letters are narrowed until every caption fits its box.
+    // letters are narrowed so that every caption fits its box.
     QFont formFont()
     {
         QFont font(QStringLiteral("Sans Serif"), 8);
