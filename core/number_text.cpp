@@ -1,28 +1,43 @@
 #include "core/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <ostream>
 #include <string_view>
 
 namespace orvandel {
+
+NumberText::NumberText(std::string_view text)
+{
+    size_ = static_cast<std::uint8_t>(std::min(text.size(), storage));
+    std::copy_n(text.data(), size_, text_);
+}
+
+std::ostream& operator<<(std::ostream& out, const NumberText& number)
+{
+    return out << number.view();
+}
 
 namespace {
 
     // The general form of printf's %.NG: trailing zeros dropped, exponent
     // with a sign and at least two digits, written with an upper-case E.
     template <typename Float>
-    std::string formatGeneral(Float value, int significantDigits)
+    NumberText formatGeneral(Float value, int significantDigits)
     {
-        if (value == 0)
-            return "0";
-        char text[48];
-        const auto end = std::to_chars(text, text + sizeof text, value,
-                                       std::chars_format::general, significantDigits).ptr;
-        std::string result(text, end);
-        for (char& c : result)
-            if (c == 'e')
-                c = 'E';
+        NumberText result;
+        char* text = result.buffer();
+        if (value == 0) {
+            text[0] = '0';
+            result.setSize(1);
+            return result;
+        }
+        char* const end = std::to_chars(text, text + NumberText::storage, value,
+                                        std::chars_format::general, significantDigits).ptr;
+        std::replace(text, end, 'e', 'E');
+        result.setSize(static_cast<std::size_t>(end - text));
         return result;
     }
 
@@ -75,7 +90,7 @@ namespace {
 
     // Writes `scaled` / 10^decimals with exactly `decimals` decimals, a
     // leading zero and "," grouping; the sign only for a non-zero value.
-    std::string fixedText(bool negative, unsigned long long scaled, int decimals)
+    NumberText fixedText(bool negative, unsigned long long scaled, int decimals)
     {
         char digits[24]; // least significant first
         int count = 0;
@@ -87,7 +102,8 @@ namespace {
         while (count <= decimals)
             digits[count++] = '0';
 
-        char text[48];
+        NumberText result;
+        char* const text = result.buffer();
         int length = 0;
         if (negative && !isZero)
             text[length++] = '-';
@@ -102,7 +118,8 @@ namespace {
             for (int i = decimals - 1; i >= 0; --i)
                 text[length++] = digits[i];
         }
-        return std::string(text, static_cast<std::size_t>(length));
+        result.setSize(static_cast<std::size_t>(length));
+        return result;
     }
 
     // The common case of a single-precision value from 0.00001 to below ten
@@ -111,7 +128,7 @@ namespace {
     // rounding it to a whole number, half to even, gives its 7 significant
     // digits exactly; those are then rounded to the decimals, half away from
     // zero. False for values outside that range.
-    bool groupedSingleFast(float value, int decimals, std::string& text)
+    bool groupedSingleFast(float value, int decimals, NumberText& text)
     {
         const double magnitude = std::fabs(static_cast<double>(value));
         if (!(magnitude >= 1e-5 && magnitude < 1e7))
@@ -136,7 +153,7 @@ namespace {
 
     // Rounds the decimal digits to `decimals` places, a 5 rounding away from
     // zero, and writes them with grouping.
-    std::string groupedText(const DecimalDigits& value, int decimals)
+    NumberText groupedText(const DecimalDigits& value, int decimals)
     {
         // Digits of value * 10^decimals kept as a whole number.
         const int kept = value.exponent + decimals + 1;
@@ -173,42 +190,43 @@ namespace {
             result.push_back('.');
             result.append(scaled, integerLength, std::string::npos);
         }
-        return result;
+        return NumberText(result);
     }
 
 } // namespace
 
-std::string formatInteger(long long value)
+NumberText formatInteger(long long value)
 {
-    char text[24];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    return std::string(text, end);
+    NumberText result;
+    char* const text = result.buffer();
+    result.setSize(static_cast<std::size_t>(std::to_chars(text, text + NumberText::storage, value).ptr - text));
+    return result;
 }
 
-std::string formatSingle(float value)
+NumberText formatSingle(float value)
 {
     return formatGeneral(value, 7);
 }
 
-std::string formatDouble(double value)
+NumberText formatDouble(double value)
 {
     return formatGeneral(value, 15);
 }
 
-std::string formatGrouped(float value, int decimals)
+NumberText formatGrouped(float value, int decimals)
 {
-    std::string text;
+    NumberText text;
     if (groupedSingleFast(value, decimals, text))
         return text;
     return groupedText(significantDigits(value, 7), decimals);
 }
 
-std::string formatGrouped(double value, int decimals)
+NumberText formatGrouped(double value, int decimals)
 {
     return groupedText(significantDigits(value, 15), decimals);
 }
 
-std::string formatGroupedInteger(long long value, int decimals)
+NumberText formatGroupedInteger(long long value, int decimals)
 {
     constexpr long long fastLimit = 1'000'000'000'000'000LL;
     if (value > -fastLimit && value < fastLimit) {
