@@ -1,6 +1,7 @@
 #include "core/number_text.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -88,47 +89,78 @@ namespace {
         1000000000ULL, 10000000000ULL, 100000000000ULL, 1000000000000ULL,
     };
 
+    // "00" to "99", for writing two digits at a time.
+    constexpr auto digitPairs = [] {
+        std::array<char, 200> pairs {};
+        for (int i = 0; i < 100; ++i) {
+            pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+            pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+        }
+        return pairs;
+    }();
+
+    // Writes the decimal digits of `value` ending just before `end`, at least
+    // `minimum` of them (leading zeros as needed); returns where they begin.
+    char* digitsBefore(char* end, unsigned long long value, int minimum)
+    {
+        char* p = end;
+        while (value >= 100) {
+            const auto pair = static_cast<std::size_t>(value % 100) * 2;
+            value /= 100;
+            *--p = digitPairs[pair + 1];
+            *--p = digitPairs[pair];
+        }
+        if (value >= 10) {
+            const auto pair = static_cast<std::size_t>(value) * 2;
+            *--p = digitPairs[pair + 1];
+            *--p = digitPairs[pair];
+        } else {
+            *--p = static_cast<char>('0' + value);
+        }
+        while (end - p < minimum)
+            *--p = '0';
+        return p;
+    }
+
     // Writes `scaled` / 10^decimals with exactly `decimals` decimals, a
     // leading zero and "," grouping; the sign only for a non-zero value.
     NumberText fixedText(bool negative, unsigned long long scaled, int decimals)
     {
-        char digits[24]; // least significant first
-        int count = 0;
-        const bool isZero = scaled == 0;
-        do {
-            digits[count++] = static_cast<char>('0' + scaled % 10);
-            scaled /= 10;
-        } while (scaled != 0);
-        while (count <= decimals)
-            digits[count++] = '0';
+        char digits[24];
+        char* const end = digits + sizeof digits;
+        const char* first = digitsBefore(end, scaled, decimals + 1);
+        const auto integerDigits = static_cast<int>(end - first) - decimals;
 
         NumberText result;
-        char* const text = result.buffer();
-        int length = 0;
-        if (negative && !isZero)
-            text[length++] = '-';
-        for (int i = count - 1; i >= decimals; --i) {
-            text[length++] = digits[i];
-            const int integerDigitsLeft = i - decimals;
-            if (integerDigitsLeft > 0 && integerDigitsLeft % 3 == 0)
-                text[length++] = ',';
+        char* text = result.buffer();
+        char* out = text;
+        if (negative && scaled != 0)
+            *out++ = '-';
+        for (int left = integerDigits; left > 0; --left) {
+            *out++ = *first++;
+            if (left > 1 && (left - 1) % 3 == 0)
+                *out++ = ',';
         }
         if (decimals > 0) {
-            text[length++] = '.';
-            for (int i = decimals - 1; i >= 0; --i)
-                text[length++] = digits[i];
+            *out++ = '.';
+            for (int i = 0; i < decimals; ++i)
+                *out++ = *first++;
         }
-        result.setSize(static_cast<std::size_t>(length));
+        result.setSize(static_cast<std::size_t>(out - text));
         return result;
     }
 
-    // The common case of a single-precision value from 0.00001 to below ten
-    // million, done in integers: scaled by 10^k into [10^6, 10^7) the value is
-    // exact in double (24 bits times 5^k, k <= 12, stay within 53 bits), so
-    // rounding it to a whole number, half to even, gives its 7 significant
-    // digits exactly; those are then rounded to the decimals, half away from
-    // zero. False for values outside that range.
-    bool groupedSingleFast(float value, int decimals, NumberText& text)
+    // A single-precision value from 0.00001 to below ten million as its 7
+    // significant digits: `digits` * 10^-`scale`, digits from 10^6 to 10^7.
+    // Scaled by 10^k into [10^6, 10^7) the value is exact in double (24 bits
+    // times 5^k, k <= 12, stay within 53 bits), so rounding that to a whole
+    // number, half to even, gives the digits exactly. False outside the range.
+    struct SevenDigits {
+        unsigned long long digits;
+        int scale;
+    };
+
+    bool sevenDigits(float value, SevenDigits& result)
     {
         const double magnitude = std::fabs(static_cast<double>(value));
         if (!(magnitude >= 1e-5 && magnitude < 1e7))
@@ -137,17 +169,63 @@ namespace {
         double scaled = magnitude;
         while (scaled < 1e6)
             scaled = magnitude * static_cast<double>(powersOfTen[++k]);
-        const auto digits = static_cast<unsigned long long>(std::nearbyint(scaled));
+        auto whole = static_cast<unsigned long long>(scaled); // positive: truncation is the floor
+        const double fraction = scaled - static_cast<double>(whole);
+        if (fraction > 0.5 || (fraction == 0.5 && whole % 2 == 1))
+            ++whole;
+        result = { whole, k };
+        return true;
+    }
+
+    // The grouped form of a single: its 7 digits rounded to the decimals,
+    // half away from zero, in whole numbers.
+    bool groupedSingleFast(float value, int decimals, NumberText& text)
+    {
+        SevenDigits seven {};
+        if (!sevenDigits(value, seven))
+            return false;
         unsigned long long wanted = 0; // value * 10^decimals
-        if (decimals >= k) {
-            wanted = digits * powersOfTen[decimals - k];
+        if (decimals >= seven.scale) {
+            wanted = seven.digits * powersOfTen[decimals - seven.scale];
         } else {
-            const unsigned long long divisor = powersOfTen[k - decimals];
-            wanted = digits / divisor;
-            if (2 * (digits % divisor) >= divisor)
+            const unsigned long long divisor = powersOfTen[seven.scale - decimals];
+            wanted = seven.digits / divisor;
+            if (2 * (seven.digits % divisor) >= divisor)
                 ++wanted;
         }
         text = fixedText(value < 0, wanted, decimals);
+        return true;
+    }
+
+    // The general form of a single whose exponent lies from -4 to 6: plain
+    // decimals with trailing zeros dropped. False where the slow path serves.
+    bool generalSingleFast(float value, NumberText& text)
+    {
+        SevenDigits seven {};
+        if (!sevenDigits(value, seven))
+            return false;
+        const int exponent = (seven.digits >= 10000000 ? 7 : 6) - seven.scale;
+        if (exponent < -4 || exponent >= 7)
+            return false;
+        unsigned long long fraction = seven.digits % powersOfTen[seven.scale];
+        int fractionDigits = seven.scale;
+        while (fractionDigits > 0 && fraction % 10 == 0) {
+            fraction /= 10;
+            --fractionDigits;
+        }
+        char* out = text.buffer();
+        if (value < 0)
+            *out++ = '-';
+        char digits[24];
+        char* const end = digits + sizeof digits;
+        for (const char* p = digitsBefore(end, seven.digits / powersOfTen[seven.scale], 1); p != end; ++p)
+            *out++ = *p;
+        if (fractionDigits > 0) {
+            *out++ = '.';
+            for (const char* p = digitsBefore(end, fraction, fractionDigits); p != end; ++p)
+                *out++ = *p;
+        }
+        text.setSize(static_cast<std::size_t>(out - text.buffer()));
         return true;
     }
 
@@ -205,6 +283,9 @@ NumberText formatInteger(long long value)
 
 NumberText formatSingle(float value)
 {
+    NumberText text;
+    if (generalSingleFast(value, text))
+        return text;
     return formatGeneral(value, 7);
 }
 
