@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -99,55 +100,68 @@ namespace {
         return pairs;
     }();
 
-    // Writes the decimal digits of `value` ending just before `end`, at least
-    // `minimum` of them (leading zeros as needed); returns where they begin.
-    char* digitsBefore(char* end, unsigned long long value, int minimum)
+    // Writes `value` (below 1000) without leading zeros.
+    char* writeUpTo999(char* out, unsigned value)
     {
-        char* p = end;
-        while (value >= 100) {
-            const auto pair = static_cast<std::size_t>(value % 100) * 2;
-            value /= 100;
-            *--p = digitPairs[pair + 1];
-            *--p = digitPairs[pair];
-        }
-        if (value >= 10) {
-            const auto pair = static_cast<std::size_t>(value) * 2;
-            *--p = digitPairs[pair + 1];
-            *--p = digitPairs[pair];
+        if (value >= 100) {
+            *out++ = static_cast<char>('0' + value / 100);
+            value %= 100;
+            *out++ = digitPairs[2 * value];
+            *out++ = digitPairs[2 * value + 1];
+        } else if (value >= 10) {
+            *out++ = digitPairs[2 * value];
+            *out++ = digitPairs[2 * value + 1];
         } else {
-            *--p = static_cast<char>('0' + value);
+            *out++ = static_cast<char>('0' + value);
         }
-        while (end - p < minimum)
-            *--p = '0';
-        return p;
+        return out;
     }
 
-    // Writes `scaled` / 10^decimals with exactly `decimals` decimals, a
-    // leading zero and "," grouping; the sign only for a non-zero value.
-    NumberText fixedText(bool negative, unsigned long long scaled, int decimals)
+    // Writes `value` (below 1000) as exactly three digits.
+    char* writeThreeDigits(char* out, unsigned value)
     {
-        char digits[24];
-        char* const end = digits + sizeof digits;
-        const char* first = digitsBefore(end, scaled, decimals + 1);
-        const auto integerDigits = static_cast<int>(end - first) - decimals;
+        *out++ = static_cast<char>('0' + value / 100);
+        value %= 100;
+        *out++ = digitPairs[2 * value];
+        *out++ = digitPairs[2 * value + 1];
+        return out;
+    }
 
-        NumberText result;
-        char* text = result.buffer();
+    // Writes `scaled` / 10^decimals (decimals 0 to 2) with exactly `decimals`
+    // decimals, a leading zero and "," grouping; the sign only for a non-zero
+    // value.
+    void fixedText(bool negative, unsigned long long scaled, int decimals, NumberText& result)
+    {
+        char* const text = result.buffer();
         char* out = text;
         if (negative && scaled != 0)
             *out++ = '-';
-        for (int left = integerDigits; left > 0; --left) {
-            *out++ = *first++;
-            if (left > 1 && (left - 1) % 3 == 0)
-                *out++ = ',';
+        const unsigned long long divisor = powersOfTen[decimals];
+        unsigned long long integer = scaled / divisor;
+        const auto fraction = static_cast<unsigned>(scaled % divisor);
+
+        // The integer part in groups of three, the first without padding.
+        unsigned groups[8];
+        int groupCount = 0;
+        while (integer >= 1000) {
+            groups[groupCount++] = static_cast<unsigned>(integer % 1000);
+            integer /= 1000;
         }
-        if (decimals > 0) {
+        out = writeUpTo999(out, static_cast<unsigned>(integer));
+        while (groupCount > 0) {
+            *out++ = ',';
+            out = writeThreeDigits(out, groups[--groupCount]);
+        }
+
+        if (decimals == 1) {
             *out++ = '.';
-            for (int i = 0; i < decimals; ++i)
-                *out++ = *first++;
+            *out++ = static_cast<char>('0' + fraction);
+        } else if (decimals == 2) {
+            *out++ = '.';
+            *out++ = digitPairs[2 * fraction];
+            *out++ = digitPairs[2 * fraction + 1];
         }
         result.setSize(static_cast<std::size_t>(out - text));
-        return result;
     }
 
     // A single-precision value from 0.00001 to below ten million as its 7
@@ -165,15 +179,23 @@ namespace {
         const double magnitude = std::fabs(static_cast<double>(value));
         if (!(magnitude >= 1e-5 && magnitude < 1e7))
             return false;
-        int k = 0;
-        double scaled = magnitude;
-        while (scaled < 1e6)
-            scaled = magnitude * static_cast<double>(powersOfTen[++k]);
-        auto whole = static_cast<unsigned long long>(scaled); // positive: truncation is the floor
+        // The power of ten that brings the value into [10^6, 10^7): first
+        // estimated from the binary exponent (log10 2 is about 1233 / 4096),
+        // then checked on the exact product.
+        static constexpr double scales[] = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12 };
+        const int binaryExponent = static_cast<int>(std::bit_cast<std::uint64_t>(magnitude) >> 52) - 1023;
+        int k = std::clamp(6 - (binaryExponent * 1233 >> 12), 0, 12);
+        double scaled = magnitude * scales[k];
+        while (scaled < 1e6 && k < 12)
+            scaled = magnitude * scales[++k];
+        while (scaled >= 1e7 && k > 0)
+            scaled = magnitude * scales[--k];
+        // Below 2^53 and positive, so the signed conversions are exact.
+        auto whole = static_cast<std::int64_t>(scaled);
         const double fraction = scaled - static_cast<double>(whole);
-        if (fraction > 0.5 || (fraction == 0.5 && whole % 2 == 1))
+        if (fraction > 0.5 || (fraction == 0.5 && (whole & 1) != 0))
             ++whole;
-        result = { whole, k };
+        result = { static_cast<unsigned long long>(whole), k };
         return true;
     }
 
@@ -193,7 +215,7 @@ namespace {
             if (2 * (seven.digits % divisor) >= divisor)
                 ++wanted;
         }
-        text = fixedText(value < 0, wanted, decimals);
+        fixedText(value < 0, wanted, decimals, text);
         return true;
     }
 
@@ -216,14 +238,14 @@ namespace {
         char* out = text.buffer();
         if (value < 0)
             *out++ = '-';
-        char digits[24];
-        char* const end = digits + sizeof digits;
-        for (const char* p = digitsBefore(end, seven.digits / powersOfTen[seven.scale], 1); p != end; ++p)
-            *out++ = *p;
+        out = std::to_chars(out, out + 16, seven.digits / powersOfTen[seven.scale]).ptr;
         if (fractionDigits > 0) {
             *out++ = '.';
-            for (const char* p = digitsBefore(end, fraction, fractionDigits); p != end; ++p)
-                *out++ = *p;
+            // The fraction's digits with its leading zeros.
+            char* const end = out + fractionDigits;
+            for (char* p = end; p != out; fraction /= 10)
+                *--p = static_cast<char>('0' + fraction % 10);
+            out = end;
         }
         text.setSize(static_cast<std::size_t>(out - text.buffer()));
         return true;
@@ -291,6 +313,9 @@ NumberText formatSingle(float value)
 
 NumberText formatDouble(double value)
 {
+    // A whole number below 10^15 reads the same in the general form.
+    if (std::fabs(value) < 1e15 && value == std::trunc(value))
+        return formatInteger(static_cast<long long>(value));
     return formatGeneral(value, 15);
 }
 
@@ -312,7 +337,9 @@ NumberText formatGroupedInteger(long long value, int decimals)
     constexpr long long fastLimit = 1'000'000'000'000'000LL;
     if (value > -fastLimit && value < fastLimit) {
         const unsigned long long magnitude = static_cast<unsigned long long>(value < 0 ? -value : value);
-        return fixedText(value < 0, magnitude * powersOfTen[decimals], decimals);
+        NumberText text;
+        fixedText(value < 0, magnitude * powersOfTen[decimals], decimals, text);
+        return text;
     }
     DecimalDigits digits;
     if (value != 0) {

@@ -33,7 +33,9 @@ public:
     void setSize(std::size_t size) { size_ = static_cast<std::uint8_t>(size); }
 
 private:
-    char text_[storage] {};
+    // Left uninitialised past the text: the writer copies the whole storage
+    // but uses only `size_` bytes of it.
+    char text_[storage];
     std::uint8_t size_ = 0;
 };
 

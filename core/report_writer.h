@@ -61,7 +61,13 @@ private:
     {
         appendBytes(literal, N - 1);
     }
-    void append(std::string_view text) { appendBytes(text.data(), text.size()); }
+    void append(std::string_view text)
+    {
+        if (text.size() > capacity_ - size_)
+            makeRoom(text.size());
+        copyShort(buffer_.get() + size_, text.data(), text.size());
+        size_ += text.size();
+    }
     // A number's text moves as its whole fixed storage, which needs no call;
     // only its own length counts.
     void append(const NumberText& number)
@@ -80,6 +86,21 @@ private:
         size_ += size;
     }
     void makeRoom(std::size_t size);
+
+    // Most texts of a report line are short: they are copied by two
+    // overlapping fixed-size moves, which need no call; longer ones by memcpy.
+    static void copyShort(char* to, const char* from, std::size_t size)
+    {
+        if (size >= 8 && size <= 16) {
+            std::memcpy(to, from, 8);
+            std::memcpy(to + size - 8, from + size - 8, 8);
+        } else if (size > 16 && size <= 32) {
+            std::memcpy(to, from, 16);
+            std::memcpy(to + size - 16, from + size - 16, 16);
+        } else {
+            std::memcpy(to, from, size);
+        }
+    }
 
     ReportSink& sink_;
     std::size_t capacity_ = 2 * flushThreshold;

@@ -162,6 +162,19 @@ TEST(NumberText, FormatSingleAgreesWithPrintfAcrossMagnitudes)
     }
 }
 
+TEST(NumberText, FormatDoubleAgreesWithPrintf)
+{
+    Random random(8);
+    char expected[64];
+    for (int i = 0; i < 100000; ++i) {
+        double value = std::pow(10.0, -9 + 30 * random.nextUnit());
+        if (i % 2 == 0)
+            value = std::round(value); // whole numbers, the common case
+        std::snprintf(expected, sizeof expected, "%.15G", value);
+        ASSERT_EQ(formatDouble(value), expected) << value;
+    }
+}
+
 TEST(NumberText, FormatGroupedOfIntegers)
 {
     EXPECT_EQ(formatGrouped(0, 0), "0");
