@@ -1,0 +1,28 @@
+#pragma once
+
+#include "reader/report_model.h"
+
+#include <ostream>
+#include <string>
+
+namespace orvandel::reader {
+
+// Writes a report as JSON Lines (docs/json-format.md): one object per run
+// header, then one per occupied cell, each on its own line, as the reader
+// hands them over.
+class JsonExport final : public ReportConsumer {
+public:
+    explicit JsonExport(std::ostream& out) : out_(out) { }
+
+    void runBegins(const RunHeader& header) override;
+    void cellRead(const Cell& cell) override;
+
+private:
+    void writeLine();
+
+    std::ostream& out_;
+    std::string line_; // reused for every object
+    int run_ = 0;
+};
+
+} // namespace orvandel::reader

@@ -1,0 +1,75 @@
+#include "reader/json_writer.h"
+
+#include <charconv>
+
+namespace orvandel::reader {
+
+void JsonWriter::separate()
+{
+    if (needsComma_)
+        out_.push_back(',');
+    needsComma_ = true;
+}
+
+void JsonWriter::open(char bracket)
+{
+    separate();
+    out_.push_back(bracket);
+    needsComma_ = false;
+}
+
+void JsonWriter::close(char bracket)
+{
+    out_.push_back(bracket);
+    needsComma_ = true;
+}
+
+void JsonWriter::key(std::string_view name)
+{
+    value(name);
+    out_.push_back(':');
+    needsComma_ = false;
+}
+
+void JsonWriter::value(std::string_view text)
+{
+    static constexpr char hexDigits[] = "0123456789abcdef";
+    separate();
+    out_.push_back('"');
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out_.push_back('\\');
+            out_.push_back(c);
+        } else if (byte < 0x20) {
+            out_ += "\\u00";
+            out_.push_back(hexDigits[byte >> 4]);
+            out_.push_back(hexDigits[byte & 0xF]);
+        } else {
+            out_.push_back(c);
+        }
+    }
+    out_.push_back('"');
+}
+
+void JsonWriter::integer(long long number)
+{
+    separate();
+    char text[24];
+    out_.append(text, std::to_chars(text, text + sizeof text, number).ptr);
+}
+
+void JsonWriter::value(double number)
+{
+    separate();
+    char text[32];
+    out_.append(text, std::to_chars(text, text + sizeof text, number).ptr);
+}
+
+void JsonWriter::value(bool flag)
+{
+    separate();
+    out_ += flag ? "true" : "false";
+}
+
+} // namespace orvandel::reader
