@@ -275,9 +275,11 @@ private:
             text(cx - slot / 2 + 2, cy - slot / 2 + slot * 0.2, slot * 0.18, "z" + std::to_string(mark.z));
     }
 
-    void ring(double cx, double cy, double radius)
+    // The ring around a system with intelligent natives; the legend's
+    // sample is no mark of the map.
+    void ring(double cx, double cy, double radius, bool mark = true)
     {
-        out_ << "<circle class=\"natives\" cx=\"" << number(cx) << "\" cy=\"" << number(cy) << "\" r=\""
+        out_ << "<circle" << (mark ? " class=\"natives\"" : "") << " cx=\"" << number(cx) << "\" cy=\"" << number(cy) << "\" r=\""
              << number(radius) << "\" fill=\"none\" stroke=\"" << nativesColour << "\" stroke-width=\"1.5\"/>\n";
     }
 
@@ -370,7 +372,7 @@ private:
             }
         }
         y += 22;
-        ring(x + 8, y - 4, 7);
+        ring(x + 8, y - 4, 7, false);
         text(x + 24, y, 12, "intelligent natives");
         y += 36;
         text(x, y, 12, std::to_string(map_.systems_) + " star systems");
