@@ -19,6 +19,24 @@ namespace {
         { "--habitable", 'f' },  { "--tech-level", 't' }, { "--seed", 's' }, { "--output", 'o' },
     };
 
+    // An argument as it appears in a message: in double quotes, with control
+    // characters written as escapes so that the message stays one line.
+    std::string quoted(const std::string& text)
+    {
+        static constexpr char hex[] = "0123456789abcdef";
+        std::string result = "\"";
+        for (const char c : text) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (c == '\n')
+                result += "\\n";
+            else if (byte < 0x20 || byte == 0x7f)
+                result += std::string("\\x") + hex[byte >> 4] + hex[byte & 15];
+            else
+                result.push_back(c);
+        }
+        return result + "\"";
+    }
+
     std::optional<std::uint64_t> parseSeed(const std::string& text)
     {
         if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
@@ -73,24 +91,24 @@ namespace {
             if (const auto region = parseRegion(value))
                 request.regionType = *region;
             else
-                return option + ": unknown region \"" + value + "\" (use spiral, core or cluster)";
+                return option + ": unknown region " + quoted(value) + " (use spiral, core or cluster)";
             break;
         case 'f':
             if (const auto frequency = parseHabitable(value))
                 request.habitableFrequency = *frequency;
             else
-                return option + ": \"" + value + "\" is not a whole number from -3 to 3";
+                return option + ": " + quoted(value) + " is not a whole number from -3 to 3";
             break;
         case 't':
             if (!toCampaignTechLevel(value))
-                return option + ": \"" + value + "\" is not a number from -32768 to 32767";
+                return option + ": " + quoted(value) + " is not a number from -32768 to 32767";
             request.techLevelText = value;
             break;
         case 's':
             if (const auto seed = parseSeed(value))
                 options.seed = *seed;
             else
-                return option + ": \"" + value + "\" is not a decimal number from 0 to 18446744073709551615";
+                return option + ": " + quoted(value) + " is not a decimal number from 0 to 18446744073709551615";
             break;
         case 'o':
             if (value.empty())
@@ -148,7 +166,7 @@ std::variant<CliOptions, CliError> parseCliOptions(const std::vector<std::string
         bool hasInline = false;
         const ValueOption* option = findValueOption(argument, value, hasInline);
         if (!option)
-            return CliError { "unknown option \"" + argument + "\" (see --help)" };
+            return CliError { "unknown option " + quoted(argument) + " (see --help)" };
         const std::string optionName = hasInline ? std::string(option->longName) : argument;
         if (!hasInline) {
             if (i + 1 >= arguments.size())

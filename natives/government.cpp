@@ -1,11 +1,151 @@
 #include "natives/government.h"
 
 #include "core/generator_state.h"
+#include "core/number_text.h"
+#include "natives/dice_table.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
 
 namespace orvandel {
 
+namespace {
+
+    // The range the control rating is rolled in. Government types and special
+    // conditions only ever raise the least rating (to at most 4) or lower the
+    // most (to at least 4), so some rating always remains.
+    struct ControlBounds {
+        std::uint8_t least = 0;
+        std::uint8_t most = 6;
+
+        void raiseLeast(std::uint8_t rating) { least = std::max(least, rating); }
+        void lowerMost(std::uint8_t rating) { most = std::min(most, rating); }
+        bool admits(int rating) const { return rating >= least && rating <= most; }
+    };
+
+    // World government types by 3d6 + tech level (at most + 10), with the
+    // control ratings each allows; 0 and 6 leave a bound open.
+    struct GovernmentType {
+        int highest;
+        std::string_view line;
+        std::uint8_t leastControl;
+        std::uint8_t mostControl;
+    };
+
+    constexpr GovernmentType governmentTypes[] = {
+        { 6, "Anarchy: no government!", 0, 6 }, // 6 or less
+        { 8, "Clan/Tribal.", 3, 5 },             // 7 or 8
+        { 10, "Caste.", 3, 6 },                  // 9 or 10
+        { 11, "Feudal.", 4, 6 },
+        { 12, "Theocracy.", 3, 6 },
+        { 14, "Dictatorship.", 3, 6 },              // 13 or 14
+        { 17, "Representative Democracy.", 2, 4 }, // 15 to 17
+        { 20, "Athenian Democracy.", 2, 4 },       // 18 to 20
+        { 22, "Corporate State.", 4, 6 },          // 21 or 22
+        { 25, "Technocracy.", 3, 6 },              // 23 to 25
+        { 26, "Caste.", 3, 6 },
+        { 27, "Anarchy: no government!", 0, 6 }, // 27 or more
+    };
+
+    // Special conditions by 3d6, with the least control rating each demands
+    // (0: none) and whether a 1 on 1d2 brings one more condition.
+    struct SpecialCondition {
+        int highest;
+        std::string_view line; // empty: Patriarchy or Matriarchy, by 1d2
+        std::uint8_t leastControl;
+        bool mayBringAnother;
+    };
+
+    constexpr SpecialCondition specialConditions[] = {
+        { 4, "     Special Condition: Subjugated.", 4, true }, // 3 or 4
+        { 6, "     Special Condition: Slave State.", 0, false }, // 5 or 6
+        { 7, "     Special Condition: Sanctuary.", 0, false },
+        { 8, "     Special Condition: Military Government.", 4, false },
+        { 9, "     Special Condition: Socialist.", 0, true },
+        { 10, "     Special Condition: Bureaucracy.", 4, true },
+        { 11, "     Special Condition: Colony.", 0, false },
+        { 12, "     Special Condition: Oligarchy.", 3, true },
+        { 13, "     Special Condition: Restricted World: Hazardous.", 0, true },
+        { 14, "     Special Condition: Meritocracy.", 3, true },
+        { 15, "     Special Condition: Restricted World: Embargoed.", 0, true },
+        { 16, {}, 0, false },
+        { 17, "     Special Condition: Utopia", 0, false },
+        { 18, "     Special Condition: Cybercracy", 3, false }, // needs tech level 8
+    };
+
+    constexpr std::string_view sexRuleLines[] = {
+        "     Special Condition: Patriarchy.", // 1 on 1d2
+        "     Special Condition: Matriarchy.", // 2 on 1d2
+    };
+
+    constexpr int cybercracyRoll = 18;
+    constexpr int cybercracyTechLevel = 8;
+
+    // Rolls the conditions one after another while any are still due. Below
+    // tech level 8 a Cybercracy cannot be: that roll is replaced by another.
+    void rollSpecialConditions(GeneratorState& state, ControlBounds& bounds)
+    {
+        std::uint8_t specialConditionCount = 1;
+        while (specialConditionCount > 0) {
+            const int roll = state.dice.rollD6(3);
+            if (roll == cybercracyRoll && state.world.nativeTechLevel < cybercracyTechLevel) {
+                ++specialConditionCount;
+            } else {
+                const SpecialCondition& condition = rowForRoll(specialConditions, roll);
+                state.report.writeLine(condition.line.empty() ? sexRuleLines[state.dice.rollDie(2) - 1]
+                                                              : condition.line);
+                bounds.raiseLeast(condition.leastControl);
+                if (condition.mayBringAnother && state.dice.rollDie(2) == 1)
+                    ++specialConditionCount;
+            }
+            --specialConditionCount;
+        }
+    }
+
+    // A world government's type; a society's tech level counts for at most 10.
+    void rollWorldGovernment(GeneratorState& state, ControlBounds& bounds)
+    {
+        const int techBonus = std::min<int>(state.world.nativeTechLevel, 10);
+        const auto governmentTypeRoll = static_cast<std::uint8_t>(state.dice.rollD6(3) + techBonus);
+        const GovernmentType& type = rowForRoll(governmentTypes, governmentTypeRoll);
+        state.report.writeLine(type.line);
+        bounds.raiseLeast(type.leastControl);
+        bounds.lowerMost(type.mostControl);
+    }
+
+    void rollControlRating(GeneratorState& state, const ControlBounds& bounds)
+    {
+        int rating = state.dice.rollDie(6);
+        while (!bounds.admits(rating))
+            rating = state.dice.rollDie(6);
+        state.world.controlRating = static_cast<std::uint8_t>(rating);
+        state.report.writeLine("     Control Rating: ", formatInteger(state.world.controlRating));
+    }
+
+} // namespace
+
 void rollGovernmentAndControl(GeneratorState& state)
 {
+    ControlBounds bounds;
+    // Low-tech societies rarely unite their world.
+    const int governmentRoll = state.dice.rollD6(2) - (state.world.nativeTechLevel < 7 ? 4 : 0);
+    if (governmentRoll <= 5) {
+        state.report.writeLine("    No world government; diffuse.");
+    } else if (governmentRoll == 6) {
+        state.report.writeFragment("    No world government; factionalized. ");
+        state.report.writeLine(formatInteger(state.dice.rollD6(3)), " major governments.");
+    } else if (governmentRoll == 7) {
+        state.report.writeFragment("    No world government; coalition. ");
+        state.report.writeLine(formatInteger(state.dice.rollDie(6)), " major governments.");
+    } else {
+        state.report.writeFragment("    World government. ");
+        rollWorldGovernment(state, bounds);
+        // Only a world government rolled at exactly 8 has special conditions.
+        if (governmentRoll == 8)
+            rollSpecialConditions(state, bounds);
+    }
+    rollControlRating(state, bounds);
 }
 
 } // namespace orvandel

@@ -76,6 +76,8 @@ TEST(CliOptions, BadArgumentsNameTheOption)
         { { "extra" }, "unknown option \"extra\" (see --help)" },
         { { "-o" }, "-o: a value is missing" },
         { { "-o", "" }, "-o: the file name is empty" },
+        { { "--seed", "12\n34" }, "--seed: \"12\\n34\" is not a decimal number from 0 to 18446744073709551615" },
+        { { "-r", "core\x01" }, "-r: unknown region \"core\\x01\" (use spiral, core or cluster)" },
     };
     for (const Case& c : cases)
         EXPECT_EQ(errorOf(c.arguments), c.message);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace orvandel {
 namespace {
@@ -14,11 +15,11 @@ struct Outcome {
     std::string err;
 };
 
-Outcome runCli(const testing::TempDir& dir, const std::string& arguments)
+Outcome runCli(const testing::TempDir& dir, const std::string& arguments, const std::string& runner = "")
 {
     const std::string out = dir.file("stdout.txt");
     const std::string err = dir.file("stderr.txt");
-    const std::string command = "cd '" + dir.path().string() + "' && '" ORVANDEL_CLI_PATH "' " + arguments
+    const std::string command = "cd '" + dir.path().string() + "' && " + runner + "'" ORVANDEL_CLI_PATH "' " + arguments
         + " >'" + out + "' 2>'" + err + "'";
     const int status = std::system(command.c_str());
     return { WIFEXITED(status) ? WEXITSTATUS(status) : -1, testing::readFile(out), testing::readFile(err) };
@@ -89,6 +90,35 @@ TEST(CliProcess, AReportThatCannotBeWrittenExitsOne)
         EXPECT_EQ(full.err, "orvandel-cli: Could not write to \"/dev/full\": No space left on device. "
                             "The file is as it was before this run.\n");
     }
+}
+
+// Root may write to any file, so the read-only case runs the tool as nobody.
+TEST(CliProcess, AReadOnlyFileIsLeftAsItWas)
+{
+    testing::TempDir dir;
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
+    const std::string earlier = "-----\r\nan earlier run\r\n-----\r\n";
+    const std::string readOnly = dir.file("read-only.txt");
+    testing::writeFile(readOnly, earlier);
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read | std::filesystem::perms::group_read
+                                     | std::filesystem::perms::others_read);
+    const std::string asUser = geteuid() == 0 ? "setpriv --reuid=nobody --regid=nogroup --clear-groups " : "";
+    if (!asUser.empty() && std::system((asUser + "test -x '" ORVANDEL_CLI_PATH "'").c_str()) != 0)
+        GTEST_SKIP() << "the built tool lies where nobody may not run it";
+    const Outcome denied = runCli(dir, "--seed 1 -o read-only.txt", asUser);
+    EXPECT_EQ(denied.exitCode, 1);
+    EXPECT_EQ(denied.err, "orvandel-cli: Cannot open the output file \"read-only.txt\": Permission denied\n");
+    EXPECT_EQ(testing::readFile(readOnly), earlier);
+}
+
+TEST(CliProcess, AFolderIsLeftAsItWas)
+{
+    testing::TempDir dir;
+    std::filesystem::create_directory(dir.file("folder"));
+    const Outcome folder = runCli(dir, "--seed 1 -o folder");
+    EXPECT_EQ(folder.exitCode, 1);
+    EXPECT_EQ(folder.err, "orvandel-cli: Cannot open the output file \"folder\": Is a directory\n");
+    EXPECT_TRUE(std::filesystem::is_empty(dir.file("folder")));
 }
 
 TEST(CliProcess, HelpAndVersion)
