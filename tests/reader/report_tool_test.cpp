@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace orvandel::reader {
 namespace {
@@ -37,6 +40,39 @@ namespace {
         EXPECT_EQ(toFile.exitCode, 0);
         EXPECT_EQ(toFile.out, "");
         EXPECT_EQ(testing::readFile(dir.file("sector.jsonl")), testing::readerData("every_line.jsonl"));
+    }
+
+    TEST(ReportTool, AnOutputThroughALinkReplacesTheFileItNamesAndKeepsItsPermissions)
+    {
+        testing::TempDir dir;
+        testing::writeFile(dir.file("sector.jsonl"), "earlier export\n");
+        ::chmod(dir.file("sector.jsonl").c_str(), 0640);
+        std::filesystem::create_symlink(dir.file("sector.jsonl"), dir.file("latest.jsonl"));
+
+        EXPECT_EQ(run({ "json", everyLine, "-o", dir.file("latest.jsonl") }).exitCode, 0);
+        EXPECT_TRUE(std::filesystem::is_symlink(dir.file("latest.jsonl")));
+        EXPECT_EQ(testing::readFile(dir.file("sector.jsonl")), testing::readerData("every_line.jsonl"));
+        struct stat written {};
+        ::stat(dir.file("sector.jsonl").c_str(), &written);
+        EXPECT_EQ(written.st_mode & 0777, 0640u);
+    }
+
+    // A pipe or a device such as /dev/null is written into, never replaced.
+    TEST(ReportTool, AnOutputThatIsNoRegularFileIsWrittenIntoAndStays)
+    {
+        testing::TempDir dir;
+        const std::string pipe = dir.file("pipe");
+        ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+        const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+        ASSERT_GE(reader, 0);
+
+        EXPECT_EQ(run({ "summary", everyLine, "-o", pipe }).exitCode, 0);
+        std::string received(65536, '\0');
+        const ssize_t got = ::read(reader, received.data(), received.size());
+        ::close(reader);
+        EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+        ASSERT_GT(got, 0);
+        EXPECT_EQ(received.rfind("Run 1, generated on 3/5/2002", 0), 0u);
     }
 
     TEST(ReportTool, MapAndSummaryOfTheHandMadeReport)
