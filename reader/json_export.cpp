@@ -243,7 +243,7 @@ namespace {
 void JsonExport::runBegins(const RunHeader& header)
 {
     run_ = header.number;
-    JsonWriter json(line_);
+    JsonWriter json(pending_);
     json.beginObject();
     json.field("type", "run");
     json.field("run", header.number);
@@ -252,12 +252,12 @@ void JsonExport::runBegins(const RunHeader& header)
     json.field("generatedOn", header.generatedOn);
     json.field("generatedAt", isoDateTime(header.generatedAt));
     json.endObject();
-    writeLine();
+    objectDone();
 }
 
 void JsonExport::cellRead(const Cell& cell)
 {
-    JsonWriter json(line_);
+    JsonWriter json(pending_);
     json.beginObject();
     json.field("type", "cell");
     json.field("run", run_);
@@ -270,14 +270,27 @@ void JsonExport::cellRead(const Cell& cell)
     else
         writeUnusualObject(json, *cell.unusualObject());
     json.endObject();
-    writeLine();
+    objectDone();
 }
 
-void JsonExport::writeLine()
+void JsonExport::runEnds(const RunEnd&)
 {
-    line_.push_back('\n');
-    out_.write(line_.data(), static_cast<std::streamsize>(line_.size()));
-    line_.clear();
+    flush();
+}
+
+// Objects go out to the stream in large pieces, and whenever a run is done.
+void JsonExport::objectDone()
+{
+    constexpr std::size_t flushSize = 64 * 1024;
+    pending_.push_back('\n');
+    if (pending_.size() >= flushSize)
+        flush();
+}
+
+void JsonExport::flush()
+{
+    out_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
+    pending_.clear();
 }
 
 } // namespace orvandel::reader

@@ -16,12 +16,14 @@ public:
 
     void runBegins(const RunHeader& header) override;
     void cellRead(const Cell& cell) override;
+    void runEnds(const RunEnd& end) override;
 
 private:
-    void writeLine();
+    void objectDone();
+    void flush();
 
     std::ostream& out_;
-    std::string line_; // reused for every object
+    std::string pending_; // objects not yet handed to the stream
     int run_ = 0;
 };
 

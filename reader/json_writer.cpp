@@ -1,5 +1,6 @@
 #include "reader/json_writer.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace orvandel::reader {
@@ -34,20 +35,25 @@ void JsonWriter::key(std::string_view name)
 void JsonWriter::value(std::string_view text)
 {
     static constexpr char hexDigits[] = "0123456789abcdef";
+    const auto needsEscape = [](char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20; };
     separate();
     out_.push_back('"');
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out_.push_back('\\');
-            out_.push_back(c);
-        } else if (byte < 0x20) {
+    // Names and texts rarely hold a character to escape: copy the runs between.
+    for (auto plain = text.begin();;) {
+        const auto special = std::find_if(plain, text.end(), needsEscape);
+        out_.append(plain, special);
+        if (special == text.end())
+            break;
+        const auto byte = static_cast<unsigned char>(*special);
+        if (byte < 0x20) {
             out_ += "\\u00";
             out_.push_back(hexDigits[byte >> 4]);
             out_.push_back(hexDigits[byte & 0xF]);
         } else {
-            out_.push_back(c);
+            out_.push_back('\\');
+            out_.push_back(*special);
         }
+        plain = special + 1;
     }
     out_.push_back('"');
 }
