@@ -39,19 +39,22 @@ void JsonWriter::value(std::string_view text)
     separate();
     out_.push_back('"');
     // Names and texts rarely hold a character to escape: copy the runs between.
-    for (auto plain = text.begin();;) {
-        const auto special = std::find_if(plain, text.end(), needsEscape);
-        out_.append(plain, special);
-        if (special == text.end())
+    std::size_t plain = 0;
+    for (;;) {
+        const std::string_view rest = text.substr(plain);
+        const std::size_t special
+            = plain + static_cast<std::size_t>(std::find_if(rest.begin(), rest.end(), needsEscape) - rest.begin());
+        out_.append(text.data() + plain, special - plain);
+        if (special == text.size())
             break;
-        const auto byte = static_cast<unsigned char>(*special);
+        const auto byte = static_cast<unsigned char>(text[special]);
         if (byte < 0x20) {
             out_ += "\\u00";
             out_.push_back(hexDigits[byte >> 4]);
             out_.push_back(hexDigits[byte & 0xF]);
         } else {
             out_.push_back('\\');
-            out_.push_back(*special);
+            out_.push_back(text[special]);
         }
         plain = special + 1;
     }
