@@ -13,11 +13,15 @@ namespace {
     // Drawing beyond these many marks would bury the map; it turns to density.
     constexpr long mostMarksDrawn = 6000;
     constexpr double smallestSlot = 5;      // pixels for one mark
-    constexpr double labelledSlot = 22;     // room for a Z label beside a mark
+    constexpr double labelledSlot = 28;     // room for a readable Z label beside a mark
+    constexpr double smallestLabel = 9;     // font size of the Z labels at least
     constexpr long mostObjectTicks = 2000;  // unusual objects marked in a density map
 
     constexpr double mapSide = 800; // pixels the larger extent aims at
     constexpr double smallestCell = 8;
+    constexpr double finestGridCell = 12;   // a smaller cell shows only every tenth grid line
+    constexpr double narrowestMap = 220;    // room for the scale bar and its label
+    constexpr double narrowestPicture = 660; // room for the title
     constexpr double largestCell = 96;
     constexpr double left = 48, top = 72, gap = 28, legendWidth = 250, bottom = 64;
 
@@ -73,6 +77,12 @@ namespace {
         char text[8];
         std::snprintf(text, sizeof text, "#%02x%02x%02x", channel(0x1d, 0xff), channel(0x3a, 0xff), channel(0x8c, 0xff));
         return text;
+    }
+
+    // "1 star system", "2 star systems".
+    std::string counted(long count, std::string_view thing, std::string_view things)
+    {
+        return std::to_string(count) + " " + std::string(count == 1 ? thing : things);
     }
 
     int ceilSqrt(int n)
@@ -159,13 +169,14 @@ public:
         , mapWidth_(cell_ * map.extentX_)
         , mapHeight_(cell_ * map.extentY_)
         , marks_(map.drawsMarks())
+        , labelled_(marks_ && cell_ / ceilSqrt(std::max(1, map.mostMarksInAColumn_)) >= labelledSlot)
     {
     }
 
     void paint()
     {
-        const double legendX = left + mapWidth_ + gap;
-        const double width = legendX + legendWidth;
+        const double legendX = left + std::max(mapWidth_, narrowestMap) + gap;
+        const double width = std::max(legendX + legendWidth, narrowestPicture);
         const double height = std::max(top + mapHeight_ + bottom, top + 420.0);
         out_ << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
              << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << number(width) << "\" height=\""
@@ -208,14 +219,19 @@ private:
     {
         out_ << "<rect x=\"" << number(left) << "\" y=\"" << number(top) << "\" width=\"" << number(mapWidth_)
              << "\" height=\"" << number(mapHeight_) << "\" fill=\"" << mapGround << "\"/>\n<g stroke-width=\"1\">\n";
+        // Every parsec where there is room, else every tenth, and the edges.
+        const int gridStep = cell_ >= finestGridCell ? 1 : 10;
+        const auto drawn = [&](int line, int extent) { return line % gridStep == 0 || line == extent; };
         for (int x = 0; x <= map_.extentX_; ++x)
-            out_ << "<line x1=\"" << number(left + x * cell_) << "\" y1=\"" << number(top) << "\" x2=\""
-                 << number(left + x * cell_) << "\" y2=\"" << number(top + mapHeight_) << "\" stroke=\""
-                 << (x % 10 == 0 ? tenthGridLine : gridLine) << "\"/>\n";
+            if (drawn(x, map_.extentX_))
+                out_ << "<line x1=\"" << number(left + x * cell_) << "\" y1=\"" << number(top) << "\" x2=\""
+                     << number(left + x * cell_) << "\" y2=\"" << number(top + mapHeight_) << "\" stroke=\""
+                     << (x % 10 == 0 ? tenthGridLine : gridLine) << "\"/>\n";
         for (int y = 0; y <= map_.extentY_; ++y)
-            out_ << "<line x1=\"" << number(left) << "\" y1=\"" << number(top + y * cell_) << "\" x2=\""
-                 << number(left + mapWidth_) << "\" y2=\"" << number(top + y * cell_) << "\" stroke=\""
-                 << (y % 10 == 0 ? tenthGridLine : gridLine) << "\"/>\n";
+            if (drawn(y, map_.extentY_))
+                out_ << "<line x1=\"" << number(left) << "\" y1=\"" << number(top + y * cell_) << "\" x2=\""
+                     << number(left + mapWidth_) << "\" y2=\"" << number(top + y * cell_) << "\" stroke=\""
+                     << (y % 10 == 0 ? tenthGridLine : gridLine) << "\"/>\n";
         out_ << "</g>\n";
         const int step = cell_ >= 30 ? 1 : cell_ >= 14 ? 5 : 10;
         for (int x = 1; x <= map_.extentX_; ++x)
@@ -248,7 +264,6 @@ private:
 
     void drawMark(const SectorMap::Mark& mark, int x, int y, double cx, double cy, double slot)
     {
-        const bool labelled = slot >= labelledSlot;
         const std::string where = std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(mark.z);
         if (mark.starCount == 0) {
             const double half = slot * 0.3;
@@ -262,7 +277,7 @@ private:
             const double radius = slot * (0.16 + 0.06 * mark.starCount);
             out_ << "<circle class=\"system\" cx=\"" << number(cx) << "\" cy=\"" << number(cy) << "\" r=\""
                  << number(radius) << "\" fill=\"" << colourOf(mark) << '"';
-            if (!labelled)
+            if (!labelled_)
                 out_ << " fill-opacity=\"" << number(0.35 + 0.65 * mark.z / map_.extentZ_) << '"';
             out_ << "><title>Star system at " << where << ": " << static_cast<int>(mark.starCount)
                  << (mark.starCount == 1 ? " star, " : " stars, ")
@@ -271,8 +286,10 @@ private:
             if (mark.natives)
                 ring(cx, cy, radius + std::max(2.0, slot * 0.08));
         }
-        if (labelled)
-            text(cx - slot / 2 + 2, cy - slot / 2 + slot * 0.2, slot * 0.18, "z" + std::to_string(mark.z));
+        if (labelled_) {
+            const double size = std::max(smallestLabel, slot * 0.18);
+            text(cx - slot / 2 + 2, cy - slot / 2 + size + 1, size, "z" + std::to_string(mark.z));
+        }
     }
 
     // The ring around a system with intelligent natives; the legend's
@@ -318,6 +335,29 @@ private:
     void legend(double x)
     {
         double y = top + 4;
+        if (marks_)
+            markLegend(x, y);
+        else
+            densityLegend(x, y);
+        y += 22;
+        ring(x + 8, y - 4, 7, false);
+        text(x + 24, y, 12, "intelligent natives");
+        y += 36;
+        text(x, y, 12, counted(map_.systems_, "star system", "star systems"));
+        text(x, y + 16, 12, counted(map_.objects_, "unusual stellar object", "unusual stellar objects"));
+        text(x, y + 32, 12, counted(map_.intelligent_, "system", "systems") + " with intelligent natives");
+    }
+
+    void diamond(double x, double y, const char* fill)
+    {
+        out_ << "<polygon points=\"" << number(x + 8) << ',' << number(y - 8) << ' ' << number(x + 16) << ','
+             << number(y) << ' ' << number(x + 8) << ',' << number(y + 8) << ' ' << number(x) << ',' << number(y)
+             << "\" fill=\"" << fill << "\" stroke=\"" << objectColour << "\" stroke-width=\"1.5\"/>\n";
+    }
+
+    // Star colours, disc sizes, Z and the object marks.
+    void markLegend(double x, double& y)
+    {
         text(x, y, 14, "Primary star");
         static constexpr std::array<const char*, 7> classNames { "O", "B", "A", "F", "G", "K", "M" };
         for (std::size_t i = 0; i <= classNames.size(); ++i) {
@@ -326,58 +366,47 @@ private:
             const double row = y + 22 + static_cast<double>(i / 4) * 22;
             out_ << "<circle cx=\"" << number(column) << "\" cy=\"" << number(row - 4) << "\" r=\"6\" fill=\""
                  << (whiteDwarf ? whiteDwarfColour : spectralColours[i]) << "\"/>\n";
-            text(column + 10, row, 12, whiteDwarf ? "D" : classNames[i]);
+            text(column + 10, row, 12, whiteDwarf ? "D (white dwarf)" : classNames[i]);
         }
         y += 80;
-        if (marks_) {
-            text(x, y, 14, "Stars in the system");
-            for (int stars = 1; stars <= 4; ++stars) {
-                const double cx = x + 12 + (stars - 1) * 52;
-                out_ << "<circle cx=\"" << number(cx) << "\" cy=\"" << number(y + 22) << "\" r=\""
-                     << number(36 * (0.16 + 0.06 * stars)) << "\" fill=\"" << inkColour << "\"/>\n";
-                text(cx + 16, y + 27, 12, std::to_string(stars));
-            }
-            y += 52;
-            text(x, y, 12, marks_ && cell_ / ceilSqrt(std::max(1, map_.mostMarksInAColumn_)) >= labelledSlot
-                               ? "z5: the system's height (Z)"
-                               : "fainter: lower Z, brighter: higher Z");
-            text(x, y + 16, 12, "a cell's systems in rows, lowest Z first");
-            y += 34;
-            out_ << "<polygon points=\"" << number(x + 8) << ',' << number(y - 8) << ' ' << number(x + 16) << ','
-                 << number(y) << ' ' << number(x + 8) << ',' << number(y + 8) << ' ' << number(x) << ','
-                 << number(y) << "\" fill=\"none\" stroke=\"" << objectColour << "\" stroke-width=\"1.5\"/>\n";
-            text(x + 24, y + 4, 12, "unusual stellar object");
-            y += 22;
-            out_ << "<polygon points=\"" << number(x + 8) << ',' << number(y - 8) << ' ' << number(x + 16) << ','
-                 << number(y) << ' ' << number(x + 8) << ',' << number(y + 8) << ' ' << number(x) << ','
-                 << number(y) << "\" fill=\"" << objectColour << "\"/>\n";
-            text(x + 24, y + 4, 12, "very unusual stellar object");
-        } else {
-            text(x, y, 14, "Star systems per column");
-            for (int step = 0; step < 5; ++step) {
-                const int systems = 1 + (std::max(1, map_.mostSystemsInAColumn_) - 1) * step / 4;
-                out_ << "<rect x=\"" << number(x + step * 44) << "\" y=\"" << number(y + 10) << "\" width=\"40\" "
-                     << "height=\"14\" fill=\"" << densityColour(systems, map_.mostSystemsInAColumn_) << "\"/>\n";
-                text(x + step * 44 + 20, y + 38, 11, std::to_string(systems), "middle");
-            }
-            y += 52;
-            text(x, y, 12, "all heights (Z) of a column together");
-            y += 22;
-            if (map_.objects_ <= mostObjectTicks) {
-                out_ << "<rect x=\"" << number(x + 2) << "\" y=\"" << number(y - 9) << "\" width=\"10\" height=\"10\" "
-                     << "fill=\"" << objectColour << "\"/>\n";
-                text(x + 24, y, 12, "unusual stellar object(s)");
-            } else {
-                text(x, y, 12, "unusual stellar objects: too many to mark");
-            }
+        text(x, y, 14, "Stars in the system");
+        for (int stars = 1; stars <= 4; ++stars) {
+            const double cx = x + 12 + (stars - 1) * 52;
+            out_ << "<circle cx=\"" << number(cx) << "\" cy=\"" << number(y + 22) << "\" r=\""
+                 << number(36 * (0.16 + 0.06 * stars)) << "\" fill=\"" << inkColour << "\"/>\n";
+            text(cx + 16, y + 27, 12, std::to_string(stars));
         }
+        y += 52;
+        text(x, y, 12, labelled_ ? "z5: the system's height (Z)" : "fainter: lower Z, brighter: higher Z");
+        text(x, y + 16, 12, "a cell's systems in rows, lowest Z first");
+        y += 34;
+        diamond(x, y, "none");
+        text(x + 24, y + 4, 12, "unusual stellar object");
         y += 22;
-        ring(x + 8, y - 4, 7, false);
-        text(x + 24, y, 12, "intelligent natives");
-        y += 36;
-        text(x, y, 12, std::to_string(map_.systems_) + " star systems");
-        text(x, y + 16, 12, std::to_string(map_.objects_) + " unusual stellar objects");
-        text(x, y + 32, 12, std::to_string(map_.intelligent_) + " systems with intelligent natives");
+        diamond(x, y, objectColour);
+        text(x + 24, y + 4, 12, "very unusual stellar object");
+    }
+
+    // The colours of the systems per column, and the object ticks.
+    void densityLegend(double x, double& y)
+    {
+        text(x, y, 14, "Star systems per column");
+        for (int step = 0; step < 5; ++step) {
+            const int systems = 1 + (std::max(1, map_.mostSystemsInAColumn_) - 1) * step / 4;
+            out_ << "<rect x=\"" << number(x + step * 44) << "\" y=\"" << number(y + 10) << "\" width=\"40\" "
+                 << "height=\"14\" fill=\"" << densityColour(systems, map_.mostSystemsInAColumn_) << "\"/>\n";
+            text(x + step * 44 + 20, y + 38, 11, std::to_string(systems), "middle");
+        }
+        y += 56;
+        text(x, y, 12, "all heights (Z) of a column together");
+        y += 22;
+        if (map_.objects_ <= mostObjectTicks) {
+            out_ << "<rect x=\"" << number(x + 2) << "\" y=\"" << number(y - 9) << "\" width=\"10\" height=\"10\" "
+                 << "fill=\"" << objectColour << "\"/>\n";
+            text(x + 24, y, 12, "unusual stellar object(s)");
+        } else {
+            text(x, y, 12, "unusual objects: too many to mark");
+        }
     }
 
     const SectorMap& map_;
@@ -386,6 +415,7 @@ private:
     double mapWidth_;
     double mapHeight_;
     bool marks_;
+    bool labelled_;
 };
 
 void SectorMap::writeSvg(std::ostream& out) const
