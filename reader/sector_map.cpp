@@ -366,7 +366,7 @@ private:
             const double row = y + 22 + static_cast<double>(i / 4) * 22;
             out_ << "<circle cx=\"" << number(column) << "\" cy=\"" << number(row - 4) << "\" r=\"6\" fill=\""
                  << (whiteDwarf ? whiteDwarfColour : spectralColours[i]) << "\"/>\n";
-            text(column + 10, row, 12, whiteDwarf ? "D (white dwarf)" : classNames[i]);
+            text(column + 10, row, 12, whiteDwarf ? "D" : classNames[i]);
         }
         y += 80;
         text(x, y, 14, "Stars in the system");
