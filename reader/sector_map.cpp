@@ -13,7 +13,7 @@ namespace {
     // Drawing beyond these many marks would bury the map; it turns to density.
     constexpr long mostMarksDrawn = 6000;
     constexpr double smallestSlot = 5;      // pixels for one mark
-    constexpr double labelledSlot = 28;     // room for a readable Z label beside a mark
+    constexpr double labelledSlot = 24;     // room for a readable Z label beside a mark
     constexpr double smallestLabel = 9;     // font size of the Z labels at least
     constexpr long mostObjectTicks = 2000;  // unusual objects marked in a density map
 
