@@ -1,6 +1,7 @@
 #include "core/number_text.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <string_view>
 
@@ -67,6 +68,72 @@ namespace {
         return result;
     }
 
+    constexpr unsigned long long powersOfTen[] = {
+        1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL, 1000000ULL, 10000000ULL, 100000000ULL,
+        1000000000ULL, 10000000000ULL, 100000000000ULL, 1000000000000ULL,
+    };
+
+    // Writes `scaled` / 10^decimals with exactly `decimals` decimals, a
+    // leading zero and "," grouping; the sign only for a non-zero value.
+    std::string fixedText(bool negative, unsigned long long scaled, int decimals)
+    {
+        char digits[24]; // least significant first
+        int count = 0;
+        const bool isZero = scaled == 0;
+        do {
+            digits[count++] = static_cast<char>('0' + scaled % 10);
+            scaled /= 10;
+        } while (scaled != 0);
+        while (count <= decimals)
+            digits[count++] = '0';
+
+        char text[48];
+        int length = 0;
+        if (negative && !isZero)
+            text[length++] = '-';
+        for (int i = count - 1; i >= decimals; --i) {
+            text[length++] = digits[i];
+            const int integerDigitsLeft = i - decimals;
+            if (integerDigitsLeft > 0 && integerDigitsLeft % 3 == 0)
+                text[length++] = ',';
+        }
+        if (decimals > 0) {
+            text[length++] = '.';
+            for (int i = decimals - 1; i >= 0; --i)
+                text[length++] = digits[i];
+        }
+        return std::string(text, static_cast<std::size_t>(length));
+    }
+
+    // The common case of a single-precision value from 0.00001 to below ten
+    // million, done in integers: scaled by 10^k into [10^6, 10^7) the value is
+    // exact in double (24 bits times 5^k, k <= 12, stay within 53 bits), so
+    // rounding it to a whole number, half to even, gives its 7 significant
+    // digits exactly; those are then rounded to the decimals, half away from
+    // zero. False for values outside that range.
+    bool groupedSingleFast(float value, int decimals, std::string& text)
+    {
+        const double magnitude = std::fabs(static_cast<double>(value));
+        if (!(magnitude >= 1e-5 && magnitude < 1e7))
+            return false;
+        int k = 0;
+        double scaled = magnitude;
+        while (scaled < 1e6)
+            scaled = magnitude * static_cast<double>(powersOfTen[++k]);
+        const auto digits = static_cast<unsigned long long>(std::nearbyint(scaled));
+        unsigned long long wanted = 0; // value * 10^decimals
+        if (decimals >= k) {
+            wanted = digits * powersOfTen[decimals - k];
+        } else {
+            const unsigned long long divisor = powersOfTen[k - decimals];
+            wanted = digits / divisor;
+            if (2 * (digits % divisor) >= divisor)
+                ++wanted;
+        }
+        text = fixedText(value < 0, wanted, decimals);
+        return true;
+    }
+
     // Rounds the decimal digits to `decimals` places, a 5 rounding away from
     // zero, and writes them with grouping.
     std::string groupedText(const DecimalDigits& value, int decimals)
@@ -130,6 +197,9 @@ std::string formatDouble(double value)
 
 std::string formatGrouped(float value, int decimals)
 {
+    std::string text;
+    if (groupedSingleFast(value, decimals, text))
+        return text;
     return groupedText(significantDigits(value, 7), decimals);
 }
 
@@ -140,6 +210,11 @@ std::string formatGrouped(double value, int decimals)
 
 std::string formatGroupedInteger(long long value, int decimals)
 {
+    constexpr long long fastLimit = 1'000'000'000'000'000LL;
+    if (value > -fastLimit && value < fastLimit) {
+        const unsigned long long magnitude = static_cast<unsigned long long>(value < 0 ? -value : value);
+        return fixedText(value < 0, magnitude * powersOfTen[decimals], decimals);
+    }
     DecimalDigits digits;
     if (value != 0) {
         digits.negative = value < 0;

@@ -2,19 +2,29 @@
 
 namespace orvandel {
 
-ReportWriter::ReportWriter(ReportSink& sink) : sink_(sink)
+ReportWriter::ReportWriter(ReportSink& sink) : sink_(sink), buffer_(new char[capacity_])
 {
-    buffer_.reserve(flushThreshold + 4096);
 }
 
 ReportWriter::~ReportWriter() = default;
 
 bool ReportWriter::flush()
 {
-    if (!failed_ && !buffer_.empty() && !sink_.write(buffer_.data(), buffer_.size()))
+    if (!failed_ && size_ > 0 && !sink_.write(buffer_.get(), size_))
         failed_ = true;
-    buffer_.clear();
+    size_ = 0;
     return !failed_;
+}
+
+// Fragments alone never flush, so a long run of them, or one very long text,
+// may outgrow the buffer: hand over what is there, and grow if still short.
+void ReportWriter::makeRoom(std::size_t size)
+{
+    flush();
+    if (size > capacity_) {
+        capacity_ = size;
+        buffer_.reset(new char[capacity_]);
+    }
 }
 
 std::string ReportWriter::errorText() const

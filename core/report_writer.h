@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -29,9 +31,9 @@ public:
     template <typename... Pieces>
     void writeLine(const Pieces&... pieces)
     {
-        (append(std::string_view(pieces)), ...);
-        append(std::string_view("\r\n", 2));
-        if (buffer_.size() >= flushThreshold)
+        (append(pieces), ...);
+        append("\r\n");
+        if (size_ >= flushThreshold)
             flush();
     }
 
@@ -39,7 +41,7 @@ public:
     template <typename... Pieces>
     void writeFragment(const Pieces&... pieces)
     {
-        (append(std::string_view(pieces)), ...);
+        (append(pieces), ...);
     }
 
     // Hands the buffered text to the sink. False once any write has failed.
@@ -50,10 +52,28 @@ public:
 private:
     static constexpr std::size_t flushThreshold = 64 * 1024;
 
-    void append(std::string_view text) { buffer_.append(text); }
+    // A literal's length is known when the code is compiled, so its copy
+    // needs no call.
+    template <std::size_t N>
+    void append(const char (&literal)[N])
+    {
+        appendBytes(literal, N - 1);
+    }
+    void append(std::string_view text) { appendBytes(text.data(), text.size()); }
+
+    void appendBytes(const char* data, std::size_t size)
+    {
+        if (size > capacity_ - size_)
+            makeRoom(size);
+        std::memcpy(buffer_.get() + size_, data, size);
+        size_ += size;
+    }
+    void makeRoom(std::size_t size);
 
     ReportSink& sink_;
-    std::string buffer_;
+    std::size_t capacity_ = 2 * flushThreshold;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t size_ = 0;
     bool failed_ = false;
 };
 

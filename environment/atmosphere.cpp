@@ -4,7 +4,7 @@
 #include "core/number_text.h"
 #include "core/orbit_zone.h"
 #include "environment/cool_star.h"
-#include "environment/roll_bands.h"
+#include "core/dice_table.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 
 #include "core/generator_state.h"
 #include "environment/cool_star.h"
-#include "environment/roll_bands.h"
+#include "core/dice_table.h"
 
 #include <array>
 #include <cstdint>

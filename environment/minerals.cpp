@@ -1,7 +1,7 @@
 #include "environment/minerals.h"
 
 #include "core/generator_state.h"
-#include "environment/roll_bands.h"
+#include "core/dice_table.h"
 
 #include <array>
 #include <string_view>

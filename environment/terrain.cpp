@@ -2,7 +2,7 @@
 
 #include "core/generator_state.h"
 #include "core/number_text.h"
-#include "environment/roll_bands.h"
+#include "core/dice_table.h"
 #include "environment/terrain_kinds.h"
 
 #include <algorithm>

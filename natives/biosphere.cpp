@@ -2,7 +2,7 @@
 
 #include "core/generator_state.h"
 #include "core/orbit_zone.h"
-#include "environment/roll_bands.h"
+#include "core/dice_table.h"
 
 #include <array>
 #include <string_view>

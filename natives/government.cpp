@@ -2,7 +2,7 @@
 
 #include "core/generator_state.h"
 #include "core/number_text.h"
-#include "natives/dice_table.h"
+#include "core/dice_table.h"
 
 #include <algorithm>
 #include <cstdint>

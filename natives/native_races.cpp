@@ -3,7 +3,7 @@
 #include "core/generator_state.h"
 #include "core/number_text.h"
 #include "environment/terrain_kinds.h"
-#include "natives/dice_table.h"
+#include "core/dice_table.h"
 
 #include <cstddef>
 #include <cstdint>

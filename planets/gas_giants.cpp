@@ -1,7 +1,7 @@
 #include "planets/gas_giants.h"
 
 #include "core/generator_state.h"
-#include "planets/dice_table.h"
+#include "core/dice_table.h"
 #include "planets/moon_lines.h"
 
 #include <array>
@@ -184,7 +184,7 @@ void sizeGasGiant(GeneratorState& state)
         if (roll < failedGrowth)
             clearInnerOrbits(state);
     }
-    slot.gasGiantSize = rowForResult(sizeTable, roll).size;
+    slot.gasGiantSize = rowForRoll(sizeTable, roll).size;
 }
 
 void writeGiantSizeLine(GeneratorState& state)

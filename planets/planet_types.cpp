@@ -2,7 +2,7 @@
 
 #include "core/generator_state.h"
 #include "core/orbit_zone.h"
-#include "planets/dice_table.h"
+#include "core/dice_table.h"
 
 #include <array>
 #include <string_view>
@@ -53,7 +53,7 @@ namespace {
 
     PlanetType innerZoneType(GeneratorState& state)
     {
-        const PlanetType type = rowForResult(innerZoneTable, state.dice.rollD6(2) - companionPenalty(state)).type;
+        const PlanetType type = rowForRoll(innerZoneTable, state.dice.rollD6(2) - companionPenalty(state)).type;
         // The innermost orbit has no room for a brown dwarf.
         if (type == PlanetType::BrownDwarf && state.orbitIndex == 1)
             return PlanetType::Empty;
@@ -62,7 +62,7 @@ namespace {
 
     PlanetType lifeZoneType(GeneratorState& state)
     {
-        return rowForResult(lifeZoneTable, state.dice.rollD6(2) - companionPenalty(state)).type;
+        return rowForRoll(lifeZoneTable, state.dice.rollD6(2) - companionPenalty(state)).type;
     }
 
     PlanetType outerZoneType(GeneratorState& state, float distance)
@@ -71,7 +71,7 @@ namespace {
         // Around several stars the outer orbits hold only gas giants or nothing.
         if (state.starCount > 1)
             result = result < 6 ? 3 : result - 2;
-        const PlanetType type = rowForResult(outerZoneTable, result).type;
+        const PlanetType type = rowForRoll(outerZoneTable, result).type;
         // A white dwarf's former giants out to 80 AU were stripped to their cores.
         constexpr float strippedGiantLimit = 80.0f;
         if (type == PlanetType::GasGiant && state.star.isWhiteDwarf && distance <= strippedGiantLimit)

@@ -2,7 +2,7 @@
 
 #include "core/generator_state.h"
 #include "core/number_text.h"
-#include "planets/dice_table.h"
+#include "core/dice_table.h"
 #include "planets/moon_lines.h"
 
 #include <algorithm>
@@ -82,7 +82,7 @@ namespace {
 
     std::uint8_t rollAxialTilt(GeneratorState& state)
     {
-        const TiltRow& row = rowForResult(tiltTable, state.dice.rollD6(2));
+        const TiltRow& row = rowForRoll(tiltTable, state.dice.rollD6(2));
         const int tilt = (state.dice.rollD6(row.dice) + row.add) * row.multiplier;
         return static_cast<std::uint8_t>(std::min(tilt, mostTilt));
     }
@@ -119,7 +119,7 @@ namespace {
     // Rolls the row's dice and writes the day line; returns the day in hours.
     std::int16_t rollAndWriteDayLength(GeneratorState& state, int dayRoll)
     {
-        const DayRow& row = rowForResult(dayTable, dayRoll);
+        const DayRow& row = rowForRoll(dayTable, dayRoll);
         const auto hours = static_cast<std::int16_t>(state.dice.rollD6(row.dice) * row.multiplier);
         if (row.inEarthDays)
             state.report.writeLine("   Length of Day: ", formatDouble(hours / 24.0), " Earth days.");

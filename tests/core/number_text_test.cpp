@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "core/random.h"
+
 #include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace orvandel {
 namespace {
@@ -73,6 +78,79 @@ TEST(NumberText, IgnoresTheMachineLocale)
     EXPECT_EQ(formatSingle(2.5f), "2.5");
     EXPECT_EQ(formatGrouped(4096.5, 1), "4,096.5");
     std::setlocale(LC_ALL, saved.c_str());
+}
+
+} // namespace
+} // namespace orvandel
+
+namespace orvandel {
+namespace {
+
+// An independent reading of the grouped format: printf's 7 significant
+// digits (exact binary value, ties to even), then the decimal text rounded to
+// the decimals with a 5 going up, then grouping.
+std::string referenceGrouped(float value, int decimals)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.6e", static_cast<double>(value));
+    std::string mantissa;
+    const char* p = text;
+    const bool negative = *p == '-';
+    if (negative)
+        ++p;
+    for (; *p != 'e'; ++p)
+        if (*p != '.')
+            mantissa.push_back(*p);
+    const int exponent = std::atoi(p + 1);
+    // The value is 0.mantissa * 10^(exponent + 1); keep digits up to 10^-decimals.
+    const int kept = exponent + 1 + decimals;
+    std::string scaled = kept <= 0 ? "0" : mantissa.substr(0, static_cast<std::size_t>(std::min<int>(kept, 7)));
+    if (kept > 7)
+        scaled.append(static_cast<std::size_t>(kept - 7), '0');
+    long long whole = std::stoll(scaled);
+    if (kept >= 0 && kept < 7 && mantissa[static_cast<std::size_t>(kept)] >= '5')
+        ++whole;
+    std::string digits = std::to_string(whole);
+    while (digits.size() <= static_cast<std::size_t>(decimals))
+        digits.insert(digits.begin(), '0');
+    const std::string integer = digits.substr(0, digits.size() - static_cast<std::size_t>(decimals));
+    std::string result = (negative && whole != 0) ? "-" : "";
+    for (std::size_t i = 0; i < integer.size(); ++i) {
+        if (i > 0 && (integer.size() - i) % 3 == 0)
+            result.push_back(',');
+        result.push_back(integer[i]);
+    }
+    if (decimals > 0)
+        result += "." + digits.substr(integer.size());
+    return result;
+}
+
+TEST(NumberText, FormatGroupedAgreesWithAnIndependentReadingAcrossMagnitudes)
+{
+    Random random(2026);
+    for (int i = 0; i < 200000; ++i) {
+        // Uniform in the exponent from 1e-6 to 1e9, both signs.
+        const double exponent = -6 + 15 * random.nextUnit();
+        float value = static_cast<float>(std::pow(10.0, exponent));
+        if (random.next() & 1)
+            value = -value;
+        const int decimals = static_cast<int>(random.next() % 3);
+        ASSERT_EQ(formatGrouped(value, decimals), referenceGrouped(value, decimals))
+            << value << " with " << decimals << " decimals";
+    }
+    // Values whose seventh digit is followed by an exact half.
+    for (float value : { 18577.125f, 0.5f, 2.5f, 1234567.5f, 8765432.5f, 0.0001220703125f })
+        for (int decimals = 0; decimals <= 2; ++decimals)
+            EXPECT_EQ(formatGrouped(value, decimals), referenceGrouped(value, decimals)) << value;
+}
+
+TEST(NumberText, FormatGroupedOfIntegers)
+{
+    EXPECT_EQ(formatGrouped(0, 0), "0");
+    EXPECT_EQ(formatGrouped(-1234567, 0), "-1,234,567");
+    EXPECT_EQ(formatGrouped(999, 2), "999.00");
+    EXPECT_EQ(formatGrouped(1000, 1), "1,000.0");
+    EXPECT_EQ(formatGrouped(9223372036854775807LL, 0), "9,223,372,036,854,775,807");
 }
 
 } // namespace
