@@ -240,6 +240,19 @@ namespace {
 
 } // namespace
 
+namespace {
+
+    // Objects go out to the stream in pieces of about this size.
+    constexpr std::size_t flushSize = 64 * 1024;
+
+} // namespace
+
+JsonExport::JsonExport(std::ostream& out)
+    : out_(out)
+{
+    pending_.reserve(2 * flushSize);
+}
+
 void JsonExport::runBegins(const RunHeader& header)
 {
     run_ = header.number;
@@ -281,7 +294,6 @@ void JsonExport::runEnds(const RunEnd&)
 // Objects go out to the stream in large pieces, and whenever a run is done.
 void JsonExport::objectDone()
 {
-    constexpr std::size_t flushSize = 64 * 1024;
     pending_.push_back('\n');
     if (pending_.size() >= flushSize)
         flush();

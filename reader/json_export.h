@@ -12,7 +12,7 @@ namespace orvandel::reader {
 // hands them over.
 class JsonExport final : public ReportConsumer {
 public:
-    explicit JsonExport(std::ostream& out) : out_(out) { }
+    explicit JsonExport(std::ostream& out);
 
     void runBegins(const RunHeader& header) override;
     void cellRead(const Cell& cell) override;

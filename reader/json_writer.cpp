@@ -1,6 +1,6 @@
 #include "reader/json_writer.h"
 
-#include <algorithm>
+#include <array>
 #include <charconv>
 
 namespace orvandel::reader {
@@ -25,39 +25,46 @@ void JsonWriter::close(char bracket)
     needsComma_ = true;
 }
 
+// Keys are the export's own names and need no escapes.
 void JsonWriter::key(std::string_view name)
 {
-    value(name);
-    out_.push_back(':');
+    separate();
+    out_.push_back('"');
+    out_.append(name);
+    out_.append("\":", 2);
     needsComma_ = false;
 }
 
 void JsonWriter::value(std::string_view text)
 {
+    static constexpr auto needsEscape = [] {
+        std::array<bool, 256> table {};
+        for (int c = 0; c < 0x20; ++c)
+            table[static_cast<std::size_t>(c)] = true;
+        table['"'] = table['\\'] = true;
+        return table;
+    }();
     static constexpr char hexDigits[] = "0123456789abcdef";
-    const auto needsEscape = [](char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20; };
     separate();
     out_.push_back('"');
     // Names and texts rarely hold a character to escape: copy the runs between.
     std::size_t plain = 0;
-    for (;;) {
-        const std::string_view rest = text.substr(plain);
-        const std::size_t special
-            = plain + static_cast<std::size_t>(std::find_if(rest.begin(), rest.end(), needsEscape) - rest.begin());
-        out_.append(text.data() + plain, special - plain);
-        if (special == text.size())
-            break;
-        const auto byte = static_cast<unsigned char>(text[special]);
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (!needsEscape[byte])
+            continue;
+        out_.append(text.data() + plain, at - plain);
         if (byte < 0x20) {
-            out_ += "\\u00";
+            out_.append("\\u00", 4);
             out_.push_back(hexDigits[byte >> 4]);
             out_.push_back(hexDigits[byte & 0xF]);
         } else {
             out_.push_back('\\');
-            out_.push_back(text[special]);
+            out_.push_back(text[at]);
         }
-        plain = special + 1;
+        plain = at + 1;
     }
+    out_.append(text.data() + plain, text.size() - plain);
     out_.push_back('"');
 }
 

@@ -1,7 +1,9 @@
 #include "reader/report_numbers.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
 
 namespace orvandel::reader {
 
@@ -103,6 +105,32 @@ std::optional<double> parseNumber(std::string_view text, NumberForm form)
 {
     if (!hasShape(text, form))
         return std::nullopt;
+    // Most report numbers have few digits and no exponent: their digits as
+    // a whole number, divided by the power of ten of the decimals, give the
+    // nearest double exactly, since both are exact doubles.
+    static constexpr std::array<double, 16> powersOfTen { 1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15 };
+    constexpr int exactDigits = 15;
+    std::uint64_t digits = 0;
+    int digitCount = 0;
+    int decimals = -1;
+    bool plainDecimal = true;
+    for (const char c : text) {
+        if (isDigit(c)) {
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+            ++digitCount;
+            decimals += decimals >= 0 ? 1 : 0;
+        } else if (c == '.') {
+            decimals = 0;
+        } else if (c == 'E') {
+            plainDecimal = false;
+        }
+    }
+    if (plainDecimal && digitCount <= exactDigits) {
+        const double value = static_cast<double>(digits) / powersOfTen[static_cast<std::size_t>(std::max(decimals, 0))];
+        return text.front() == '-' ? -value : value;
+    }
+
     // The digits without their grouping commas; the shape check bounds them.
     std::array<char, 64> plain {};
     std::size_t length = 0;
