@@ -85,13 +85,15 @@ bool LineSource::next(std::string_view& line)
                 --length;
             ++lineNumber_;
             if (length > maxLineLength)
-                fail(lineNumber_, "line too long (over " + std::to_string(maxLineLength) + " characters): this is not a report");
+                fail(lineNumber_,
+                    "line too long (over " + std::to_string(maxLineLength) + " characters): this is not a report");
             line = std::string_view(buffer_.data() + begin_, length);
             begin_ += consumed;
             return true;
         }
         if (end_ - begin_ > maxLineLength + 1)
-            fail(lineNumber_ + 1, "line too long (over " + std::to_string(maxLineLength) + " characters): this is not a report");
+            fail(lineNumber_ + 1,
+                "line too long (over " + std::to_string(maxLineLength) + " characters): this is not a report");
         const std::size_t searched = end_ - begin_;
         if (!refill()) {
             if (end_ > begin_)

@@ -94,7 +94,7 @@ std::string_view nameOf(AtmosphereComposition composition)
 std::string_view nameOf(Gas gas)
 {
     static constexpr auto names = nameTable("hydrogen", "methane", "carbonOxides", "ammonia", "chlorine", "fluorine",
-                                            "highOxygen", "nitrogenOxides", "sulfurCompounds", "waterVapor", "nitrogen");
+        "highOxygen", "nitrogenOxides", "sulfurCompounds", "waterVapor", "nitrogen");
     return named(names, gas);
 }
 

@@ -72,7 +72,8 @@ namespace {
             std::size_t digits = 0;
             if (!takeGroupedWholePart(text, digits))
                 return false;
-            const std::size_t decimals = static_cast<std::size_t>(form) - static_cast<std::size_t>(NumberForm::Grouped0);
+            const std::size_t decimals
+                = static_cast<std::size_t>(form) - static_cast<std::size_t>(NumberForm::Grouped0);
             if (decimals == 0)
                 return text.empty();
             return takeChar(text, '.') && takeDigits(text) == decimals && text.empty();

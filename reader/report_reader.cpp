@@ -90,7 +90,7 @@ namespace {
         return when;
     }
 
-    // Walks a report line by line. Each read… function starts on the first
+    // Walks a report line by line. Each read function starts on the first
     // line of its part and leaves the cursor on the first line after it.
     class Parser {
     public:
@@ -313,7 +313,8 @@ namespace {
                     if (candidate.text == line_.substr(prefix.size()))
                         row = &candidate;
             if (!row)
-                failExpecting(object.veryUnusual ? "a very unusual stellar object" : "\"Star System:\" or an unusual stellar object");
+                failExpecting(object.veryUnusual ? "a very unusual stellar object"
+                                                 : "\"Star System:\" or an unusual stellar object");
             object.kind = row->kind;
             advance();
             for (const t::ObjectDetailLine* detail : row->details) {
@@ -663,9 +664,10 @@ namespace {
                 break;
             case t::InstallationDetail::Secrecy:
             case t::InstallationDetail::Covertness:
-                installation.secret = t::lookUp<bool>(
-                    row->detail == t::InstallationDetail::Secrecy ? std::span(t::secrecies) : std::span(t::covertnesses),
-                    detail);
+                installation.secret
+                    = t::lookUp<bool>(row->detail == t::InstallationDetail::Secrecy ? std::span(t::secrecies)
+                                                                                    : std::span(t::covertnesses),
+                        detail);
                 if (!installation.secret)
                     failHere("not an installation");
                 break;

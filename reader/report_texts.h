@@ -95,9 +95,8 @@ inline constexpr ObjectDetailLine hugeNebulaDiameterLine {
     ObjectDetail::DiameterParsecs, { " Diameter: ", NumberForm::Integer, " parsecs.", 6, 36, "the nebula's diameter" }
 };
 // The planetary nebula's diameter has no blank after its colon.
-inline constexpr ObjectDetailLine planetaryNebulaDiameterLine {
-    ObjectDetail::DiameterParsecs, { " Diameter:", NumberForm::General, " parsecs.", 0.1, 0.6, "the planetary nebula's diameter" }
-};
+inline constexpr ObjectDetailLine planetaryNebulaDiameterLine { ObjectDetail::DiameterParsecs,
+    { " Diameter:", NumberForm::General, " parsecs.", 0.1, 0.6, "the planetary nebula's diameter" } };
 inline constexpr ObjectDetailLine protostarsLine {
     ObjectDetail::Protostars, { " Number of Protostars: ", NumberForm::Integer, "", 1, 6, "the number of protostars" }
 };
@@ -232,17 +231,22 @@ inline constexpr std::string_view habitableMoonLine = "   Habitable Moon:";
 
 // ---- World physical data --------------------------------------------------
 
-inline constexpr NumberLine diameterLine { "   Diameter: ", NumberForm::Grouped0, " miles.", 2000, 12000, "the world's diameter" };
+inline constexpr NumberLine diameterLine { "   Diameter: ", NumberForm::Grouped0, " miles.", 2000, 12000,
+    "the world's diameter" };
 inline constexpr NumberLine densityLine { "   Density: ", NumberForm::Grouped1, ".", 1.3, 7.8, "the world's density" };
 inline constexpr NumberLine gravityLine { "   Gravity: ", NumberForm::Grouped2, " Gs.", 0, 10, "the world's gravity" };
-inline constexpr NumberLine axialTiltLine { "   Axial Tilt: ", NumberForm::Grouped0, " degrees.", 0, 90, "the world's axial tilt" };
+inline constexpr NumberLine axialTiltLine { "   Axial Tilt: ", NumberForm::Grouped0, " degrees.", 0, 90,
+    "the world's axial tilt" };
 inline constexpr NumberLine dayInDaysLine {
-    "   Length of Day: ", NumberForm::General, " Earth days.", 0.125, 120, "the length of the day"
+    "   Length of Day: ", NumberForm::General, " Earth days.", 5, 120, "the length of the day"
 };
-inline constexpr NumberLine dayInHoursLine { "   Length of Day: ", NumberForm::Integer, " hours.", 3, 120, "the length of the day" };
+inline constexpr NumberLine dayInHoursLine { "   Length of Day: ", NumberForm::Integer, " hours.", 3, 120,
+    "the length of the day" };
 inline constexpr double hoursPerDay = 24;
-inline constexpr NumberLine yearLine { "   Length of Year: ", NumberForm::Grouped2, " Earth years.", 0, 1e12, "the length of the year" };
-inline constexpr NumberLine localDaysLine { "    (", NumberForm::Grouped2, " local days.)", 0, 1e15, "the local days of the year" };
+inline constexpr NumberLine yearLine { "   Length of Year: ", NumberForm::Grouped2, " Earth years.", 0, 1e12,
+    "the length of the year" };
+inline constexpr NumberLine localDaysLine { "    (", NumberForm::Grouped2, " local days.)", 0, 1e15,
+    "the local days of the year" };
 
 // ---- Atmosphere, climate, terrain, minerals -------------------------------
 
@@ -322,8 +326,10 @@ inline constexpr auto terrains = std::to_array<Phrase<Terrain>>({
     { "Forest/Jungle.", Terrain::ForestJungle },
     { "Marsh/Swamp.", Terrain::MarshSwamp },
 });
-inline constexpr ChoiceLine<Terrain> primaryTerrainLine { "   Primary Terrain Type: ", terrains, "the primary terrain" };
-inline constexpr NumberLine surfaceWaterLine { "   Surface Water: ", NumberForm::Integer, "%.", 0, 100, "the surface water" };
+inline constexpr ChoiceLine<Terrain> primaryTerrainLine { "   Primary Terrain Type: ", terrains,
+    "the primary terrain" };
+inline constexpr NumberLine surfaceWaterLine { "   Surface Water: ", NumberForm::Integer, "%.", 0, 100,
+    "the surface water" };
 // Humidity of 100% is written with the rain note.
 inline constexpr std::string_view rainLine = "   Humidity: 100%. (It rains all the time.)";
 inline constexpr NumberLine humidityLine { "   Humidity: ", NumberForm::Integer, "%.", 20, 99, "the humidity" };
@@ -410,7 +416,8 @@ inline constexpr ChoiceLine<Terrain> preferredTerrainLine {
     "      Preferred Terrain Type: ", terrains, "the race's preferred terrain"
 };
 
-inline constexpr NumberLine populationLine { "    Population Rating: ", NumberForm::Integer, "", 0, 10, "the population rating" };
+inline constexpr NumberLine populationLine { "    Population Rating: ", NumberForm::Integer, "", 0, 10,
+    "the population rating" };
 
 // The tech-level line: "    Tech Level: ", then the row's opening, the
 // level, the row's ending and, for some rows, an art or a science.
@@ -513,7 +520,8 @@ inline constexpr ChoiceLine<SpecialCondition> specialConditionLine {
     "     Special Condition: ", specialConditions, "a special condition"
 };
 
-inline constexpr NumberLine controlRatingLine { "     Control Rating: ", NumberForm::Integer, "", 1, 6, "the control rating" };
+inline constexpr NumberLine controlRatingLine { "     Control Rating: ", NumberForm::Integer, "", 1, 6,
+    "the control rating" };
 
 inline constexpr auto starportClasses = std::to_array<Phrase<StarportClass>>({
     { "V - Full facilities.", StarportClass::V },
@@ -547,14 +555,14 @@ inline constexpr auto installations = std::to_array<InstallationRow>({
     { "      Corporate headquarters.", InstallationKind::CorporateHeadquarters },
     { "      Criminal base.", InstallationKind::CriminalBase },
     { "      Espionage facility. Civilian. Population Rating: ", InstallationKind::EspionageFacility,
-      InstallationDetail::PopulationRating, EspionageKind::Civilian, 0 },
+        InstallationDetail::PopulationRating, EspionageKind::Civilian, 0 },
     { "      Espionage facility. Friendly military. Population Rating: ", InstallationKind::EspionageFacility,
-      InstallationDetail::PopulationRating, EspionageKind::FriendlyMilitary, 0 },
+        InstallationDetail::PopulationRating, EspionageKind::FriendlyMilitary, 0 },
     { "      Espionage facility. Hostile military. Population Rating: ", InstallationKind::EspionageFacility,
-      InstallationDetail::PopulationRating, EspionageKind::HostileMilitary, 0 },
+        InstallationDetail::PopulationRating, EspionageKind::HostileMilitary, 0 },
     { "      Government research station.", InstallationKind::GovernmentResearchStation, InstallationDetail::Secrecy },
     { "      Second government research station.", InstallationKind::GovernmentResearchStation,
-      InstallationDetail::Secrecy, std::nullopt, 2 },
+        InstallationDetail::Secrecy, std::nullopt, 2 },
     { "      Mercenary base.", InstallationKind::MercenaryBase },
     { "      Nature preserve.", InstallationKind::NaturePreserve },
     { "      Naval base. Population Rating: ", InstallationKind::NavalBase, InstallationDetail::PopulationRating },
@@ -562,14 +570,15 @@ inline constexpr auto installations = std::to_array<InstallationRow>({
     { "      Pirate base.", InstallationKind::PirateBase },
     { "      Private research center.", InstallationKind::PrivateResearchCenter },
     { "      Second private research center.", InstallationKind::PrivateResearchCenter, InstallationDetail::None,
-      std::nullopt, 2 },
+        std::nullopt, 2 },
     { "      Third private research center.", InstallationKind::PrivateResearchCenter, InstallationDetail::None,
-      std::nullopt, 3 },
+        std::nullopt, 3 },
     { "      Rebel or terrorist base. Population Rating: ", InstallationKind::RebelOrTerroristBase,
-      InstallationDetail::PopulationRating },
+        InstallationDetail::PopulationRating },
     { "      Refugee camp.", InstallationKind::RefugeeCamp },
     { "      Religious center.", InstallationKind::ReligiousCenter },
-    { "      Special Justice Group office.", InstallationKind::SpecialJusticeGroupOffice, InstallationDetail::Covertness },
+    { "      Special Justice Group office.", InstallationKind::SpecialJusticeGroupOffice,
+        InstallationDetail::Covertness },
     { "      Survey base. Population Rating: ", InstallationKind::SurveyBase, InstallationDetail::PopulationRating },
     { "      University.", InstallationKind::University },
 });

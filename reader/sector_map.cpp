@@ -73,9 +73,11 @@ namespace {
     std::string densityColour(int systems, int most)
     {
         const double share = most > 1 ? std::sqrt(static_cast<double>(systems - 1) / (most - 1)) : 1.0;
-        const auto channel = [&](int low, int high) { return static_cast<int>(std::lround(low + (high - low) * share)); };
+        const auto channel
+            = [&](int low, int high) { return static_cast<int>(std::lround(low + (high - low) * share)); };
         char text[8];
-        std::snprintf(text, sizeof text, "#%02x%02x%02x", channel(0x1d, 0xff), channel(0x3a, 0xff), channel(0x8c, 0xff));
+        std::snprintf(
+            text, sizeof text, "#%02x%02x%02x", channel(0x1d, 0xff), channel(0x3a, 0xff), channel(0x8c, 0xff));
         return text;
     }
 
@@ -296,8 +298,9 @@ private:
     // sample is no mark of the map.
     void ring(double cx, double cy, double radius, bool mark = true)
     {
-        out_ << "<circle" << (mark ? " class=\"natives\"" : "") << " cx=\"" << number(cx) << "\" cy=\"" << number(cy) << "\" r=\""
-             << number(radius) << "\" fill=\"none\" stroke=\"" << nativesColour << "\" stroke-width=\"1.5\"/>\n";
+        out_ << "<circle" << (mark ? " class=\"natives\"" : "") << " cx=\"" << number(cx) << "\" cy=\"" << number(cy)
+             << "\" r=\"" << number(radius) << "\" fill=\"none\" stroke=\"" << nativesColour
+             << "\" stroke-width=\"1.5\"/>\n";
     }
 
     void densityColumns()
