@@ -2,38 +2,16 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 
 namespace orvandel::reader {
 
-void JsonWriter::separate()
-{
-    if (needsComma_)
-        out_.push_back(',');
-    needsComma_ = true;
-}
+namespace {
 
-void JsonWriter::open(char bracket)
-{
-    separate();
-    out_.push_back(bracket);
-    needsComma_ = false;
-}
+    // Whole numbers up to this size are written as integers.
+    constexpr double largestWholeNumber = 1e15;
 
-void JsonWriter::close(char bracket)
-{
-    out_.push_back(bracket);
-    needsComma_ = true;
-}
-
-// Keys are the export's own names and need no escapes.
-void JsonWriter::key(std::string_view name)
-{
-    separate();
-    out_.push_back('"');
-    out_.append(name);
-    out_.append("\":", 2);
-    needsComma_ = false;
-}
+} // namespace
 
 void JsonWriter::value(std::string_view text)
 {
@@ -45,47 +23,51 @@ void JsonWriter::value(std::string_view text)
         return table;
     }();
     static constexpr char hexDigits[] = "0123456789abcdef";
-    separate();
-    out_.push_back('"');
-    // Names and texts rarely hold a character to escape: copy the runs between.
-    std::size_t plain = 0;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const auto byte = static_cast<unsigned char>(text[at]);
-        if (!needsEscape[byte])
-            continue;
-        out_.append(text.data() + plain, at - plain);
-        if (byte < 0x20) {
-            out_.append("\\u00", 4);
-            out_.push_back(hexDigits[byte >> 4]);
-            out_.push_back(hexDigits[byte & 0xF]);
+    constexpr std::size_t longestEscape = 6; // \u00XX
+    char* at = comma(room(text.size() * longestEscape + 3));
+    *at++ = '"';
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (!needsEscape[byte]) {
+            *at++ = c;
+        } else if (byte < 0x20) {
+            std::memcpy(at, "\\u00", 4);
+            at[4] = hexDigits[byte >> 4];
+            at[5] = hexDigits[byte & 0xF];
+            at += longestEscape;
         } else {
-            out_.push_back('\\');
-            out_.push_back(text[at]);
+            *at++ = '\\';
+            *at++ = c;
         }
-        plain = at + 1;
     }
-    out_.append(text.data() + plain, text.size() - plain);
-    out_.push_back('"');
+    *at++ = '"';
+    finish(at);
 }
 
 void JsonWriter::integer(long long number)
 {
-    separate();
-    char text[24];
-    out_.append(text, std::to_chars(text, text + sizeof text, number).ptr);
+    constexpr std::size_t longest = 21;
+    char* at = comma(room(longest));
+    finish(std::to_chars(at, at + longest - 1, number).ptr);
 }
 
 void JsonWriter::value(double number)
 {
-    separate();
-    char text[32];
-    out_.append(text, std::to_chars(text, text + sizeof text, number).ptr);
+    if (number == std::trunc(number) && std::fabs(number) < largestWholeNumber) {
+        integer(static_cast<long long>(number));
+        return;
+    }
+    constexpr std::size_t longest = 33;
+    char* at = comma(room(longest));
+    finish(std::to_chars(at, at + longest - 1, number).ptr);
 }
 
 void JsonWriter::value(bool flag)
 {
-    separate();
-    out_ += flag ? "true" : "false";
+    const std::string_view text = flag ? "true" : "false";
+    char* at = comma(room(text.size() + 1));
+    std::memcpy(at, text.data(), text.size());
+    finish(at + text.size());
 }
 
 } // namespace orvandel::reader

@@ -402,6 +402,8 @@ namespace {
             star.oortCloud = expectChoice(t::oortCloudLine);
             // Planets are numbered from 1 for every star; belts are not numbered.
             int planetsSoFar = 0;
+            if (!atEnd_ && (line_ == t::asteroidBeltLine || startsWith(line_, t::planetNumberLine.prefix)))
+                star.orbits.reserve(t::maxOrbits);
             while (!atEnd_ && (line_ == t::asteroidBeltLine || startsWith(line_, t::planetNumberLine.prefix)))
                 readOrbit(star.orbits.emplace_back(), planetsSoFar);
         }
@@ -441,25 +443,24 @@ namespace {
             }
         }
 
-        // The moon lines of a body, each kind at most once and in order.
+        // The moon lines of a body: "    " + count + the kind's text, each
+        // kind at most once and in order; a world has only the first kinds.
         void readMoons(MoonCounts& counts, std::size_t kinds)
         {
             std::size_t nextKind = 0;
-            for (;;) {
-                std::optional<std::size_t> found;
-                for (std::size_t kind = 0; kind < kinds && !found; ++kind) {
-                    const t::NumberLine shape { t::moonPrefix, NumberForm::Integer, t::moonTexts[kind].text, 1, 32767,
-                                                "a moon count" };
-                    if (const auto count = atEnd_ ? std::nullopt : numberIn(line_, shape)) {
-                        if (kind < nextKind)
-                            failHere("moon line repeated or out of order");
-                        counts[kind] = static_cast<int>(*count);
-                        found = kind;
-                    }
-                }
-                if (!found)
+            while (!atEnd_ && startsWith(line_, t::moonPrefix)) {
+                const std::string_view rest = line_.substr(t::moonPrefix.size());
+                const std::size_t textStart = rest.find(' ');
+                const auto kind = textStart == std::string_view::npos
+                    ? std::nullopt
+                    : t::lookUp<MoonKind>(t::moonTexts, rest.substr(textStart));
+                if (!kind || static_cast<std::size_t>(*kind) >= kinds)
                     return;
-                nextKind = *found + 1;
+                const auto index = static_cast<std::size_t>(*kind);
+                if (index < nextKind)
+                    failHere("moon line repeated or out of order");
+                counts[index] = static_cast<int>(*numberIn(rest.substr(0, textStart), t::moonCount));
+                nextKind = index + 1;
                 advance();
             }
         }

@@ -179,6 +179,7 @@ inline constexpr ChoiceLine<OortCloud> oortCloudLine { "  Oort Cloud: ", oortClo
 
 // ---- Orbits and giants ----------------------------------------------------
 
+inline constexpr std::size_t maxOrbits = 21;
 inline constexpr NumberLine planetNumberLine { "  Planet #", NumberForm::Integer, "", 1, 21, "a planet's number" };
 inline constexpr std::string_view asteroidBeltLine = "  Asteroid belt.";
 inline constexpr NumberLine distanceLine {
@@ -226,6 +227,9 @@ inline constexpr auto moonTexts = std::to_array<Phrase<MoonKind>>({
     { " Giant Moons.", MoonKind::GiantMoons },
     { " Small Gas Giants.", MoonKind::SmallGasGiants },
 });
+
+// Counts of zero or less are not written; doubled counts can grow large.
+inline constexpr NumberLine moonCount { "", NumberForm::Integer, "", 1, 32767, "a moon count" };
 
 inline constexpr std::string_view habitableMoonLine = "   Habitable Moon:";
 

@@ -23,6 +23,7 @@ namespace {
             { "", NumberForm::Integer, std::nullopt },
             { " 5", NumberForm::Integer, std::nullopt },
             { "1234567890123456789", NumberForm::Integer, std::nullopt },
+            { "123,456,789,012,345.67", NumberForm::Grouped2, 123456789012345.67 },
             { "8,000", NumberForm::Grouped0, 8000 },
             { "209,715", NumberForm::Grouped0, 209715 },
             { "1,234,567", NumberForm::Grouped0, 1234567 },
