@@ -175,6 +175,70 @@ namespace {
         }
     }
 
+    // The natives of the last run's world after its tech-level line (253)
+    // or its government line (254) is replaced.
+    Natives nativesWith(std::size_t lineNumber, const std::string& line)
+    {
+        Collected collected;
+        readText(replaced(lineNumber, line), collected);
+        return *collected.cells.back().system()->stars.front().orbits.front().world->natives;
+    }
+
+    TEST(ReportReader, EveryFormOfTheTechLevelLine)
+    {
+        const struct {
+            const char* line;
+            TechLevel expected;
+        } cases[] = {
+            { "    Tech Level: Anomalous. 7, but they have star travel.", { 7, TechLevelNote::Anomalous, {} } },
+            { "    Tech Level: 12, but retarded in a science: FTL travel.",
+              { 12, TechLevelNote::RetardedInScience, TechField::FtlTravel } },
+            { "    Tech Level: 9, but retarded in an art: (Other arts.)",
+              { 9, TechLevelNote::RetardedInArt, TechField::OtherArts } },
+            { "    Tech Level: 0 (Primitive.)", { 0, TechLevelNote::Primitive, {} } },
+            { "    Tech Level: 255 (Developing.)", { 255, TechLevelNote::Developing, {} } },
+            { "    Tech Level: 10, but slightly retarded.", { 10, TechLevelNote::SlightlyRetarded, {} } },
+            { "    Tech Level: 10 (Modern.)", { 10, TechLevelNote::Modern, {} } },
+            { "    Tech Level: 10 (Slightly advanced.)", { 10, TechLevelNote::SlightlyAdvanced, {} } },
+            { "    Tech Level: 10, but advanced in an art: Games and diversions.",
+              { 10, TechLevelNote::AdvancedInArt, TechField::GamesAndDiversions } },
+            { "    Tech Level: 10, but advanced in a science: Biology and medicine.",
+              { 10, TechLevelNote::AdvancedInScience, TechField::BiologyAndMedicine } },
+        };
+        for (const auto& c : cases) {
+            const TechLevel read = nativesWith(253, c.line).techLevel;
+            EXPECT_EQ(read.level, c.expected.level) << c.line;
+            EXPECT_EQ(read.note, c.expected.note) << c.line;
+            EXPECT_EQ(read.field, c.expected.field) << c.line;
+        }
+        for (const char* wrong : { "    Tech Level: 10, but advanced in a science: Music.", "    Tech Level: 256 (Modern.)",
+                 "    Tech Level: 010 (Modern.)", "    Tech Level: 10 (Modern.) ", "    Tech Level: Anomalous. 5 (Modern.)" })
+            EXPECT_THROW(nativesWith(253, wrong), ReportError) << wrong;
+    }
+
+    TEST(ReportReader, EveryFormOfTheGovernmentLine)
+    {
+        const struct {
+            const char* line;
+            GovernmentKind kind;
+            std::optional<int> majorGovernments;
+            std::optional<GovernmentType> type;
+        } cases[] = {
+            { "    No world government; diffuse.", GovernmentKind::Diffuse, {}, {} },
+            { "    No world government; factionalized. 18 major governments.", GovernmentKind::Factionalized, 18, {} },
+            { "    No world government; coalition. 1 major governments.", GovernmentKind::Coalition, 1, {} },
+            { "    World government. Anarchy: no government!", GovernmentKind::WorldGovernment, {},
+              GovernmentType::Anarchy },
+        };
+        for (const auto& c : cases) {
+            const Natives read = nativesWith(254, c.line);
+            EXPECT_EQ(read.government, c.kind) << c.line;
+            EXPECT_EQ(read.majorGovernments, c.majorGovernments) << c.line;
+            EXPECT_EQ(read.governmentType, c.type) << c.line;
+        }
+        EXPECT_THROW(nativesWith(254, "    No world government; coalition. 7 major governments."), ReportError);
+    }
+
     TEST(ReportReader, CellsReachTheConsumerBeforeALaterFaultIsFound)
     {
         Collected collected;
