@@ -87,6 +87,12 @@ namespace {
         return std::to_string(count) + " " + std::string(count == 1 ? thing : things);
     }
 
+    // Pixels per parsec: the larger extent fills about mapSide.
+    double cellSize(int extentX, int extentY)
+    {
+        return std::clamp(std::floor(mapSide / std::max(extentX, extentY)), smallestCell, largestCell);
+    }
+
     int ceilSqrt(int n)
     {
         int root = 1;
@@ -156,7 +162,7 @@ void SectorMap::cellRead(const Cell& cell)
 
 bool SectorMap::drawsMarks() const
 {
-    const double cell = std::clamp(std::floor(mapSide / std::max(extentX_, extentY_)), smallestCell, largestCell);
+    const double cell = cellSize(extentX_, extentY_);
     return !marksOverflow_ && systems_ + objects_ <= mostMarksDrawn
         && cell / ceilSqrt(std::max(1, mostMarksInAColumn_)) >= smallestSlot;
 }
@@ -167,7 +173,7 @@ public:
     SvgMapPainter(const SectorMap& map, std::ostream& out)
         : map_(map)
         , out_(out)
-        , cell_(std::clamp(std::floor(mapSide / std::max(map.extentX_, map.extentY_)), smallestCell, largestCell))
+        , cell_(cellSize(map.extentX_, map.extentY_))
         , mapWidth_(cell_ * map.extentX_)
         , mapHeight_(cell_ * map.extentY_)
         , marks_(map.drawsMarks())
