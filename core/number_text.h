@@ -1,33 +1,67 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <iosfwd>
 #include <string>
+#include <string_view>
 
 namespace orvandel {
+
+// A number's text, held in place: the report writes millions of them, so they
+// never touch the heap. Its storage is always `storage` bytes long, which lets
+// the writer copy it in one fixed-size move. It holds every text below
+// 10^40 (every single-precision value, grouped, fits).
+class NumberText {
+public:
+    static constexpr std::size_t storage = 64;
+
+    NumberText() = default;
+    explicit NumberText(std::string_view text);
+
+    const char* data() const { return text_; }
+    std::size_t size() const { return size_; }
+    std::string_view view() const { return { text_, size_ }; }
+    operator std::string_view() const { return view(); }
+    operator std::string() const { return std::string(view()); }
+
+    friend bool operator==(const NumberText& number, std::string_view text) { return number.view() == text; }
+
+    // For the functions below that fill it.
+    char* buffer() { return text_; }
+    void setSize(std::size_t size) { size_ = static_cast<std::uint8_t>(size); }
+
+private:
+    char text_[storage] {};
+    std::uint8_t size_ = 0;
+};
+
+std::ostream& operator<<(std::ostream& out, const NumberText& number);
 
 // The number texts of the report, in fixed English (United States) forms
 // whatever the machine's locale: "." decimal point, "," digit grouping.
 
 // Plain decimal digits, a minus sign for negatives, no grouping.
-std::string formatInteger(long long value);
+NumberText formatInteger(long long value);
 
 // The general format with 7 significant digits and an upper-case exponent
 // (0.8f gives "0.8", 1.2345678e7f gives "1.234568E+07").
-std::string formatSingle(float value);
+NumberText formatSingle(float value);
 
 // The general format with 15 significant digits (250.0 / 24 gives "10.4166666666667").
-std::string formatDouble(double value);
+NumberText formatDouble(double value);
 
 // Exactly `decimals` decimals (0, 1 or 2), a leading zero and "," grouping.
 // The value is first rounded to its significant digits (7 for a single, 15
 // for a double, all of an integer), and that decimal text is then rounded to
 // the decimals with a 5 going away from zero: 1.45f gives "1.5" with one decimal.
-std::string formatGrouped(float value, int decimals);
-std::string formatGrouped(double value, int decimals);
-std::string formatGroupedInteger(long long value, int decimals);
+NumberText formatGrouped(float value, int decimals);
+NumberText formatGrouped(double value, int decimals);
+NumberText formatGroupedInteger(long long value, int decimals);
 
 template <std::integral T>
-std::string formatGrouped(T value, int decimals)
+NumberText formatGrouped(T value, int decimals)
 {
     return formatGroupedInteger(static_cast<long long>(value), decimals);
 }

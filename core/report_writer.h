@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/number_text.h"
+
 #include <cstddef>
 #include <cstring>
 #include <memory>
@@ -60,6 +62,15 @@ private:
         appendBytes(literal, N - 1);
     }
     void append(std::string_view text) { appendBytes(text.data(), text.size()); }
+    // A number's text moves as its whole fixed storage, which needs no call;
+    // only its own length counts.
+    void append(const NumberText& number)
+    {
+        if (NumberText::storage > capacity_ - size_)
+            makeRoom(NumberText::storage);
+        std::memcpy(buffer_.get() + size_, number.data(), NumberText::storage);
+        size_ += number.size();
+    }
 
     void appendBytes(const char* data, std::size_t size)
     {

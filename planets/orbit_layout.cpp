@@ -7,7 +7,6 @@
 #include "planets/world_description.h"
 
 #include <array>
-#include <cmath>
 #include <cstdint>
 
 namespace orvandel {
@@ -43,7 +42,7 @@ namespace {
     {
         if (slot == 1)
             return firstDistance;
-        return static_cast<float>(double(firstDistance) + double(spacing) * std::ldexp(1.0, slot - 2));
+        return static_cast<float>(double(firstDistance) + double(spacing) * static_cast<double>(1u << (slot - 2)));
     }
 
     bool isGiant(PlanetType type)

@@ -144,6 +144,24 @@ TEST(NumberText, FormatGroupedAgreesWithAnIndependentReadingAcrossMagnitudes)
             EXPECT_EQ(formatGrouped(value, decimals), referenceGrouped(value, decimals)) << value;
 }
 
+// printf's %.7G is the general format with an upper-case exponent.
+TEST(NumberText, FormatSingleAgreesWithPrintfAcrossMagnitudes)
+{
+    Random random(7);
+    char expected[64];
+    for (int i = 0; i < 200000; ++i) {
+        float value = static_cast<float>(std::pow(10.0, -9 + 20 * random.nextUnit()));
+        if (random.next() & 1)
+            value = -value;
+        std::snprintf(expected, sizeof expected, "%.7G", static_cast<double>(value));
+        ASSERT_EQ(formatSingle(value), expected) << value;
+    }
+    for (float value : { 0.0001f, 0.00009999999f, 9999999.0f, 1e7f, 0.5f, 70.0f, 1.0f / 3 }) {
+        std::snprintf(expected, sizeof expected, "%.7G", static_cast<double>(value));
+        EXPECT_EQ(formatSingle(value), expected) << value;
+    }
+}
+
 TEST(NumberText, FormatGroupedOfIntegers)
 {
     EXPECT_EQ(formatGrouped(0, 0), "0");
