@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvandel::reader {
+
+// A report that cannot be read: the file, the line and the reason.
+class ReportError : public std::runtime_error {
+public:
+    ReportError(const std::string& fileName, long lineNumber, const std::string& reason);
+
+    const std::string& fileName() const { return fileName_; }
+    long lineNumber() const { return lineNumber_; }
+    const std::string& reason() const { return reason_; }
+
+private:
+    std::string fileName_;
+    long lineNumber_;
+    std::string reason_;
+};
+
+// A line as an error message shows it: quoted, bytes that are not printable
+// ASCII as \xNN, cut short when long.
+std::string quotedLine(std::string_view line);
+
+// The lines of a report file, one at a time, in constant memory. Lines end
+// with CR LF as the generator writes them (a bare LF is taken as well, for a
+// report whose line ends were converted). A line longer than any report line
+// could be, or a last line without its line end, is an error: the file is
+// not a report, or it was cut short.
+class LineSource {
+public:
+    // Reads from an open file; `fileName` names it in error messages.
+    LineSource(std::FILE* file, std::string fileName);
+    LineSource(const LineSource&) = delete;
+    LineSource& operator=(const LineSource&) = delete;
+
+    // The next line without its line end; false at the end of the file. The
+    // view stays valid until the next call.
+    bool next(std::string_view& line);
+
+    // Number of the line `next` returned last (1 for the first line).
+    long lineNumber() const { return lineNumber_; }
+    const std::string& fileName() const { return fileName_; }
+
+    [[noreturn]] void fail(long lineNumber, const std::string& reason) const;
+
+    static constexpr std::size_t maxLineLength = 4096;
+
+private:
+    bool refill();
+
+    std::FILE* file_;
+    std::string fileName_;
+    std::vector<char> buffer_;
+    std::size_t begin_ = 0; // unread bytes are buffer_[begin_, end_)
+    std::size_t end_ = 0;
+    bool endOfFile_ = false;
+    long lineNumber_ = 0;
+};
+
+} // namespace orvandel::reader

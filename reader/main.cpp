@@ -1,0 +1,12 @@
+#include "reader/report_tool.h"
+
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    // Whole lines of JSON or SVG go out at a time; a large buffer keeps the
+    // writes few.
+    std::ios::sync_with_stdio(false);
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    return orvandel::reader::runReportTool(arguments, std::cout, std::cerr);
+}

@@ -1,0 +1,747 @@
+#include "reader/report_reader.h"
+
+#include "reader/report_texts.h"
+
+#include <cmath>
+
+namespace orvandel::reader {
+
+namespace t = texts;
+
+namespace {
+
+    bool startsWith(std::string_view text, std::string_view prefix)
+    {
+        return text.substr(0, prefix.size()) == prefix;
+    }
+
+    bool endsWith(std::string_view text, std::string_view suffix)
+    {
+        return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+    }
+
+    // A small unsigned number of at most `maxDigits` digits at the front.
+    std::optional<int> takeSmallNumber(std::string_view& text, std::size_t maxDigits)
+    {
+        std::size_t count = 0;
+        int value = 0;
+        while (count < text.size() && count < maxDigits && text[count] >= '0' && text[count] <= '9')
+            value = value * 10 + (text[count++] - '0');
+        if (count == 0)
+            return std::nullopt;
+        text.remove_prefix(count);
+        return value;
+    }
+
+    // The pieces of `text` between the separators (a separator-free text is
+    // one piece).
+    std::vector<std::string_view> splitAt(std::string_view text, char separator)
+    {
+        std::vector<std::string_view> pieces;
+        for (std::size_t at = text.find(separator); at != std::string_view::npos; at = text.find(separator)) {
+            pieces.push_back(text.substr(0, at));
+            text.remove_prefix(at + 1);
+        }
+        pieces.push_back(text);
+        return pieces;
+    }
+
+    bool takeText(std::string_view& text, std::string_view expected)
+    {
+        if (!startsWith(text, expected))
+            return false;
+        text.remove_prefix(expected.size());
+        return true;
+    }
+
+    // "3/5/2002 9:07:44 PM", or the date alone at exactly midnight. The text
+    // is taken only when it is exactly how the report writes that moment.
+    std::optional<LocalDateTime> parseDateTime(std::string_view text)
+    {
+        std::string_view rest = text;
+        LocalDateTime when;
+        const auto month = takeSmallNumber(rest, 2);
+        const auto day = takeText(rest, "/") ? takeSmallNumber(rest, 2) : std::nullopt;
+        const auto year = takeText(rest, "/") ? takeSmallNumber(rest, 4) : std::nullopt;
+        if (!month || !day || !year)
+            return std::nullopt;
+        when.month = *month;
+        when.day = *day;
+        when.year = *year;
+        if (takeText(rest, " ")) {
+            const auto hour = takeSmallNumber(rest, 2);
+            const auto minute = takeText(rest, ":") ? takeSmallNumber(rest, 2) : std::nullopt;
+            const auto second = takeText(rest, ":") ? takeSmallNumber(rest, 2) : std::nullopt;
+            if (!hour || !minute || !second || *hour < 1 || *hour > 12)
+                return std::nullopt;
+            bool afternoon = false;
+            if (takeText(rest, " PM"))
+                afternoon = true;
+            else if (!takeText(rest, " AM"))
+                return std::nullopt;
+            when.hour = *hour % 12 + (afternoon ? 12 : 0);
+            when.minute = *minute;
+            when.second = *second;
+        }
+        const bool inRange = rest.empty() && when.month >= 1 && when.month <= 12 && when.day >= 1
+            && when.day <= 31 && when.year >= 1 && when.minute <= 59 && when.second <= 59;
+        if (!inRange || dateTimeText(when) != text)
+            return std::nullopt;
+        return when;
+    }
+
+    // Walks a report line by line. Each read function starts on the first
+    // line of its part and leaves the cursor on the first line after it.
+    class Parser {
+    public:
+        Parser(LineSource& lines, ReportConsumer& consumer)
+            : lines_(lines)
+            , consumer_(consumer)
+        {
+        }
+
+        void readAll()
+        {
+            advance();
+            if (atEnd_)
+                lines_.fail(1, "the file is empty: a report begins with \"-----\"");
+            while (!atEnd_)
+                readRun();
+        }
+
+    private:
+        // ---- The cursor --------------------------------------------------
+
+        void advance()
+        {
+            atEnd_ = !lines_.next(line_);
+            if (atEnd_)
+                line_ = {};
+        }
+
+        long lineNumber() const { return atEnd_ ? lines_.lineNumber() + 1 : lines_.lineNumber(); }
+
+        [[noreturn]] void failExpecting(std::string_view what) const
+        {
+            if (atEnd_)
+                lines_.fail(lineNumber(),
+                            "the report ends too early, in the run begun at line " + std::to_string(run_.firstLine)
+                                + ": expected " + std::string(what));
+            lines_.fail(lineNumber(), "expected " + std::string(what) + ", found " + quotedLine(line_));
+        }
+
+        [[noreturn]] void failHere(const std::string& reason) const
+        {
+            lines_.fail(lineNumber(), reason + ": " + quotedLine(line_));
+        }
+
+        bool isLine(std::string_view text) const { return !atEnd_ && line_ == text; }
+
+        void expectLine(std::string_view text, std::string_view what)
+        {
+            if (!isLine(text))
+                failExpecting(what);
+            advance();
+        }
+
+        // The number of a number line, or nothing when the line is of
+        // another kind. A line of this kind whose number is malformed or out
+        // of range is an error.
+        std::optional<double> numberIn(std::string_view text, const t::NumberLine& shape) const
+        {
+            if (!startsWith(text, shape.prefix) || !endsWith(text, shape.suffix)
+                || text.size() < shape.prefix.size() + shape.suffix.size())
+                return std::nullopt;
+            const std::string_view digits
+                = text.substr(shape.prefix.size(), text.size() - shape.prefix.size() - shape.suffix.size());
+            const auto value = parseNumber(digits, shape.form);
+            if (!value)
+                failHere("malformed number in " + std::string(shape.what));
+            if (*value < shape.min || *value > shape.max)
+                failHere(std::string(shape.what) + " is out of range");
+            return value;
+        }
+
+        std::optional<double> matchNumber(const t::NumberLine& shape)
+        {
+            if (atEnd_)
+                return std::nullopt;
+            const auto value = numberIn(line_, shape);
+            if (value)
+                advance();
+            return value;
+        }
+
+        double expectNumber(const t::NumberLine& shape)
+        {
+            const auto value = matchNumber(shape);
+            if (!value)
+                failExpecting(shape.what);
+            return *value;
+        }
+
+        int expectCount(const t::NumberLine& shape) { return static_cast<int>(expectNumber(shape)); }
+
+        // A numbered heading whose number must be the next one.
+        int expectNumberInSequence(const t::NumberLine& shape, int expected)
+        {
+            const auto number = atEnd_ ? std::nullopt : numberIn(line_, shape);
+            if (!number)
+                failExpecting(shape.what);
+            if (*number != expected)
+                failHere(std::string(shape.what) + " out of sequence, expected " + std::to_string(expected));
+            advance();
+            return expected;
+        }
+
+        template <typename Value>
+        std::optional<Value> matchChoice(const t::ChoiceLine<Value>& shape)
+        {
+            if (atEnd_ || !startsWith(line_, shape.prefix))
+                return std::nullopt;
+            const auto value = t::lookUp(shape.phrases, line_.substr(shape.prefix.size()));
+            if (value)
+                advance();
+            return value;
+        }
+
+        template <typename Value>
+        Value expectChoice(const t::ChoiceLine<Value>& shape)
+        {
+            const auto value = matchChoice(shape);
+            if (!value)
+                failExpecting(shape.what);
+            return *value;
+        }
+
+        template <typename Value>
+        std::optional<Value> matchWhole(const t::WholeLine<Value>& shape)
+        {
+            const auto value = atEnd_ ? std::nullopt : t::lookUp(shape.phrases, line_);
+            if (value)
+                advance();
+            return value;
+        }
+
+        // ---- Runs and cells ---------------------------------------------
+
+        void readRun()
+        {
+            run_ = RunHeader {};
+            run_.number = ++runCount_;
+            run_.firstLine = lineNumber();
+            expectLine(t::runBoundary, "the line \"-----\" that begins a run");
+            run_.program = std::string(t::programTitle);
+            expectLine(t::programTitle, "the program's title \"Tolvane: Orvandel\"");
+            if (atEnd_ || !startsWith(line_, t::generatedOnPrefix))
+                failExpecting("the line \"Generated on: \" with the run's date");
+            run_.generatedOn = std::string(line_.substr(t::generatedOnPrefix.size()));
+            const auto when = parseDateTime(run_.generatedOn);
+            if (!when)
+                failHere("the run's date is not a date and time such as 3/5/2002 9:07:44 PM");
+            run_.generatedAt = *when;
+            advance();
+            expectLine(t::cellEnd, "the empty line that ends the run's header");
+            consumer_.runBegins(run_);
+
+            RunEnd end;
+            end.number = run_.number;
+            while (!isLine(t::runBoundary)) {
+                if (atEnd_)
+                    failExpecting("the line \"-----\" that closes the run");
+                readCell();
+                consumer_.cellRead(cell_);
+                ++end.cellCount;
+            }
+            end.closingLine = lineNumber();
+            advance();
+            consumer_.runEnds(end);
+        }
+
+        void readCell()
+        {
+            cell_.firstLine = lineNumber();
+            if (atEnd_ || !startsWith(line_, t::coordinatesPrefix))
+                failExpecting("a cell's \"Coordinates: \" line or the line \"-----\" that closes the run");
+            cell_.at = parseCoordinates(line_.substr(t::coordinatesPrefix.size()));
+            advance();
+            if (isLine(t::starSystemLine)) {
+                advance();
+                auto& system = cell_.content.emplace<StarSystem>();
+                readStarSystem(system);
+                // A left-out phenomenon's lone blank has ended the cell already.
+                if (system.phenomenon && !system.phenomenon->kind)
+                    return;
+            } else {
+                readUnusualObject(cell_.content.emplace<UnusualObject>());
+            }
+            expectLine(t::cellEnd, "the empty line that ends the cell");
+        }
+
+        Coordinates parseCoordinates(std::string_view text) const
+        {
+            const auto axes = splitAt(text, t::coordinateSeparator);
+            std::array<int, 3> values {};
+            if (axes.size() != values.size())
+                failHere("the coordinates are not three whole numbers such as 1,2,3");
+            for (std::size_t axis = 0; axis < values.size(); ++axis) {
+                const auto value = parseNumber(axes[axis], NumberForm::Integer);
+                if (!value)
+                    failHere("the coordinates are not three whole numbers such as 1,2,3");
+                if (*value < 1 || *value > sectorExtentLimit)
+                    failHere("a coordinate lies outside 1 to 100");
+                values[axis] = static_cast<int>(*value);
+            }
+            return { values[0], values[1], values[2] };
+        }
+
+        // ---- Unusual stellar objects ----------------------------------
+
+        void readUnusualObject(UnusualObject& object)
+        {
+            std::span<const t::ObjectRow> rows = t::unusualObjects;
+            std::string_view prefix = t::unusualObjectPrefix;
+            if (isLine(t::veryUnusualObjectLine)) {
+                advance();
+                object.veryUnusual = true;
+                rows = t::veryUnusualObjects;
+                prefix = t::veryUnusualObjectPrefix;
+            }
+            const t::ObjectRow* row = nullptr;
+            if (!atEnd_ && startsWith(line_, prefix))
+                for (const t::ObjectRow& candidate : rows)
+                    if (candidate.text == line_.substr(prefix.size()))
+                        row = &candidate;
+            if (!row)
+                failExpecting(object.veryUnusual ? "a very unusual stellar object"
+                                                 : "\"Star System:\" or an unusual stellar object");
+            object.kind = row->kind;
+            advance();
+            for (const t::ObjectDetailLine* detail : row->details) {
+                if (!detail)
+                    continue;
+                const double value = expectNumber(detail->line);
+                switch (detail->detail) {
+                case t::ObjectDetail::MonthsBetweenBursts:
+                    object.monthsBetweenBursts = static_cast<int>(value);
+                    break;
+                case t::ObjectDetail::DiameterParsecs:
+                    object.diameterParsecs = value;
+                    break;
+                case t::ObjectDetail::Protostars:
+                    object.protostars = static_cast<int>(value);
+                    break;
+                }
+            }
+        }
+
+        // ---- Star systems -------------------------------------------------
+
+        void readStarSystem(StarSystem& system)
+        {
+            constexpr int maxStars = 4;
+            if (atEnd_ || !startsWith(line_, t::loneStarPrefix) || line_ == t::loneStarPrefix)
+                failExpecting("the system's first star");
+            const bool numbered = startsWith(line_, t::numberedStarPrefix);
+            do {
+                if (static_cast<int>(system.stars.size()) == maxStars)
+                    failHere("a system has at most four stars");
+                const int number = numbered ? static_cast<int>(system.stars.size()) + 1 : 0;
+                readStar(system.stars.emplace_back(), number);
+            } while (numbered && !atEnd_ && startsWith(line_, t::numberedStarPrefix));
+
+            if (isLine(t::phenomenaHeading)) {
+                advance();
+                if (atEnd_ || !startsWith(line_, t::phenomenonPrefix))
+                    failExpecting("the system's phenomenon");
+                Phenomenon& phenomenon = system.phenomenon.emplace();
+                if (line_ != t::phenomenonPrefix) {
+                    phenomenon.kind = t::lookUp<PhenomenonKind>(t::phenomena, line_.substr(t::phenomenonPrefix.size()));
+                    if (!phenomenon.kind)
+                        failExpecting("the system's phenomenon");
+                }
+                advance();
+            } else if (!isLine(t::cellEnd)) {
+                failExpecting("a planet, the next star, the system's phenomena or the empty line that ends the cell");
+            }
+        }
+
+        // The star's first line: its prefix, then its classification.
+        void readStar(Star& star, int number)
+        {
+            std::string_view rest = line_;
+            if (number > 0) {
+                rest.remove_prefix(t::numberedStarPrefix.size());
+                const std::size_t separator = rest.find(t::numberedStarSeparator);
+                const auto written = parseNumber(rest.substr(0, separator), NumberForm::Integer);
+                if (separator == std::string_view::npos || !written)
+                    failHere("malformed star number");
+                if (*written != number)
+                    failHere("star number out of sequence, expected " + std::to_string(number));
+                rest.remove_prefix(separator + t::numberedStarSeparator.size());
+            } else {
+                rest.remove_prefix(t::loneStarPrefix.size());
+            }
+            star.number = number;
+            star.whiteDwarf = takeText(rest, t::whiteDwarfFragment);
+            bool classified = false;
+            for (const auto& phrase : t::luminosityClasses) {
+                if (startsWith(rest, phrase.text)) {
+                    star.luminosityClass = phrase.value;
+                    rest.remove_prefix(phrase.text.size());
+                    classified = true;
+                    break;
+                }
+            }
+            const auto spectral = t::lookUp<SpectralClass>(t::spectralClasses, rest);
+            if (!classified || !spectral)
+                failHere("not a star's classification");
+            star.spectralClass = *spectral;
+            advance();
+            star.stellarMass = expectNumber(t::stellarMassLine);
+            star.oortCloud = expectChoice(t::oortCloudLine);
+            // Planets are numbered from 1 for every star; belts are not numbered.
+            int planetsSoFar = 0;
+            if (!atEnd_ && (line_ == t::asteroidBeltLine || startsWith(line_, t::planetNumberLine.prefix)))
+                star.orbits.reserve(t::maxOrbits);
+            while (!atEnd_ && (line_ == t::asteroidBeltLine || startsWith(line_, t::planetNumberLine.prefix)))
+                readOrbit(star.orbits.emplace_back(), planetsSoFar);
+        }
+
+        // ---- Orbits and giants --------------------------------------------
+
+        void readOrbit(Orbit& orbit, int& planetsSoFar)
+        {
+            if (isLine(t::asteroidBeltLine)) {
+                advance();
+                orbit.type = BodyType::AsteroidBelt;
+                orbit.distanceAu = expectNumber(t::distanceLine);
+                return;
+            }
+            orbit.planetNumber = expectNumberInSequence(t::planetNumberLine, ++planetsSoFar);
+            orbit.distanceAu = expectNumber(t::distanceLine);
+            if (const auto size = matchChoice(t::gasGiantLine)) {
+                orbit.type = BodyType::GasGiant;
+                orbit.gasGiantSize = size;
+            } else if (const auto type = matchWhole(t::bodyTypeLine)) {
+                orbit.type = *type;
+            } else {
+                failExpecting(t::bodyTypeLine.what);
+            }
+
+            if (orbit.isGiant()) {
+                while (const auto feature = matchChoice(t::specialFeatureLine))
+                    orbit.specialFeatures.push_back(*feature);
+                readMoons(orbit.moons, moonKindCount);
+                if (isLine(t::habitableMoonLine)) {
+                    advance();
+                    orbit.habitableMoon = true;
+                    readWorld(orbit.world.emplace());
+                }
+            } else if (orbit.type == BodyType::Terrestrial) {
+                readWorld(orbit.world.emplace());
+            }
+        }
+
+        // The moon lines of a body: "    " + count + the kind's text, each
+        // kind at most once and in order; a world has only the first kinds.
+        void readMoons(MoonCounts& counts, std::size_t kinds)
+        {
+            std::size_t nextKind = 0;
+            while (!atEnd_ && startsWith(line_, t::moonPrefix)) {
+                const std::string_view rest = line_.substr(t::moonPrefix.size());
+                const std::size_t textStart = rest.find(' ');
+                const auto kind = textStart == std::string_view::npos
+                    ? std::nullopt
+                    : t::lookUp<MoonKind>(t::moonTexts, rest.substr(textStart));
+                if (!kind || static_cast<std::size_t>(*kind) >= kinds)
+                    return;
+                const auto index = static_cast<std::size_t>(*kind);
+                if (index < nextKind)
+                    failHere("moon line repeated or out of order");
+                counts[index] = static_cast<int>(*numberIn(rest.substr(0, textStart), t::moonCount));
+                nextKind = index + 1;
+                advance();
+            }
+        }
+
+        // ---- Worlds -------------------------------------------------------
+
+        void readWorld(World& world)
+        {
+            world.diameterMiles = expectCount(t::diameterLine);
+            world.density = expectNumber(t::densityLine);
+            world.gravity = expectNumber(t::gravityLine);
+            world.axialTilt = expectCount(t::axialTiltLine);
+            readMoons(world.moons, worldMoonKindCount);
+            if (const auto days = matchNumber(t::dayInDaysLine))
+                world.dayHours = *days * t::hoursPerDay;
+            else
+                world.dayHours = expectNumber(t::dayInHoursLine);
+            world.yearLength = expectNumber(t::yearLine);
+            world.localDays = expectNumber(t::localDaysLine);
+
+            readAtmosphere(world.atmosphere);
+            const bool hasAir = world.atmosphere.pressure != AtmospherePressure::None;
+            if (hasAir)
+                world.climate = expectChoice(t::climateLine);
+            world.biosphere = matchChoice(t::biosphereLine);
+            if (world.biosphere == BiosphereLevel::Intelligence)
+                readNatives(world.natives.emplace());
+            if (hasAir) {
+                world.terrain = expectChoice(t::primaryTerrainLine);
+                world.surfaceWaterPercent = expectCount(t::surfaceWaterLine);
+                if (isLine(t::rainLine)) {
+                    advance();
+                    world.humidityPercent = t::rainHumidity;
+                } else {
+                    world.humidityPercent = expectCount(t::humidityLine);
+                }
+            }
+            expectLine(t::mineralHeading, "the world's mineral resources");
+            for (std::size_t mineral = 0; mineral < mineralCount; ++mineral)
+                world.minerals[mineral] = expectChoice(t::mineralLines[mineral]);
+            world.organics = expectChoice(t::organicsLine);
+        }
+
+        void readAtmosphere(Atmosphere& atmosphere)
+        {
+            atmosphere.pressure = expectChoice(t::pressureLine);
+            if (atmosphere.pressure == AtmospherePressure::None)
+                return;
+            atmosphere.composition = expectChoice(t::compositionLine);
+            if (atmosphere.composition != AtmosphereComposition::Exotic
+                && atmosphere.composition != AtmosphereComposition::Corrosive)
+                return;
+            // One gas alone, or two gases each with its share.
+            atmosphere.gases.push_back(readGas(false));
+            if (atmosphere.gases.front().percent)
+                atmosphere.gases.push_back(readGas(true));
+        }
+
+        GasShare readGas(bool secondOfTwo)
+        {
+            for (const auto& phrase : t::gases) {
+                if (atEnd_ || !startsWith(line_, phrase.text))
+                    continue;
+                const std::string_view share = line_.substr(phrase.text.size());
+                GasShare gas { phrase.value, std::nullopt };
+                if (!share.empty()) {
+                    const auto percent = numberIn(share, t::gasShare);
+                    if (!percent)
+                        continue; // "Nitrogen" begins "Nitrogen Oxides"
+                    gas.percent = static_cast<int>(*percent);
+                }
+                if (secondOfTwo && !gas.percent)
+                    failHere("the second gas of the atmosphere has no share");
+                advance();
+                return gas;
+            }
+            failExpecting("a gas of the atmosphere");
+        }
+
+        // ---- Natives ------------------------------------------------------
+
+        void readNatives(Natives& natives)
+        {
+            if (isLine(t::singleRaceHeading)) {
+                advance();
+                readRace(natives.races.emplace_back());
+            } else if (isLine(t::symbiosisLine)) {
+                advance();
+                do {
+                    expectNumberInSequence(t::numberedRaceHeading, static_cast<int>(natives.races.size()) + 1);
+                    readRace(natives.races.emplace_back());
+                } while (!atEnd_ && startsWith(line_, t::numberedRaceHeading.prefix));
+            } else {
+                failExpecting("the world's native intelligence");
+            }
+            natives.populationRating = expectCount(t::populationLine);
+            natives.techLevel = readTechLevel();
+            readGovernment(natives);
+            while (const auto condition = matchChoice(t::specialConditionLine))
+                natives.specialConditions.push_back(*condition);
+            natives.controlRating = expectCount(t::controlRatingLine);
+            natives.starport = expectChoice(t::starportLine);
+            expectLine(t::installationsHeading, "the world's installations");
+            while (readInstallation(natives.installations)) { }
+            readProduction(natives.production);
+        }
+
+        void readRace(Race& race)
+        {
+            race.bodyPlan = matchWhole(t::bodyPlanLine);
+            while (const auto oddity = matchChoice(t::physicalOddityLine))
+                race.physicalOddities.push_back(*oddity);
+            while (const auto oddity = matchChoice(t::psychologicalOddityLine))
+                race.psychologicalOddities.push_back(*oddity);
+            // A human colony has no environment; land, underground and air
+            // dwellers name the terrain they prefer.
+            if (race.bodyPlan == BodyPlan::HumanColony)
+                return;
+            race.naturalEnvironment = expectChoice(t::naturalEnvironmentLine);
+            if (race.naturalEnvironment != NaturalEnvironment::Underwater
+                && race.naturalEnvironment != NaturalEnvironment::WaterSurface)
+                race.preferredTerrain = expectChoice(t::preferredTerrainLine);
+        }
+
+        TechLevel readTechLevel()
+        {
+            if (atEnd_ || !startsWith(line_, t::techLevelPrefix))
+                failExpecting("the tech level");
+            const std::string_view text = line_.substr(t::techLevelPrefix.size());
+            for (const t::TechLevelRow& row : t::techLevelRows) {
+                if (!startsWith(text, row.opening))
+                    continue;
+                std::string_view rest = text.substr(row.opening.size());
+                const std::size_t digits = std::min(rest.find_first_not_of("0123456789"), rest.size());
+                const auto level = parseNumber(rest.substr(0, digits), NumberForm::Integer);
+                if (!level || *level > t::maxTechLevel)
+                    continue;
+                rest.remove_prefix(digits);
+                if (!takeText(rest, row.ending))
+                    continue;
+                TechLevel techLevel { static_cast<int>(*level), row.note, std::nullopt };
+                if (row.fields != t::FieldList::None) {
+                    techLevel.field = t::lookUp<TechField>(row.fields == t::FieldList::Arts ? std::span(t::arts)
+                                                                                          : std::span(t::sciences),
+                                                           rest);
+                    if (!techLevel.field)
+                        continue;
+                } else if (!rest.empty()) {
+                    continue;
+                }
+                advance();
+                return techLevel;
+            }
+            failHere("not a tech level");
+        }
+
+        void readGovernment(Natives& natives)
+        {
+            for (const t::GovernmentRow& row : t::governments) {
+                if (atEnd_)
+                    break;
+                if (!row.majorGovernments && line_ == row.prefix) {
+                    natives.government = row.kind;
+                    advance();
+                    return;
+                }
+                if (row.majorGovernments && startsWith(line_, row.prefix)) {
+                    if (const auto count = numberIn(line_.substr(row.prefix.size()), *row.majorGovernments)) {
+                        natives.government = row.kind;
+                        natives.majorGovernments = static_cast<int>(*count);
+                        advance();
+                        return;
+                    }
+                }
+            }
+            natives.government = GovernmentKind::WorldGovernment;
+            natives.governmentType = expectChoice(t::worldGovernmentLine);
+        }
+
+        // One installation line; false when the line is none.
+        bool readInstallation(std::vector<Installation>& installations)
+        {
+            const t::InstallationRow* row = nullptr;
+            for (const t::InstallationRow& candidate : t::installations) {
+                if (!atEnd_ && startsWith(line_, candidate.text)) {
+                    row = &candidate;
+                    break;
+                }
+            }
+            if (!row)
+                return false;
+            const std::string_view detail = line_.substr(row->text.size());
+            Installation installation { row->kind, std::nullopt, row->espionage, std::nullopt };
+            switch (row->detail) {
+            case t::InstallationDetail::None:
+                if (!detail.empty())
+                    failHere("not an installation");
+                break;
+            case t::InstallationDetail::PopulationRating:
+                // The number is all that follows, so the shape always applies.
+                installation.populationRating = static_cast<int>(*numberIn(detail, t::installationPopulation));
+                break;
+            case t::InstallationDetail::Secrecy:
+            case t::InstallationDetail::Covertness:
+                installation.secret
+                    = t::lookUp<bool>(row->detail == t::InstallationDetail::Secrecy ? std::span(t::secrecies)
+                                                                                    : std::span(t::covertnesses),
+                        detail);
+                if (!installation.secret)
+                    failHere("not an installation");
+                break;
+            }
+            if (row->ordinal > 0) {
+                const auto before = std::count_if(installations.begin(), installations.end(),
+                                                  [&](const Installation& listed) { return listed.kind == row->kind; });
+                if (before != row->ordinal - 1)
+                    failHere("installation listed twice or out of order");
+            }
+            installations.push_back(installation);
+            advance();
+            return true;
+        }
+
+        // "     Production Types: Mining x2, Service." or "... None.".
+        void readProduction(std::array<int, productionCount>& production)
+        {
+            std::string_view rest = line_;
+            const bool plural = takeText(rest, t::productionHeading);
+            if (atEnd_ || (!plural && !takeText(rest, t::singleProductionHeading)))
+                failExpecting("the world's production types");
+            if (!(plural && rest == t::noProduction)) {
+                if (rest.empty() || rest.back() != t::productionEnd)
+                    failHere("the production types do not end with a full stop");
+                rest.remove_suffix(1);
+                std::size_t nextType = 0;
+                std::size_t typesListed = 0;
+                for (std::string_view item : splitAt(rest, t::productionSeparator)) {
+                    std::optional<std::size_t> type;
+                    for (std::size_t candidate = nextType; candidate < productionCount && !type; ++candidate)
+                        if (takeText(item, t::productionTypes[candidate].text))
+                            type = candidate;
+                    if (!type)
+                        failHere("not a production type, or one out of order");
+                    production[*type] = 1;
+                    if (takeText(item, t::productionCountMark)) {
+                        const auto count = parseNumber(item, NumberForm::General);
+                        if (!count || *count < 2 || *count > 1e6 || *count != std::floor(*count))
+                            failHere("malformed production count");
+                        production[*type] = static_cast<int>(*count);
+                    } else if (!item.empty()) {
+                        failHere("not a production type");
+                    }
+                    nextType = *type + 1;
+                    ++typesListed;
+                }
+                if (plural != (typesListed > 1))
+                    failHere("the heading does not fit the number of production types");
+            }
+            advance();
+        }
+
+        LineSource& lines_;
+        ReportConsumer& consumer_;
+        std::string_view line_;
+        bool atEnd_ = false;
+        int runCount_ = 0;
+        RunHeader run_;
+        Cell cell_;
+    };
+
+} // namespace
+
+void readReport(LineSource& lines, ReportConsumer& consumer)
+{
+    Parser(lines, consumer).readAll();
+}
+
+void readReport(std::FILE* file, const std::string& fileName, ReportConsumer& consumer)
+{
+    LineSource lines(file, fileName);
+    readReport(lines, consumer);
+}
+
+} // namespace orvandel::reader

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace orvandel::reader {
+
+// orvandel-report: reads a report and writes it as JSON Lines, as an SVG map
+// of one run, or as a summary table. `arguments` come without the program's
+// name; output without -o goes to `out`, messages to `err`. Returns the exit
+// status: 0 done; 1 the report cannot be read or is not understood, or the
+// output cannot be written; 2 bad arguments.
+int runReportTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+
+std::string reportToolUsage();
+
+} // namespace orvandel::reader

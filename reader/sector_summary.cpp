@@ -1,0 +1,112 @@
+#include "reader/sector_summary.h"
+
+#include <iomanip>
+#include <numeric>
+#include <span>
+#include <string_view>
+
+namespace orvandel::reader {
+
+namespace {
+
+    constexpr int labelWidth = 24;
+    constexpr int countWidth = 8;
+
+    // Row labels in the order of the counts' arrays.
+    constexpr std::array<std::string_view, 7> spectralLabels { "O", "B", "A", "F", "G", "K", "M" };
+    constexpr std::array<std::string_view, 7> luminosityLabels { "Ia", "Ib", "II", "III", "IV", "V", "VI" };
+    constexpr std::array<std::string_view, 7> bodyLabels { "greenhouse worlds", "hot rockballs", "asteroid belts",
+                                                           "brown dwarfs", "terrestrial worlds", "gas giants",
+                                                           "large gas giants" };
+    constexpr std::array<std::string_view, 8> biosphereLabels { "no life", "proto-organisms", "lower plants",
+                                                                "higher plants", "lower animals", "higher animals",
+                                                                "near-intelligence", "intelligence" };
+    constexpr std::array<std::string_view, 6> starportLabels { "V", "IV", "III", "II", "I", "0" };
+
+    long sum(std::span<const long> counts) { return std::accumulate(counts.begin(), counts.end(), 0L); }
+
+    void row(std::ostream& out, int indent, std::string_view label, long count)
+    {
+        out << std::string(static_cast<std::size_t>(indent), ' ') << std::left
+            << std::setw(labelWidth - indent) << label << std::right << std::setw(countWidth) << count << '\n';
+    }
+
+    // One line of classes with their counts: "O 0  B 2  A 5 ...".
+    void classLine(std::ostream& out, std::string_view label, std::span<const std::string_view> classes,
+                   std::span<const long> counts)
+    {
+        out << "    " << std::left << std::setw(labelWidth - 4) << label << std::right;
+        for (std::size_t i = 0; i < classes.size(); ++i)
+            out << (i == 0 ? "  " : "   ") << classes[i] << ' ' << counts[i];
+        out << '\n';
+    }
+
+} // namespace
+
+void SectorSummary::runBegins(const RunHeader& header)
+{
+    header_ = header;
+    counts_ = Counts {};
+}
+
+void SectorSummary::countWorld(const World& world)
+{
+    ++counts_.worlds;
+    if (world.biosphere)
+        ++counts_.worldsByBiosphere[static_cast<std::size_t>(*world.biosphere)];
+    if (world.natives) {
+        ++counts_.intelligentWorlds;
+        ++counts_.starportsByClass[static_cast<std::size_t>(world.natives->starport)];
+    }
+}
+
+void SectorSummary::cellRead(const Cell& cell)
+{
+    const StarSystem* system = cell.system();
+    if (!system) {
+        ++counts_.unusualObjects;
+        return;
+    }
+    ++counts_.starSystems;
+    for (const Star& star : system->stars) {
+        ++counts_.stars;
+        ++counts_.starsBySpectralClass[static_cast<std::size_t>(star.spectralClass) - 1];
+        ++counts_.starsByLuminosityClass[static_cast<std::size_t>(star.luminosityClass)];
+        counts_.whiteDwarfs += star.whiteDwarf ? 1 : 0;
+        for (const Orbit& orbit : star.orbits) {
+            ++counts_.bodiesByType[static_cast<std::size_t>(orbit.type)];
+            if (orbit.world) {
+                counts_.habitableMoons += orbit.habitableMoon ? 1 : 0;
+                countWorld(*orbit.world);
+            }
+        }
+    }
+}
+
+void SectorSummary::runEnds(const RunEnd& end)
+{
+    const Counts& c = counts_;
+    out_ << "Run " << header_.number << ", generated on " << header_.generatedOn << " (lines " << header_.firstLine
+         << " to " << end.closingLine << ")\n";
+    row(out_, 2, "Occupied cells", c.starSystems + c.unusualObjects);
+    row(out_, 4, "star systems", c.starSystems);
+    row(out_, 4, "unusual objects", c.unusualObjects);
+    row(out_, 2, "Stars", c.stars);
+    classLine(out_, "spectral class", spectralLabels, c.starsBySpectralClass);
+    classLine(out_, "luminosity class", luminosityLabels, c.starsByLuminosityClass);
+    row(out_, 4, "white dwarfs", c.whiteDwarfs);
+    row(out_, 2, "Planets and belts", sum(c.bodiesByType));
+    for (std::size_t type = 0; type < bodyLabels.size(); ++type)
+        row(out_, 4, bodyLabels[type], c.bodiesByType[type]);
+    row(out_, 2, "Worlds", c.worlds);
+    row(out_, 4, "habitable moons", c.habitableMoons);
+    const long withLife = sum(std::span(c.worldsByBiosphere).subspan(1));
+    row(out_, 2, "Worlds with life", withLife);
+    for (std::size_t level = 1; level < biosphereLabels.size(); ++level)
+        row(out_, 4, biosphereLabels[level], c.worldsByBiosphere[level]);
+    row(out_, 2, "Intelligent worlds", c.intelligentWorlds);
+    classLine(out_, "starport classes", starportLabels, c.starportsByClass);
+    out_ << '\n';
+}
+
+} // namespace orvandel::reader

@@ -1,0 +1,150 @@
+// orvandel-report's commands, exit statuses and messages.
+#include "reader/report_tool.h"
+#include "report_file_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace orvandel::reader {
+namespace {
+
+    struct Outcome {
+        int exitCode;
+        std::string out;
+        std::string err;
+    };
+
+    Outcome run(const std::vector<std::string>& arguments)
+    {
+        std::ostringstream out;
+        std::ostringstream err;
+        const int exitCode = runReportTool(arguments, out, err);
+        return { exitCode, out.str(), err.str() };
+    }
+
+    const std::string everyLine = testing::readerDataPath("every_line.txt");
+
+    TEST(ReportTool, JsonGoesToStandardOutputOrToTheFileGiven)
+    {
+        const Outcome toOut = run({ "json", everyLine });
+        EXPECT_EQ(toOut.exitCode, 0);
+        EXPECT_EQ(toOut.err, "");
+        EXPECT_EQ(toOut.out, testing::readerData("every_line.jsonl"));
+
+        testing::TempDir dir;
+        const Outcome toFile = run({ "json", everyLine, "-o", dir.file("sector.jsonl") });
+        EXPECT_EQ(toFile.exitCode, 0);
+        EXPECT_EQ(toFile.out, "");
+        EXPECT_EQ(testing::readFile(dir.file("sector.jsonl")), testing::readerData("every_line.jsonl"));
+    }
+
+    TEST(ReportTool, AnOutputThroughALinkReplacesTheFileItNamesAndKeepsItsPermissions)
+    {
+        testing::TempDir dir;
+        testing::writeFile(dir.file("sector.jsonl"), "earlier export\n");
+        ::chmod(dir.file("sector.jsonl").c_str(), 0640);
+        std::filesystem::create_symlink(dir.file("sector.jsonl"), dir.file("latest.jsonl"));
+
+        EXPECT_EQ(run({ "json", everyLine, "-o", dir.file("latest.jsonl") }).exitCode, 0);
+        EXPECT_TRUE(std::filesystem::is_symlink(dir.file("latest.jsonl")));
+        EXPECT_EQ(testing::readFile(dir.file("sector.jsonl")), testing::readerData("every_line.jsonl"));
+        struct stat written {};
+        ::stat(dir.file("sector.jsonl").c_str(), &written);
+        EXPECT_EQ(written.st_mode & 0777, 0640u);
+    }
+
+    // A pipe or a device such as /dev/null is written into, never replaced.
+    TEST(ReportTool, AnOutputThatIsNoRegularFileIsWrittenIntoAndStays)
+    {
+        testing::TempDir dir;
+        const std::string pipe = dir.file("pipe");
+        ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+        const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+        ASSERT_GE(reader, 0);
+
+        EXPECT_EQ(run({ "summary", everyLine, "-o", pipe }).exitCode, 0);
+        std::string received(65536, '\0');
+        const ssize_t got = ::read(reader, received.data(), received.size());
+        ::close(reader);
+        EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+        ASSERT_GT(got, 0);
+        EXPECT_EQ(received.rfind("Run 1, generated on 3/5/2002", 0), 0u);
+    }
+
+    TEST(ReportTool, MapAndSummaryOfTheHandMadeReport)
+    {
+        testing::TempDir dir;
+        EXPECT_EQ(run({ "map", everyLine, "--run", "2", "-o", dir.file("map.svg") }).exitCode, 0);
+        EXPECT_EQ(testing::readFile(dir.file("map.svg")).rfind("<?xml", 0), 0u);
+        const Outcome summary = run({ "summary", everyLine });
+        EXPECT_EQ(summary.exitCode, 0);
+        EXPECT_EQ(summary.out.rfind("Run 1, generated on 3/5/2002 9:07:44 PM", 0), 0u);
+    }
+
+    TEST(ReportTool, AReportNotUnderstoodExitsOneAndLeavesTheOutputAsItWas)
+    {
+        testing::TempDir dir;
+        std::string spoilt = testing::readerData("every_line.txt");
+        spoilt.insert(spoilt.find("   Density: 7.8."), "Hello there\r\n");
+        testing::writeFile(dir.file("spoilt.txt"), spoilt);
+        testing::writeFile(dir.file("sector.jsonl"), "earlier export\n");
+
+        const Outcome outcome = run({ "json", dir.file("spoilt.txt"), "-o", dir.file("sector.jsonl") });
+        EXPECT_EQ(outcome.exitCode, 1);
+        EXPECT_EQ(outcome.err,
+                  "orvandel-report: " + dir.file("spoilt.txt")
+                      + ":41: expected the world's density, found \"Hello there\"\n");
+        EXPECT_EQ(testing::readFile(dir.file("sector.jsonl")), "earlier export\n");
+        // Nothing is left beside it either.
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);
+    }
+
+    TEST(ReportTool, InputsThatCannotBeReadExitOne)
+    {
+        testing::TempDir dir;
+        testing::writeFile(dir.file("empty.txt"), "");
+        const struct {
+            std::vector<std::string> arguments;
+            std::string message;
+        } cases[] = {
+            { { "json", dir.file("missing.txt") }, "cannot open \"" + dir.file("missing.txt") + "\": No such file" },
+            { { "summary", dir.file("empty.txt") }, dir.file("empty.txt") + ":1: the file is empty" },
+            { { "map", everyLine, "--run", "3" }, "the report holds no run 3 (it holds 2)" },
+            { { "json", everyLine, "-o", dir.file("no/such/folder.jsonl") }, "cannot write" },
+        };
+        for (const auto& c : cases) {
+            const Outcome outcome = run(c.arguments);
+            EXPECT_EQ(outcome.exitCode, 1) << c.message;
+            EXPECT_NE(outcome.err.find(c.message), std::string::npos) << outcome.err;
+            EXPECT_EQ(outcome.out, "") << c.message;
+        }
+    }
+
+    TEST(ReportTool, BadArgumentsExitTwo)
+    {
+        const std::vector<std::string> cases[] = {
+            {},
+            { "export", everyLine },
+            { "json" },
+            { "json", everyLine, everyLine },
+            { "json", everyLine, "--frobnicate" },
+            { "json", everyLine, "-o" },
+            { "map", everyLine, "--run", "0" },
+            { "map", everyLine, "--run", "two" },
+            { "summary", everyLine, "--run", "1" },
+        };
+        for (const auto& arguments : cases) {
+            const Outcome outcome = run(arguments);
+            EXPECT_EQ(outcome.exitCode, 2) << testing::joinedReport(arguments);
+            EXPECT_EQ(outcome.err.rfind("orvandel-report: ", 0), 0u);
+            EXPECT_EQ(outcome.out, "");
+        }
+        EXPECT_EQ(run({ "--help" }).exitCode, 0);
+    }
+
+} // namespace
+} // namespace orvandel::reader

@@ -1,0 +1,88 @@
+// Reports the generator writes are read back with every line in the model.
+#include "core/report_writer.h"
+#include "core/run_sequence.h"
+#include "reader/model_lines.h"
+#include "reader/report_reader.h"
+#include "report_file_fixtures.h"
+#include "support/memory_sink.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace orvandel::reader {
+namespace {
+
+    struct LineCount final : ReportConsumer {
+        long modelLines = 0;
+        long cells = 0;
+        long runs = 0;
+        void cellRead(const Cell& cell) override
+        {
+            modelLines += linesOf(cell);
+            ++cells;
+        }
+        void runEnds(const RunEnd&) override
+        {
+            modelLines += linesPerRunFrame;
+            ++runs;
+        }
+    };
+
+    struct Generated {
+        const char* what;
+        RegionType region;
+        int habitableFrequency;
+        bool scienceFantasy;
+        std::uint64_t seed;
+        int runs;
+    };
+
+    std::string generate(const Generated& request)
+    {
+        RunSettings settings;
+        settings.sectorLength = 20;
+        settings.sectorWidth = 20;
+        settings.sectorHeight = 20;
+        settings.regionType = request.region;
+        settings.habitableFrequency = request.habitableFrequency;
+        settings.includeScienceFantasy = request.scienceFantasy;
+        testing::MemorySink sink;
+        {
+            ReportWriter writer(sink);
+            Dice dice(request.seed);
+            for (int run = 0; run < request.runs; ++run)
+                writeRun(settings, dice, LocalDateTime { 2026, 12, 16, 21, 5, 0 }, writer);
+            writer.flush();
+        }
+        return sink.text;
+    }
+
+    TEST(RoundTrip, EveryLineOfAGeneratedReportOfEveryRegionLandsInTheModel)
+    {
+        const Generated cases[] = {
+            { "spiral arm, common habitable worlds", RegionType::SpiralArm, 3, true, 1, 1 },
+            { "galactic core without science fantasy", RegionType::GalacticCore, 0, false, 2, 1 },
+            { "globular cluster, rare habitable worlds, two runs", RegionType::GlobularCluster, -3, true, 3, 2 },
+        };
+        for (const Generated& request : cases) {
+            const std::string report = generate(request);
+            const long fileLines = static_cast<long>(std::count(report.begin(), report.end(), '\n'));
+            LineCount count;
+            std::FILE* file = fmemopen(const_cast<char*>(report.data()), report.size(), "rb");
+            ASSERT_NE(file, nullptr);
+            try {
+                readReport(file, request.what, count);
+            } catch (const ReportError& error) {
+                ADD_FAILURE() << error.what();
+            }
+            std::fclose(file);
+            EXPECT_EQ(count.runs, request.runs) << request.what;
+            EXPECT_GT(count.cells, 0) << request.what;
+            EXPECT_EQ(count.modelLines, fileLines) << request.what;
+        }
+    }
+
+} // namespace
+} // namespace orvandel::reader
