@@ -296,7 +296,9 @@ private:
         }
         if (labelled_) {
             const double size = std::max(smallestLabel, slot * 0.18);
-            text(cx - slot / 2 + 2, cy - slot / 2 + size + 1, size, "z" + std::to_string(mark.z));
+            std::string label = "z";
+            label += std::to_string(mark.z);
+            text(cx - slot / 2 + 2, cy - slot / 2 + size + 1, size, label);
         }
     }
 
