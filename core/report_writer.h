@@ -33,17 +33,23 @@ public:
     template <typename... Pieces>
     void writeLine(const Pieces&... pieces)
     {
-        (append(pieces), ...);
-        append("\r\n");
+        writeFragment(pieces..., "\r\n");
         if (size_ >= flushThreshold)
             flush();
     }
 
     // Writes the pieces joined; the next write continues the same line.
+    // Room for all of them is made once, then they are copied one after
+    // the other.
     template <typename... Pieces>
     void writeFragment(const Pieces&... pieces)
     {
-        (append(pieces), ...);
+        const std::size_t room = (spaceFor(pieces) + ... + 0);
+        if (room > capacity_ - size_)
+            makeRoom(room);
+        char* out = buffer_.get() + size_;
+        ((out = put(out, pieces)), ...);
+        size_ = static_cast<std::size_t>(out - buffer_.get());
     }
 
     // Hands the buffered text to the sink. False once any write has failed.
@@ -54,37 +60,36 @@ public:
 private:
     static constexpr std::size_t flushThreshold = 64 * 1024;
 
-    // A literal's length is known when the code is compiled, so its copy
-    // needs no call.
+    // The room a piece takes while it is copied.
     template <std::size_t N>
-    void append(const char (&literal)[N])
+    static constexpr std::size_t spaceFor(const char (&)[N])
     {
-        appendBytes(literal, N - 1);
+        return N - 1;
     }
-    void append(std::string_view text)
+    static std::size_t spaceFor(std::string_view text) { return text.size(); }
+    static constexpr std::size_t spaceFor(const NumberText&) { return NumberText::storage; }
+
+    // Copies a piece to `out` and returns the end of what it wrote. A
+    // literal's length is known when the code is compiled, and a number's
+    // text moves as its whole fixed storage (only its own length counts), so
+    // neither copy needs a call.
+    template <std::size_t N>
+    static char* put(char* out, const char (&literal)[N])
     {
-        if (text.size() > capacity_ - size_)
-            makeRoom(text.size());
-        copyShort(buffer_.get() + size_, text.data(), text.size());
-        size_ += text.size();
+        std::memcpy(out, literal, N - 1);
+        return out + (N - 1);
     }
-    // A number's text moves as its whole fixed storage, which needs no call;
-    // only its own length counts.
-    void append(const NumberText& number)
+    static char* put(char* out, std::string_view text)
     {
-        if (NumberText::storage > capacity_ - size_)
-            makeRoom(NumberText::storage);
-        std::memcpy(buffer_.get() + size_, number.data(), NumberText::storage);
-        size_ += number.size();
+        copyShort(out, text.data(), text.size());
+        return out + text.size();
+    }
+    static char* put(char* out, const NumberText& number)
+    {
+        std::memcpy(out, number.data(), NumberText::storage);
+        return out + number.size();
     }
 
-    void appendBytes(const char* data, std::size_t size)
-    {
-        if (size > capacity_ - size_)
-            makeRoom(size);
-        std::memcpy(buffer_.get() + size_, data, size);
-        size_ += size;
-    }
     void makeRoom(std::size_t size);
 
     // Most texts of a report line are short: they are copied by two
