@@ -5,6 +5,7 @@
 #include "core/random.h"
 
 #include <clocale>
+#include <locale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -69,15 +70,25 @@ TEST(NumberText, FormatGroupedRoundsTheDecimalTextAwayFromZero)
     EXPECT_EQ(formatGrouped(365.25f, 2), "365.25");
 }
 
+// A German-style locale: "," as decimal point, "." between thousands.
+struct GermanNumbers : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
 TEST(NumberText, IgnoresTheMachineLocale)
 {
-    const char* previous = std::setlocale(LC_ALL, nullptr);
-    const std::string saved = previous ? previous : "C";
-    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr)
-        GTEST_SKIP() << "no German locale on this machine";
+    const std::locale saved = std::locale::global(std::locale(std::locale::classic(), new GermanNumbers));
+    const bool cGerman = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
     EXPECT_EQ(formatSingle(2.5f), "2.5");
-    EXPECT_EQ(formatGrouped(4096.5, 1), "4,096.5");
-    std::setlocale(LC_ALL, saved.c_str());
+    EXPECT_EQ(formatDouble(250.0 / 24), "10.4166666666667");
+    EXPECT_EQ(formatGrouped(4096.5f, 1), "4,096.5");
+    EXPECT_EQ(formatGrouped(12000, 0), "12,000");
+    EXPECT_EQ(formatInteger(-1234), "-1234");
+    if (cGerman)
+        std::setlocale(LC_ALL, "C");
+    std::locale::global(saved);
 }
 
 } // namespace
