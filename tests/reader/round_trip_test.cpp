@@ -61,10 +61,14 @@ namespace {
 
     TEST(RoundTrip, EveryLineOfAGeneratedReportOfEveryRegionLandsInTheModel)
     {
+        // Every region with science fantasy allowed and not.
         const Generated cases[] = {
             { "spiral arm, common habitable worlds", RegionType::SpiralArm, 3, true, 1, 1 },
+            { "spiral arm without science fantasy", RegionType::SpiralArm, 3, false, 4, 1 },
+            { "galactic core", RegionType::GalacticCore, 2, true, 5, 1 },
             { "galactic core without science fantasy", RegionType::GalacticCore, 0, false, 2, 1 },
             { "globular cluster, rare habitable worlds, two runs", RegionType::GlobularCluster, -3, true, 3, 2 },
+            { "globular cluster without science fantasy", RegionType::GlobularCluster, 1, false, 6, 1 },
         };
         for (const Generated& request : cases) {
             const std::string report = generate(request);
