@@ -1,8 +1,10 @@
 #include "reader/json_writer.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace orvandel::reader {
 
@@ -11,7 +13,56 @@ namespace {
     // Whole numbers up to this size are written as integers.
     constexpr double largestWholeNumber = 1e15;
 
+    // Numbers below this size with one or two decimals have at most 15
+    // significant digits, so the decimal text that gave them is the only
+    // text of so few digits that reads back as the same double.
+    constexpr double largestFewDecimals = 1e13;
+
+    // The text of `number` when one or two decimals give it exactly, as the
+    // shortest text that reads back as the same double (a number below
+    // largestFewDecimals that is not whole); the end of the text, or null
+    // when the number needs more decimals. Such a text is also shorter
+    // written out than in exponent form, which the shortest text prefers.
+    char* writeFewDecimals(char* at, double number)
+    {
+        const double magnitude = std::fabs(number);
+        if (!(magnitude < largestFewDecimals))
+            return nullptr;
+        for (int decimals = 1; decimals <= 2; ++decimals) {
+            const double scale = decimals == 1 ? 10 : 100;
+            const double scaled = std::round(magnitude * scale);
+            if (scaled / scale != magnitude)
+                continue;
+            auto digits = static_cast<std::uint64_t>(scaled);
+            if (digits % 10 == 0)
+                return nullptr; // a whole number, or fewer decimals: not for here
+            if (number < 0)
+                *at++ = '-';
+            const std::uint64_t unit = decimals == 1 ? 10 : 100;
+            at = std::to_chars(at, at + 20, digits / unit).ptr;
+            *at++ = '.';
+            digits %= unit;
+            if (decimals == 2) {
+                *at++ = static_cast<char>('0' + digits / 10);
+                digits %= 10;
+            }
+            *at++ = static_cast<char>('0' + digits);
+            return at;
+        }
+        return nullptr;
+    }
+
 } // namespace
+
+void JsonWriter::grow(std::size_t count)
+{
+    constexpr std::size_t smallest = 4096;
+    const std::size_t capacity = std::max({ smallest, 2 * capacity_, size_ + count });
+    auto larger = std::make_unique<char[]>(capacity);
+    std::copy_n(buffer_.get(), size_, larger.get());
+    buffer_ = std::move(larger);
+    capacity_ = capacity;
+}
 
 void JsonWriter::value(std::string_view text)
 {
@@ -59,7 +110,8 @@ void JsonWriter::value(double number)
     }
     constexpr std::size_t longest = 33;
     char* at = comma(room(longest));
-    finish(std::to_chars(at, at + longest - 1, number).ptr);
+    char* end = writeFewDecimals(at, number);
+    finish(end ? end : std::to_chars(at, at + longest - 1, number).ptr);
 }
 
 void JsonWriter::value(bool flag)

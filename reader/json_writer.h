@@ -2,29 +2,39 @@
 
 #include <concepts>
 #include <cstring>
-#include <string>
+#include <memory>
 #include <string_view>
 
 namespace orvandel::reader {
 
-// Builds compact JSON text into a string: objects, arrays, keys and values
-// in the order they are given, with the commas between them. An export
-// writes millions of these, so each one is put in place with one copy.
+// Builds compact JSON text in a buffer of its own: objects, arrays, keys and
+// values in the order they are given, with the commas between them, and
+// line ends between the objects of JSON Lines. An export writes millions of
+// these, so each one is put in place with one copy and no check but one for
+// room.
 class JsonWriter {
 public:
-    explicit JsonWriter(std::string& out) : out_(out) { }
+    JsonWriter() = default;
+    JsonWriter(const JsonWriter&) = delete;
+    JsonWriter& operator=(const JsonWriter&) = delete;
 
     void beginObject() { open('{'); }
     void endObject() { close('}'); }
     void beginArray() { open('['); }
     void endArray() { close(']'); }
+    // Ends a line of JSON Lines; the next value starts the next line.
+    void endLine()
+    {
+        *room(1) = '\n';
+        ++size_;
+        needsComma_ = false;
+    }
 
     // The key of the next value in the current object. Keys are the
     // export's own names and need no escapes.
     void key(std::string_view name)
     {
-        char* at = room(name.size() + 4);
-        at = comma(at);
+        char* at = comma(room(name.size() + 4));
         *at++ = '"';
         std::memcpy(at, name.data(), name.size());
         at += name.size();
@@ -34,6 +44,7 @@ public:
         needsComma_ = false;
     }
 
+    // A text from the report, escaped where JSON needs it.
     void value(std::string_view text);
     void value(const char* text) { value(std::string_view(text)); }
     template <std::integral Integer>
@@ -47,12 +58,34 @@ public:
     void value(double number);
     void value(bool flag);
 
+    // A text of the export's own vocabulary (a kind's lowerCamelCase name),
+    // which needs no escapes.
+    void word(std::string_view name)
+    {
+        char* at = comma(room(name.size() + 3));
+        *at++ = '"';
+        std::memcpy(at, name.data(), name.size());
+        at += name.size();
+        *at++ = '"';
+        finish(at);
+    }
+
     template <typename Value>
     void field(std::string_view name, const Value& v)
     {
         key(name);
         value(v);
     }
+    void wordField(std::string_view name, std::string_view word)
+    {
+        key(name);
+        this->word(word);
+    }
+
+    // The text written since the writer was made or last cleared.
+    std::string_view text() const { return { buffer_.get(), size_ }; }
+    // Forgets the text, keeping the room it took.
+    void clear() { size_ = 0; }
 
 private:
     void integer(long long number);
@@ -60,11 +93,12 @@ private:
     // Room for at most `count` more characters; finish() sets where they end.
     char* room(std::size_t count)
     {
-        const std::size_t used = out_.size();
-        out_.resize(used + count);
-        return out_.data() + used;
+        if (capacity_ - size_ < count)
+            grow(count);
+        return buffer_.get() + size_;
     }
-    void finish(const char* end) { out_.resize(static_cast<std::size_t>(end - out_.data())); }
+    void finish(const char* end) { size_ = static_cast<std::size_t>(end - buffer_.get()); }
+    void grow(std::size_t count);
 
     // The comma before an item that follows another.
     char* comma(char* at)
@@ -85,11 +119,14 @@ private:
 
     void close(char bracket)
     {
-        out_.push_back(bracket);
+        *room(1) = bracket;
+        ++size_;
         needsComma_ = true;
     }
 
-    std::string& out_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
     bool needsComma_ = false;
 };
 

@@ -21,13 +21,18 @@ namespace {
     // Walks a number text once, checking its shape and gathering its digits.
     class NumberText {
     public:
-        explicit NumberText(std::string_view text) : text_(text) { }
+        explicit NumberText(std::string_view text)
+            : text_(text)
+            , at_(text.data())
+            , end_(text.data() + text.size())
+        {
+        }
 
-        bool atEnd() const { return at_ == text_.size(); }
+        bool atEnd() const { return at_ == end_; }
 
         bool take(char expected)
         {
-            if (atEnd() || text_[at_] != expected)
+            if (at_ == end_ || *at_ != expected)
                 return false;
             ++at_;
             return true;
@@ -37,19 +42,20 @@ namespace {
         // returns how many there were.
         int takeDigits()
         {
-            const std::size_t start = at_;
-            while (!atEnd() && isDigit(text_[at_])) {
-                digits_ = digits_ * 10 + static_cast<std::uint64_t>(text_[at_] - '0');
-                ++at_;
-                ++digitCount_;
-            }
-            return static_cast<int>(at_ - start);
+            const char* start = at_;
+            std::uint64_t digits = digits_;
+            while (at_ != end_ && isDigit(*at_))
+                digits = digits * 10 + static_cast<std::uint64_t>(*at_++ - '0');
+            digits_ = digits;
+            const auto count = static_cast<int>(at_ - start);
+            digitCount_ += count;
+            return count;
         }
 
         // A whole number without leading zeros ("0" itself aside).
         bool takeWholePart()
         {
-            const bool leadingZero = !atEnd() && text_[at_] == '0';
+            const bool leadingZero = at_ != end_ && *at_ == '0';
             const int count = takeDigits();
             return count > 0 && (count == 1 || !leadingZero);
         }
@@ -57,7 +63,7 @@ namespace {
         // One to three digits, then groups of exactly three after each ",".
         bool takeGroupedWholePart()
         {
-            const bool leadingZero = !atEnd() && text_[at_] == '0';
+            const bool leadingZero = at_ != end_ && *at_ == '0';
             const int count = takeDigits();
             if (count == 0 || count > 3 || (count > 1 && leadingZero))
                 return false;
@@ -73,7 +79,7 @@ namespace {
         {
             const int count = takeDigits();
             decimals_ = count;
-            return count > 0 && text_[at_ - 1] != '0';
+            return count > 0 && at_[-1] != '0';
         }
 
         bool takeFixedFraction(int decimals)
@@ -87,8 +93,8 @@ namespace {
         {
             if (!take('+') && !take('-'))
                 return false;
-            const std::size_t start = at_;
-            while (!atEnd() && isDigit(text_[at_]))
+            const char* start = at_;
+            while (at_ != end_ && isDigit(*at_))
                 ++at_;
             exponent_ = true;
             return at_ - start >= 2 && at_ - start <= 3;
@@ -122,7 +128,8 @@ namespace {
 
     private:
         std::string_view text_;
-        std::size_t at_ = 0;
+        const char* at_;
+        const char* end_;
         std::uint64_t digits_ = 0;
         int digitCount_ = 0;
         int decimals_ = 0;

@@ -8,8 +8,7 @@ namespace {
 
     TEST(JsonWriter, NestsWithCommasEscapesTextsAndWritesShortestNumbers)
     {
-        std::string out;
-        JsonWriter json(out);
+        JsonWriter json;
         json.beginObject();
         json.field("text", "say \"hi\"\\ \x01\n");
         json.key("list");
@@ -23,7 +22,7 @@ namespace {
         json.endArray();
         json.field("empty", "");
         json.endObject();
-        EXPECT_EQ(out, R"({"text":"say \"hi\"\\ \u0001\u000a","list":[0.1,1e+21,-7,{},true],"empty":""})");
+        EXPECT_EQ(json.text(), R"({"text":"say \"hi\"\\ \u0001\u000a","list":[0.1,1e+21,-7,{},true],"empty":""})");
     }
 
 } // namespace
