@@ -30,10 +30,10 @@ namespace {
             return nullptr;
         for (int decimals = 1; decimals <= 2; ++decimals) {
             const double scale = decimals == 1 ? 10 : 100;
-            const double scaled = std::round(magnitude * scale);
-            if (scaled / scale != magnitude)
+            // Rounded to the nearest whole number: below 1e15, so exact.
+            auto digits = static_cast<std::uint64_t>(magnitude * scale + 0.5);
+            if (static_cast<double>(digits) / scale != magnitude)
                 continue;
-            auto digits = static_cast<std::uint64_t>(scaled);
             if (digits % 10 == 0)
                 return nullptr; // a whole number, or fewer decimals: not for here
             if (number < 0)
@@ -95,11 +95,9 @@ void JsonWriter::value(std::string_view text)
     finish(at);
 }
 
-void JsonWriter::integer(long long number)
+char* JsonWriter::writeInteger(char* at, long long number)
 {
-    constexpr std::size_t longest = 21;
-    char* at = comma(room(longest));
-    finish(std::to_chars(at, at + longest - 1, number).ptr);
+    return std::to_chars(at, at + longestInteger, number).ptr;
 }
 
 void JsonWriter::value(double number)

@@ -88,7 +88,22 @@ public:
     void clear() { size_ = 0; }
 
 private:
-    void integer(long long number);
+    // Most numbers of a report are below 100: they are written here, any
+    // other by the library's converter.
+    void integer(long long number)
+    {
+        char* at = comma(room(longestInteger));
+        if (number < 0 || number >= 100) {
+            finish(writeInteger(at, number));
+            return;
+        }
+        if (number >= 10)
+            *at++ = static_cast<char>('0' + number / 10);
+        *at++ = static_cast<char>('0' + number % 10);
+        finish(at);
+    }
+    static constexpr std::size_t longestInteger = 20; // "-9223372036854775808"
+    static char* writeInteger(char* at, long long number);
 
     // Room for at most `count` more characters; finish() sets where they end.
     char* room(std::size_t count)
