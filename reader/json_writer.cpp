@@ -57,11 +57,14 @@ namespace {
 void JsonWriter::grow(std::size_t count)
 {
     constexpr std::size_t smallest = 4096;
-    const std::size_t capacity = std::max({ smallest, 2 * capacity_, size_ + count });
-    auto larger = std::make_unique<char[]>(capacity);
-    std::copy_n(buffer_.get(), size_, larger.get());
-    buffer_ = std::move(larger);
-    capacity_ = capacity;
+    const auto size = static_cast<std::size_t>(end_ - buffer_.get());
+    const auto capacity = static_cast<std::size_t>(limit_ - buffer_.get());
+    const std::size_t larger = std::max({ smallest, 2 * capacity, size + count });
+    auto buffer = std::make_unique<char[]>(larger);
+    std::copy_n(buffer_.get(), size, buffer.get());
+    buffer_ = std::move(buffer);
+    end_ = buffer_.get() + size;
+    limit_ = buffer_.get() + larger;
 }
 
 void JsonWriter::value(std::string_view text)
@@ -75,7 +78,7 @@ void JsonWriter::value(std::string_view text)
     }();
     static constexpr char hexDigits[] = "0123456789abcdef";
     constexpr std::size_t longestEscape = 6; // \u00XX
-    char* at = comma(room(text.size() * longestEscape + 3));
+    char* at = comma(room(text.size() * longestEscape + 3), true);
     *at++ = '"';
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
@@ -92,7 +95,7 @@ void JsonWriter::value(std::string_view text)
         }
     }
     *at++ = '"';
-    finish(at);
+    end_ = at;
 }
 
 char* JsonWriter::writeInteger(char* at, long long number)
@@ -106,18 +109,18 @@ void JsonWriter::value(double number)
         integer(static_cast<long long>(number));
         return;
     }
-    constexpr std::size_t longest = 33;
-    char* at = comma(room(longest));
+    constexpr std::size_t longest = 32; // longer than the shortest text of any double
+    char* at = comma(room(longest + 1), true);
     char* end = writeFewDecimals(at, number);
-    finish(end ? end : std::to_chars(at, at + longest - 1, number).ptr);
+    end_ = end ? end : std::to_chars(at, at + longest, number).ptr;
 }
 
 void JsonWriter::value(bool flag)
 {
     const std::string_view text = flag ? "true" : "false";
-    char* at = comma(room(text.size() + 1));
+    char* at = comma(room(text.size() + 1), true);
     std::memcpy(at, text.data(), text.size());
-    finish(at + text.size());
+    end_ = at + text.size();
 }
 
 } // namespace orvandel::reader

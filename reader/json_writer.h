@@ -11,7 +11,9 @@ namespace orvandel::reader {
 // values in the order they are given, with the commas between them, and
 // line ends between the objects of JSON Lines. An export writes millions of
 // these, so each one is put in place with one copy and no check but one for
-// room.
+// room. (Each item reads the writer's state before it writes its characters
+// and sets the state after: a character written could be any byte of
+// memory to the compiler, which would otherwise read the state again.)
 class JsonWriter {
 public:
     JsonWriter() = default;
@@ -25,8 +27,9 @@ public:
     // Ends a line of JSON Lines; the next value starts the next line.
     void endLine()
     {
-        *room(1) = '\n';
-        ++size_;
+        char* at = room(1);
+        *at++ = '\n';
+        end_ = at;
         needsComma_ = false;
     }
 
@@ -34,14 +37,12 @@ public:
     // export's own names and need no escapes.
     void key(std::string_view name)
     {
-        char* at = comma(room(name.size() + 4));
+        char* at = comma(room(name.size() + 4), false);
         *at++ = '"';
-        std::memcpy(at, name.data(), name.size());
-        at += name.size();
+        at = put(at, name);
         *at++ = '"';
         *at++ = ':';
-        finish(at);
-        needsComma_ = false;
+        end_ = at;
     }
 
     // A text from the report, escaped where JSON needs it.
@@ -62,12 +63,11 @@ public:
     // which needs no escapes.
     void word(std::string_view name)
     {
-        char* at = comma(room(name.size() + 3));
+        char* at = comma(room(name.size() + 3), true);
         *at++ = '"';
-        std::memcpy(at, name.data(), name.size());
-        at += name.size();
+        at = put(at, name);
         *at++ = '"';
-        finish(at);
+        end_ = at;
     }
 
     template <typename Value>
@@ -83,65 +83,86 @@ public:
     }
 
     // The text written since the writer was made or last cleared.
-    std::string_view text() const { return { buffer_.get(), size_ }; }
+    std::string_view text() const { return { buffer_.get(), static_cast<std::size_t>(end_ - buffer_.get()) }; }
     // Forgets the text, keeping the room it took.
-    void clear() { size_ = 0; }
+    void clear() { end_ = buffer_.get(); }
 
 private:
     // Most numbers of a report are below 100: they are written here, any
     // other by the library's converter.
     void integer(long long number)
     {
-        char* at = comma(room(longestInteger));
+        char* at = comma(room(longestInteger + 1), true);
         if (number < 0 || number >= 100) {
-            finish(writeInteger(at, number));
+            end_ = writeInteger(at, number);
             return;
         }
         if (number >= 10)
             *at++ = static_cast<char>('0' + number / 10);
         *at++ = static_cast<char>('0' + number % 10);
-        finish(at);
+        end_ = at;
     }
     static constexpr std::size_t longestInteger = 20; // "-9223372036854775808"
     static char* writeInteger(char* at, long long number);
 
-    // Room for at most `count` more characters; finish() sets where they end.
+    // Where at most `count` more characters go; the item sets end_ to where
+    // they end.
     char* room(std::size_t count)
     {
-        if (capacity_ - size_ < count)
+        if (static_cast<std::size_t>(limit_ - end_) < count)
             grow(count);
-        return buffer_.get() + size_;
+        return end_;
     }
-    void finish(const char* end) { size_ = static_cast<std::size_t>(end - buffer_.get()); }
     void grow(std::size_t count);
 
-    // The comma before an item that follows another.
-    char* comma(char* at)
+    // Puts a name (a key, a word) at `at`; returns its end. Names are
+    // short: two copies of fixed size that may overlap cost less than a
+    // call into the C library.
+    static char* put(char* at, std::string_view name)
+    {
+        const char* from = name.data();
+        const std::size_t size = name.size();
+        if (size >= 8 && size <= 16) {
+            std::memcpy(at, from, 8);
+            std::memcpy(at + size - 8, from + size - 8, 8);
+        } else if (size >= 16 && size <= 32) {
+            std::memcpy(at, from, 16);
+            std::memcpy(at + size - 16, from + size - 16, 16);
+        } else {
+            std::memcpy(at, from, size);
+        }
+        return at + size;
+    }
+
+    // The comma before an item that follows another; `commaAfter` tells
+    // whether an item that follows this one needs a comma (not after a key
+    // or an opening bracket).
+    char* comma(char* at, bool commaAfter)
     {
         if (needsComma_)
             *at++ = ',';
-        needsComma_ = true;
+        needsComma_ = commaAfter;
         return at;
     }
 
     void open(char bracket)
     {
-        char* at = comma(room(2));
+        char* at = comma(room(2), false);
         *at++ = bracket;
-        finish(at);
-        needsComma_ = false;
+        end_ = at;
     }
 
     void close(char bracket)
     {
-        *room(1) = bracket;
-        ++size_;
+        char* at = room(1);
         needsComma_ = true;
+        *at++ = bracket;
+        end_ = at;
     }
 
     std::unique_ptr<char[]> buffer_;
-    std::size_t size_ = 0;
-    std::size_t capacity_ = 0;
+    char* end_ = nullptr;   // the end of the text written
+    char* limit_ = nullptr; // the end of the buffer
     bool needsComma_ = false;
 };
 

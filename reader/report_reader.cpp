@@ -476,16 +476,18 @@ namespace {
             std::size_t nextKind = 0;
             while (!atEnd_ && startsWith(line_, t::moonPrefix)) {
                 const std::string_view rest = line_.substr(t::moonPrefix.size());
-                const std::size_t textStart = rest.find(' ');
-                const auto kind = textStart == std::string_view::npos
-                    ? std::nullopt
-                    : t::lookUp<MoonKind>(t::moonTexts, rest.substr(textStart));
+                // The count is a few characters up to the blank that begins
+                // the kind's text.
+                std::size_t textStart = 0;
+                while (textStart < rest.size() && rest[textStart] != ' ')
+                    ++textStart;
+                const auto kind = t::lookUp<MoonKind>(t::moonTexts, rest.substr(textStart));
                 if (!kind || static_cast<std::size_t>(*kind) >= kinds)
                     return;
                 const auto index = static_cast<std::size_t>(*kind);
                 if (index < nextKind)
                     failHere("moon line repeated or out of order");
-                counts[index] = static_cast<int>(*numberIn(rest.substr(0, textStart), t::moonCount));
+                counts[index] = static_cast<int>(checkedNumber(rest.substr(0, textStart), t::moonCount));
                 nextKind = index + 1;
                 advance();
             }
