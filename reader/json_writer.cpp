@@ -106,7 +106,7 @@ char* JsonWriter::writeInteger(char* at, long long number)
 void JsonWriter::value(double number)
 {
     if (number == std::trunc(number) && std::fabs(number) < largestWholeNumber) {
-        integer(static_cast<long long>(number));
+        value(static_cast<long long>(number));
         return;
     }
     constexpr std::size_t longest = 32; // longer than the shortest text of any double

@@ -35,15 +35,7 @@ public:
 
     // The key of the next value in the current object. Keys are the
     // export's own names and need no escapes.
-    void key(std::string_view name)
-    {
-        char* at = comma(room(name.size() + 4), false);
-        *at++ = '"';
-        at = put(at, name);
-        *at++ = '"';
-        *at++ = ':';
-        end_ = at;
-    }
+    void key(std::string_view name) { end_ = putKey(comma(room(name.size() + 4), false), name); }
 
     // A text from the report, escaped where JSON needs it.
     void value(std::string_view text);
@@ -52,7 +44,7 @@ public:
         requires(!std::same_as<Integer, bool>)
     void value(Integer number)
     {
-        integer(static_cast<long long>(number));
+        end_ = putInteger(comma(room(longestInteger + 1), true), static_cast<long long>(number));
     }
     // A whole number as an integer, any other as the shortest text that
     // reads back as the same double.
@@ -61,25 +53,25 @@ public:
 
     // A text of the export's own vocabulary (a kind's lowerCamelCase name),
     // which needs no escapes.
-    void word(std::string_view name)
-    {
-        char* at = comma(room(name.size() + 3), true);
-        *at++ = '"';
-        at = put(at, name);
-        *at++ = '"';
-        end_ = at;
-    }
+    void word(std::string_view name) { end_ = putWord(comma(room(name.size() + 3), true), name); }
 
+    // A key and its value. The most frequent ones, whole numbers and
+    // words, make room for both at once.
     template <typename Value>
     void field(std::string_view name, const Value& v)
     {
-        key(name);
-        value(v);
+        if constexpr (std::integral<Value> && !std::same_as<Value, bool>) {
+            char* at = putKey(comma(room(name.size() + 4 + longestInteger), true), name);
+            end_ = putInteger(at, static_cast<long long>(v));
+        } else {
+            key(name);
+            value(v);
+        }
     }
     void wordField(std::string_view name, std::string_view word)
     {
-        key(name);
-        this->word(word);
+        char* at = putKey(comma(room(name.size() + word.size() + 6), true), name);
+        end_ = putWord(at, word);
     }
 
     // The text written since the writer was made or last cleared.
@@ -88,21 +80,55 @@ public:
     void clear() { end_ = buffer_.get(); }
 
 private:
+    static constexpr std::size_t longestInteger = 20; // "-9223372036854775808"
+
+    // The items' characters put at `at`, with no check for room; each
+    // returns the end of what it put.
+    static char* putKey(char* at, std::string_view name)
+    {
+        *at++ = '"';
+        at = putName(at, name);
+        *at++ = '"';
+        *at++ = ':';
+        return at;
+    }
+    static char* putWord(char* at, std::string_view name)
+    {
+        *at++ = '"';
+        at = putName(at, name);
+        *at++ = '"';
+        return at;
+    }
+    // The characters of a name (a key, a word). Names are short: two
+    // copies of fixed size that may overlap cost less than a call into the
+    // C library.
+    static char* putName(char* at, std::string_view name)
+    {
+        const char* from = name.data();
+        const std::size_t size = name.size();
+        if (size >= 8 && size <= 16) {
+            std::memcpy(at, from, 8);
+            std::memcpy(at + size - 8, from + size - 8, 8);
+        } else if (size > 16 && size <= 32) {
+            std::memcpy(at, from, 16);
+            std::memcpy(at + size - 16, from + size - 16, 16);
+        } else {
+            std::memcpy(at, from, size);
+        }
+        return at + size;
+    }
+
     // Most numbers of a report are below 100: they are written here, any
     // other by the library's converter.
-    void integer(long long number)
+    static char* putInteger(char* at, long long number)
     {
-        char* at = comma(room(longestInteger + 1), true);
-        if (number < 0 || number >= 100) {
-            end_ = writeInteger(at, number);
-            return;
-        }
+        if (number < 0 || number >= 100)
+            return writeInteger(at, number);
         if (number >= 10)
             *at++ = static_cast<char>('0' + number / 10);
         *at++ = static_cast<char>('0' + number % 10);
-        end_ = at;
+        return at;
     }
-    static constexpr std::size_t longestInteger = 20; // "-9223372036854775808"
     static char* writeInteger(char* at, long long number);
 
     // Where at most `count` more characters go; the item sets end_ to where
@@ -114,25 +140,6 @@ private:
         return end_;
     }
     void grow(std::size_t count);
-
-    // Puts a name (a key, a word) at `at`; returns its end. Names are
-    // short: two copies of fixed size that may overlap cost less than a
-    // call into the C library.
-    static char* put(char* at, std::string_view name)
-    {
-        const char* from = name.data();
-        const std::size_t size = name.size();
-        if (size >= 8 && size <= 16) {
-            std::memcpy(at, from, 8);
-            std::memcpy(at + size - 8, from + size - 8, 8);
-        } else if (size >= 16 && size <= 32) {
-            std::memcpy(at, from, 16);
-            std::memcpy(at + size - 16, from + size - 16, 16);
-        } else {
-            std::memcpy(at, from, size);
-        }
-        return at + size;
-    }
 
     // The comma before an item that follows another; `commaAfter` tells
     // whether an item that follows this one needs a comma (not after a key
