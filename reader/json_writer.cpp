@@ -103,16 +103,12 @@ char* JsonWriter::writeInteger(char* at, long long number)
     return std::to_chars(at, at + longestInteger, number).ptr;
 }
 
-void JsonWriter::value(double number)
+char* JsonWriter::putNumber(char* at, double number)
 {
-    if (number == std::trunc(number) && std::fabs(number) < largestWholeNumber) {
-        value(static_cast<long long>(number));
-        return;
-    }
-    constexpr std::size_t longest = 32; // longer than the shortest text of any double
-    char* at = comma(room(longest + 1), true);
+    if (number == std::trunc(number) && std::fabs(number) < largestWholeNumber)
+        return putInteger(at, static_cast<long long>(number));
     char* end = writeFewDecimals(at, number);
-    end_ = end ? end : std::to_chars(at, at + longest, number).ptr;
+    return end ? end : std::to_chars(at, at + longestNumber, number).ptr;
 }
 
 void JsonWriter::value(bool flag)

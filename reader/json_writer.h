@@ -48,21 +48,24 @@ public:
     }
     // A whole number as an integer, any other as the shortest text that
     // reads back as the same double.
-    void value(double number);
+    void value(double number) { end_ = putNumber(comma(room(longestNumber + 1), true), number); }
     void value(bool flag);
 
     // A text of the export's own vocabulary (a kind's lowerCamelCase name),
     // which needs no escapes.
     void word(std::string_view name) { end_ = putWord(comma(room(name.size() + 3), true), name); }
 
-    // A key and its value. The most frequent ones, whole numbers and
-    // words, make room for both at once.
+    // A key and its value. The most frequent ones, numbers and words, make
+    // room for both at once.
     template <typename Value>
     void field(std::string_view name, const Value& v)
     {
         if constexpr (std::integral<Value> && !std::same_as<Value, bool>) {
             char* at = putKey(comma(room(name.size() + 4 + longestInteger), true), name);
             end_ = putInteger(at, static_cast<long long>(v));
+        } else if constexpr (std::same_as<Value, double>) {
+            char* at = putKey(comma(room(name.size() + 4 + longestNumber), true), name);
+            end_ = putNumber(at, v);
         } else {
             key(name);
             value(v);
@@ -81,6 +84,7 @@ public:
 
 private:
     static constexpr std::size_t longestInteger = 20; // "-9223372036854775808"
+    static constexpr std::size_t longestNumber = 32;  // longer than the shortest text of any double
 
     // The items' characters put at `at`, with no check for room; each
     // returns the end of what it put.
@@ -130,6 +134,7 @@ private:
         return at;
     }
     static char* writeInteger(char* at, long long number);
+    static char* putNumber(char* at, double number);
 
     // Where at most `count` more characters go; the item sets end_ to where
     // they end.
