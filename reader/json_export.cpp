@@ -34,7 +34,7 @@ namespace {
         json.key(name);
         json.beginArray();
         for (const Value value : values)
-            json.value(nameOf(value));
+            json.word(nameOf(value));
         json.endArray();
     }
 
@@ -42,22 +42,22 @@ namespace {
     {
         json.beginObject();
         if (race.bodyPlan)
-            json.field("bodyPlan", nameOf(*race.bodyPlan));
+            json.wordField("bodyPlan", nameOf(*race.bodyPlan));
         writeNames(json, "physicalOddities", race.physicalOddities);
         writeNames(json, "psychologicalOddities", race.psychologicalOddities);
         if (race.naturalEnvironment)
-            json.field("naturalEnvironment", nameOf(*race.naturalEnvironment));
+            json.wordField("naturalEnvironment", nameOf(*race.naturalEnvironment));
         if (race.preferredTerrain)
-            json.field("preferredTerrain", nameOf(*race.preferredTerrain));
+            json.wordField("preferredTerrain", nameOf(*race.preferredTerrain));
         json.endObject();
     }
 
     void writeInstallation(JsonWriter& json, const Installation& installation)
     {
         json.beginObject();
-        json.field("kind", nameOf(installation.kind));
+        json.wordField("kind", nameOf(installation.kind));
         if (installation.espionage)
-            json.field("espionage", nameOf(*installation.espionage));
+            json.wordField("espionage", nameOf(*installation.espionage));
         if (installation.populationRating)
             json.field("populationRating", *installation.populationRating);
         if (installation.secret) {
@@ -78,17 +78,17 @@ namespace {
         json.endArray();
         json.field("populationRating", natives.populationRating);
         json.field("techLevel", natives.techLevel.level);
-        json.field("techLevelNote", nameOf(natives.techLevel.note));
+        json.wordField("techLevelNote", nameOf(natives.techLevel.note));
         if (natives.techLevel.field)
-            json.field("techField", nameOf(*natives.techLevel.field));
-        json.field("government", nameOf(natives.government));
+            json.wordField("techField", nameOf(*natives.techLevel.field));
+        json.wordField("government", nameOf(natives.government));
         if (natives.majorGovernments)
             json.field("majorGovernments", *natives.majorGovernments);
         if (natives.governmentType)
-            json.field("governmentType", nameOf(*natives.governmentType));
+            json.wordField("governmentType", nameOf(*natives.governmentType));
         writeNames(json, "specialConditions", natives.specialConditions);
         json.field("controlRating", natives.controlRating);
-        json.field("starportClass", nameOf(natives.starport));
+        json.wordField("starportClass", nameOf(natives.starport));
         json.key("installations");
         json.beginArray();
         for (const Installation& installation : natives.installations)
@@ -100,7 +100,7 @@ namespace {
             if (natives.production[type] == 0)
                 continue;
             json.beginObject();
-            json.field("type", nameOf(static_cast<Production>(type)));
+            json.wordField("type", nameOf(static_cast<Production>(type)));
             json.field("count", natives.production[type]);
             json.endObject();
         }
@@ -112,15 +112,15 @@ namespace {
     {
         json.key("atmosphere");
         json.beginObject();
-        json.field("pressure", nameOf(atmosphere.pressure));
+        json.wordField("pressure", nameOf(atmosphere.pressure));
         if (atmosphere.composition)
-            json.field("composition", nameOf(*atmosphere.composition));
+            json.wordField("composition", nameOf(*atmosphere.composition));
         if (!atmosphere.gases.empty()) {
             json.key("gases");
             json.beginArray();
             for (const GasShare& gas : atmosphere.gases) {
                 json.beginObject();
-                json.field("gas", nameOf(gas.gas));
+                json.wordField("gas", nameOf(gas.gas));
                 if (gas.percent)
                     json.field("percent", *gas.percent);
                 json.endObject();
@@ -144,15 +144,15 @@ namespace {
         json.field("localDays", world.localDays);
         writeAtmosphere(json, world.atmosphere);
         if (world.climate)
-            json.field("climate", nameOf(*world.climate));
+            json.wordField("climate", nameOf(*world.climate));
         if (world.biosphere) {
-            json.field("biosphere", nameOf(*world.biosphere));
+            json.wordField("biosphere", nameOf(*world.biosphere));
             json.field("biosphereLevel", static_cast<int>(*world.biosphere));
         }
         if (world.natives)
             writeNatives(json, *world.natives);
         if (world.terrain)
-            json.field("terrain", nameOf(*world.terrain));
+            json.wordField("terrain", nameOf(*world.terrain));
         if (world.surfaceWaterPercent)
             json.field("surfaceWaterPercent", *world.surfaceWaterPercent);
         if (world.humidityPercent)
@@ -160,8 +160,8 @@ namespace {
         json.key("resources");
         json.beginObject();
         for (std::size_t mineral = 0; mineral < mineralCount; ++mineral)
-            json.field(nameOf(static_cast<Mineral>(mineral)), nameOf(world.minerals[mineral]));
-        json.field("organics", nameOf(world.organics));
+            json.wordField(nameOf(static_cast<Mineral>(mineral)), nameOf(world.minerals[mineral]));
+        json.wordField("organics", nameOf(world.organics));
         json.endObject();
         json.endObject();
     }
@@ -172,9 +172,9 @@ namespace {
         if (orbit.planetNumber > 0)
             json.field("planetNumber", orbit.planetNumber);
         json.field("distanceAu", orbit.distanceAu);
-        json.field("type", nameOf(orbit.type));
+        json.wordField("type", nameOf(orbit.type));
         if (orbit.gasGiantSize)
-            json.field("size", nameOf(*orbit.gasGiantSize));
+            json.wordField("size", nameOf(*orbit.gasGiantSize));
         if (orbit.isGiant()) {
             writeNames(json, "specialFeatures", orbit.specialFeatures);
             writeMoons(json, orbit.moons, moonKindCount);
@@ -188,11 +188,11 @@ namespace {
     {
         json.beginObject();
         json.field("number", number);
-        json.field("luminosityClass", nameOf(star.luminosityClass));
-        json.field("spectralClass", nameOf(star.spectralClass));
+        json.wordField("luminosityClass", nameOf(star.luminosityClass));
+        json.wordField("spectralClass", nameOf(star.spectralClass));
         json.field("whiteDwarf", star.whiteDwarf);
         json.field("stellarMass", star.stellarMass);
-        json.field("oortCloud", nameOf(star.oortCloud));
+        json.wordField("oortCloud", nameOf(star.oortCloud));
         json.key("orbits");
         json.beginArray();
         for (const Orbit& orbit : star.orbits)
@@ -215,7 +215,7 @@ namespace {
             json.key("phenomenon");
             json.beginObject();
             if (system.phenomenon->kind)
-                json.field("kind", nameOf(*system.phenomenon->kind));
+                json.wordField("kind", nameOf(*system.phenomenon->kind));
             else
                 json.field("suppressed", true);
             json.endObject();
@@ -227,7 +227,7 @@ namespace {
     {
         json.key("unusualObject");
         json.beginObject();
-        json.field("kind", nameOf(object.kind));
+        json.wordField("kind", nameOf(object.kind));
         json.field("veryUnusual", object.veryUnusual);
         if (object.monthsBetweenBursts)
             json.field("monthsBetweenBursts", *object.monthsBetweenBursts);
@@ -250,39 +250,36 @@ namespace {
 JsonExport::JsonExport(std::ostream& out)
     : out_(out)
 {
-    pending_.reserve(2 * flushSize);
 }
 
 void JsonExport::runBegins(const RunHeader& header)
 {
     run_ = header.number;
-    JsonWriter json(pending_);
-    json.beginObject();
-    json.field("type", "run");
-    json.field("run", header.number);
-    json.field("line", header.firstLine);
-    json.field("program", header.program);
-    json.field("generatedOn", header.generatedOn);
-    json.field("generatedAt", isoDateTime(header.generatedAt));
-    json.endObject();
+    json_.beginObject();
+    json_.wordField("type", "run");
+    json_.field("run", header.number);
+    json_.field("line", header.firstLine);
+    json_.field("program", header.program);
+    json_.field("generatedOn", header.generatedOn);
+    json_.field("generatedAt", isoDateTime(header.generatedAt));
+    json_.endObject();
     objectDone();
 }
 
 void JsonExport::cellRead(const Cell& cell)
 {
-    JsonWriter json(pending_);
-    json.beginObject();
-    json.field("type", "cell");
-    json.field("run", run_);
-    json.field("line", cell.firstLine);
-    json.field("x", cell.at.x);
-    json.field("y", cell.at.y);
-    json.field("z", cell.at.z);
+    json_.beginObject();
+    json_.wordField("type", "cell");
+    json_.field("run", run_);
+    json_.field("line", cell.firstLine);
+    json_.field("x", cell.at.x);
+    json_.field("y", cell.at.y);
+    json_.field("z", cell.at.z);
     if (const StarSystem* system = cell.system())
-        writeStarSystem(json, *system);
+        writeStarSystem(json_, *system);
     else
-        writeUnusualObject(json, *cell.unusualObject());
-    json.endObject();
+        writeUnusualObject(json_, *cell.unusualObject());
+    json_.endObject();
     objectDone();
 }
 
@@ -294,15 +291,16 @@ void JsonExport::runEnds(const RunEnd&)
 // Objects go out to the stream in large pieces, and whenever a run is done.
 void JsonExport::objectDone()
 {
-    pending_.push_back('\n');
-    if (pending_.size() >= flushSize)
+    json_.endLine();
+    if (json_.text().size() >= flushSize)
         flush();
 }
 
 void JsonExport::flush()
 {
-    out_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
-    pending_.clear();
+    const std::string_view text = json_.text();
+    out_.write(text.data(), static_cast<std::streamsize>(text.size()));
+    json_.clear();
 }
 
 } // namespace orvandel::reader

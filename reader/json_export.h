@@ -1,9 +1,9 @@
 #pragma once
 
+#include "reader/json_writer.h"
 #include "reader/report_model.h"
 
 #include <ostream>
-#include <string>
 
 namespace orvandel::reader {
 
@@ -23,7 +23,7 @@ private:
     void flush();
 
     std::ostream& out_;
-    std::string pending_; // objects not yet handed to the stream
+    JsonWriter json_; // objects not yet handed to the stream
     int run_ = 0;
 };
 

@@ -72,28 +72,16 @@ bool LineSource::refill()
     return true;
 }
 
-bool LineSource::next(std::string_view& line)
+void LineSource::failTooLong(long lineNumber) const
 {
-    std::size_t searchFrom = begin_;
+    fail(lineNumber, "line too long (over " + std::to_string(maxLineLength) + " characters): this is not a report");
+}
+
+bool LineSource::nextAfterRefill(std::string_view& line)
+{
     for (;;) {
-        const char* start = buffer_.data() + searchFrom;
-        const auto* newline = static_cast<const char*>(std::memchr(start, '\n', end_ - searchFrom));
-        if (newline) {
-            std::size_t length = static_cast<std::size_t>(newline - (buffer_.data() + begin_));
-            const std::size_t consumed = length + 1;
-            if (length > 0 && buffer_[begin_ + length - 1] == '\r')
-                --length;
-            ++lineNumber_;
-            if (length > maxLineLength)
-                fail(lineNumber_,
-                    "line too long (over " + std::to_string(maxLineLength) + " characters): this is not a report");
-            line = std::string_view(buffer_.data() + begin_, length);
-            begin_ += consumed;
-            return true;
-        }
         if (end_ - begin_ > maxLineLength + 1)
-            fail(lineNumber_ + 1,
-                "line too long (over " + std::to_string(maxLineLength) + " characters): this is not a report");
+            failTooLong(lineNumber_ + 1);
         const std::size_t searched = end_ - begin_;
         if (!refill()) {
             if (end_ > begin_)
@@ -102,7 +90,12 @@ bool LineSource::next(std::string_view& line)
                          + quotedLine(std::string_view(buffer_.data() + begin_, end_ - begin_)));
             return false;
         }
-        searchFrom = begin_ + searched;
+        const char* start = buffer_.data() + begin_ + searched;
+        const auto* newline = static_cast<const char*>(std::memchr(start, '\n', end_ - begin_ - searched));
+        if (newline) {
+            take(line, newline);
+            return true;
+        }
     }
 }
 

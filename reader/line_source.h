@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -41,7 +42,16 @@ public:
 
     // The next line without its line end; false at the end of the file. The
     // view stays valid until the next call.
-    bool next(std::string_view& line);
+    bool next(std::string_view& line)
+    {
+        // Mostly the line lies whole in the bytes read already.
+        const char* start = buffer_.data() + begin_;
+        const auto* newline = static_cast<const char*>(std::memchr(start, '\n', end_ - begin_));
+        if (!newline)
+            return nextAfterRefill(line);
+        take(line, newline);
+        return true;
+    }
 
     // Number of the line `next` returned last (1 for the first line).
     long lineNumber() const { return lineNumber_; }
@@ -53,6 +63,23 @@ public:
 
 private:
     bool refill();
+    // The next line when its end has not been read yet.
+    bool nextAfterRefill(std::string_view& line);
+
+    // Hands over the unread bytes up to the line feed at `newline`.
+    void take(std::string_view& line, const char* newline)
+    {
+        const char* start = buffer_.data() + begin_;
+        auto length = static_cast<std::size_t>(newline - start);
+        begin_ += length + 1;
+        if (length > 0 && start[length - 1] == '\r')
+            --length;
+        ++lineNumber_;
+        if (length > maxLineLength)
+            failTooLong(lineNumber_);
+        line = std::string_view(start, length);
+    }
+    [[noreturn]] void failTooLong(long lineNumber) const;
 
     std::FILE* file_;
     std::string fileName_;

@@ -21,13 +21,18 @@ namespace {
     // Walks a number text once, checking its shape and gathering its digits.
     class NumberText {
     public:
-        explicit NumberText(std::string_view text) : text_(text) { }
+        explicit NumberText(std::string_view text)
+            : text_(text)
+            , at_(text.data())
+            , end_(text.data() + text.size())
+        {
+        }
 
-        bool atEnd() const { return at_ == text_.size(); }
+        bool atEnd() const { return at_ == end_; }
 
         bool take(char expected)
         {
-            if (atEnd() || text_[at_] != expected)
+            if (at_ == end_ || *at_ != expected)
                 return false;
             ++at_;
             return true;
@@ -37,19 +42,20 @@ namespace {
         // returns how many there were.
         int takeDigits()
         {
-            const std::size_t start = at_;
-            while (!atEnd() && isDigit(text_[at_])) {
-                digits_ = digits_ * 10 + static_cast<std::uint64_t>(text_[at_] - '0');
-                ++at_;
-                ++digitCount_;
-            }
-            return static_cast<int>(at_ - start);
+            const char* start = at_;
+            std::uint64_t digits = digits_;
+            while (at_ != end_ && isDigit(*at_))
+                digits = digits * 10 + static_cast<std::uint64_t>(*at_++ - '0');
+            digits_ = digits;
+            const auto count = static_cast<int>(at_ - start);
+            digitCount_ += count;
+            return count;
         }
 
         // A whole number without leading zeros ("0" itself aside).
         bool takeWholePart()
         {
-            const bool leadingZero = !atEnd() && text_[at_] == '0';
+            const bool leadingZero = at_ != end_ && *at_ == '0';
             const int count = takeDigits();
             return count > 0 && (count == 1 || !leadingZero);
         }
@@ -57,7 +63,7 @@ namespace {
         // One to three digits, then groups of exactly three after each ",".
         bool takeGroupedWholePart()
         {
-            const bool leadingZero = !atEnd() && text_[at_] == '0';
+            const bool leadingZero = at_ != end_ && *at_ == '0';
             const int count = takeDigits();
             if (count == 0 || count > 3 || (count > 1 && leadingZero))
                 return false;
@@ -73,7 +79,7 @@ namespace {
         {
             const int count = takeDigits();
             decimals_ = count;
-            return count > 0 && text_[at_ - 1] != '0';
+            return count > 0 && at_[-1] != '0';
         }
 
         bool takeFixedFraction(int decimals)
@@ -87,8 +93,8 @@ namespace {
         {
             if (!take('+') && !take('-'))
                 return false;
-            const std::size_t start = at_;
-            while (!atEnd() && isDigit(text_[at_]))
+            const char* start = at_;
+            while (at_ != end_ && isDigit(*at_))
                 ++at_;
             exponent_ = true;
             return at_ - start >= 2 && at_ - start <= 3;
@@ -122,40 +128,68 @@ namespace {
 
     private:
         std::string_view text_;
-        std::size_t at_ = 0;
+        const char* at_;
+        const char* end_;
         std::uint64_t digits_ = 0;
         int digitCount_ = 0;
         int decimals_ = 0;
         bool exponent_ = false;
     };
 
+    // Any number text, read by walking its shape.
+    std::optional<double> parseNumberInFull(std::string_view text, NumberForm form)
+    {
+        NumberText number(text);
+        const bool negative = number.take('-');
+        bool shaped = false;
+        switch (form) {
+        case NumberForm::Integer:
+            shaped = number.takeWholePart();
+            break;
+        case NumberForm::Grouped0:
+            shaped = number.takeGroupedWholePart();
+            break;
+        case NumberForm::Grouped1:
+        case NumberForm::Grouped2:
+            shaped = number.takeGroupedWholePart() && number.take('.')
+                && number.takeFixedFraction(form == NumberForm::Grouped1 ? 1 : 2);
+            break;
+        case NumberForm::General:
+            shaped = number.takeWholePart() && (!number.take('.') || number.takeShortestFraction())
+                && (!number.take('E') || number.takeExponent());
+            break;
+        }
+        if (!shaped || !number.atEnd())
+            return std::nullopt;
+        return number.value(negative);
+    }
+
 } // namespace
 
 std::optional<double> parseNumber(std::string_view text, NumberForm form)
 {
-    NumberText number(text);
-    const bool negative = number.take('-');
-    bool shaped = false;
-    switch (form) {
-    case NumberForm::Integer:
-        shaped = number.takeWholePart();
-        break;
-    case NumberForm::Grouped0:
-        shaped = number.takeGroupedWholePart();
-        break;
-    case NumberForm::Grouped1:
-    case NumberForm::Grouped2:
-        shaped = number.takeGroupedWholePart() && number.take('.')
-            && number.takeFixedFraction(form == NumberForm::Grouped1 ? 1 : 2);
-        break;
-    case NumberForm::General:
-        shaped = number.takeWholePart() && (!number.take('.') || number.takeShortestFraction())
-            && (!number.take('E') || number.takeExponent());
-        break;
+    // Most numbers of a report are small: one to three digits before the
+    // decimals of their form, no sign, no thousands. They are read here,
+    // any other by walking its shape.
+    constexpr std::size_t smallWholeDigits = 3;
+    const int decimals = form == NumberForm::Grouped1 ? 1 : form == NumberForm::Grouped2 ? 2 : 0;
+    const std::size_t fraction = decimals == 0 ? 0 : static_cast<std::size_t>(decimals) + 1; // "." and decimals
+    const std::size_t wholeDigits = text.size() - fraction;
+    if (text.size() <= fraction || wholeDigits > smallWholeDigits || (wholeDigits > 1 && text[0] == '0'))
+        return parseNumberInFull(text, form);
+    std::uint32_t digits = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (i == wholeDigits) {
+            if (c != '.')
+                return parseNumberInFull(text, form);
+        } else if (isDigit(c)) {
+            digits = digits * 10 + static_cast<std::uint32_t>(c - '0');
+        } else {
+            return parseNumberInFull(text, form);
+        }
     }
-    if (!shaped || !number.atEnd())
-        return std::nullopt;
-    return number.value(negative);
+    return static_cast<double>(digits) / powersOfTen[static_cast<std::size_t>(decimals)];
 }
 
 } // namespace orvandel::reader

@@ -2,6 +2,7 @@
 
 #include "reader/report_texts.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace orvandel::reader {
@@ -10,15 +11,7 @@ namespace t = texts;
 
 namespace {
 
-    bool startsWith(std::string_view text, std::string_view prefix)
-    {
-        return text.substr(0, prefix.size()) == prefix;
-    }
-
-    bool endsWith(std::string_view text, std::string_view suffix)
-    {
-        return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
-    }
+    bool startsWith(std::string_view text, std::string_view prefix) { return text.starts_with(prefix); }
 
     // A small unsigned number of at most `maxDigits` digits at the front.
     std::optional<int> takeSmallNumber(std::string_view& text, std::size_t maxDigits)
@@ -149,17 +142,21 @@ namespace {
         // of range is an error.
         std::optional<double> numberIn(std::string_view text, const t::NumberLine& shape) const
         {
-            if (!startsWith(text, shape.prefix) || !endsWith(text, shape.suffix)
-                || text.size() < shape.prefix.size() + shape.suffix.size())
+            const std::size_t frame = shape.prefix.size() + shape.suffix.size();
+            if (text.size() < frame || !text.starts_with(shape.prefix) || !text.ends_with(shape.suffix))
                 return std::nullopt;
-            const std::string_view digits
-                = text.substr(shape.prefix.size(), text.size() - shape.prefix.size() - shape.suffix.size());
+            return checkedNumber(text.substr(shape.prefix.size(), text.size() - frame), shape);
+        }
+
+        // The number between a number line's fixed beginning and end.
+        double checkedNumber(std::string_view digits, const t::NumberLine& shape) const
+        {
             const auto value = parseNumber(digits, shape.form);
             if (!value)
                 failHere("malformed number in " + std::string(shape.what));
             if (*value < shape.min || *value > shape.max)
                 failHere(std::string(shape.what) + " is out of range");
-            return value;
+            return *value;
         }
 
         std::optional<double> matchNumber(const t::NumberLine& shape)
@@ -267,7 +264,7 @@ namespace {
             advance();
             if (isLine(t::starSystemLine)) {
                 advance();
-                auto& system = cell_.content.emplace<StarSystem>();
+                auto& system = emptyStarSystem();
                 readStarSystem(system);
                 // A left-out phenomenon's lone blank has ended the cell already.
                 if (system.phenomenon && !system.phenomenon->kind)
@@ -278,14 +275,37 @@ namespace {
             expectLine(t::cellEnd, "the empty line that ends the cell");
         }
 
+        // The star system of the cell before, emptied, or a new one. Its
+        // lists keep their room for this cell, and its stars' orbit lists
+        // wait for this cell's stars: cell after cell needs no new memory.
+        StarSystem& emptyStarSystem()
+        {
+            auto* system = std::get_if<StarSystem>(&cell_.content);
+            if (!system)
+                return cell_.content.emplace<StarSystem>();
+            std::vector<Star> stars = std::move(system->stars);
+            for (Star& star : stars) {
+                if (star.orbits.capacity() == 0)
+                    continue;
+                star.orbits.clear();
+                spareOrbitLists_.push_back(std::move(star.orbits));
+            }
+            stars.clear();
+            *system = StarSystem {};
+            system->stars = std::move(stars);
+            return *system;
+        }
+
         Coordinates parseCoordinates(std::string_view text) const
         {
-            const auto axes = splitAt(text, t::coordinateSeparator);
             std::array<int, 3> values {};
-            if (axes.size() != values.size())
+            if (static_cast<std::size_t>(std::count(text.begin(), text.end(), t::coordinateSeparator))
+                != values.size() - 1)
                 failHere("the coordinates are not three whole numbers such as 1,2,3");
             for (std::size_t axis = 0; axis < values.size(); ++axis) {
-                const auto value = parseNumber(axes[axis], NumberForm::Integer);
+                const std::size_t separator = std::min(text.find(t::coordinateSeparator), text.size());
+                const auto value = parseNumber(text.substr(0, separator), NumberForm::Integer);
+                text.remove_prefix(std::min(separator + 1, text.size()));
                 if (!value)
                     failHere("the coordinates are not three whole numbers such as 1,2,3");
                 if (*value < 1 || *value > sectorExtentLimit)
@@ -402,8 +422,14 @@ namespace {
             star.oortCloud = expectChoice(t::oortCloudLine);
             // Planets are numbered from 1 for every star; belts are not numbered.
             int planetsSoFar = 0;
-            if (!atEnd_ && (line_ == t::asteroidBeltLine || startsWith(line_, t::planetNumberLine.prefix)))
-                star.orbits.reserve(t::maxOrbits);
+            if (!atEnd_ && (line_ == t::asteroidBeltLine || startsWith(line_, t::planetNumberLine.prefix))) {
+                if (spareOrbitLists_.empty()) {
+                    star.orbits.reserve(t::maxOrbits);
+                } else {
+                    star.orbits = std::move(spareOrbitLists_.back());
+                    spareOrbitLists_.pop_back();
+                }
+            }
             while (!atEnd_ && (line_ == t::asteroidBeltLine || startsWith(line_, t::planetNumberLine.prefix)))
                 readOrbit(star.orbits.emplace_back(), planetsSoFar);
         }
@@ -450,16 +476,18 @@ namespace {
             std::size_t nextKind = 0;
             while (!atEnd_ && startsWith(line_, t::moonPrefix)) {
                 const std::string_view rest = line_.substr(t::moonPrefix.size());
-                const std::size_t textStart = rest.find(' ');
-                const auto kind = textStart == std::string_view::npos
-                    ? std::nullopt
-                    : t::lookUp<MoonKind>(t::moonTexts, rest.substr(textStart));
+                // The count is a few characters up to the blank that begins
+                // the kind's text.
+                std::size_t textStart = 0;
+                while (textStart < rest.size() && rest[textStart] != ' ')
+                    ++textStart;
+                const auto kind = t::lookUp<MoonKind>(t::moonTexts, rest.substr(textStart));
                 if (!kind || static_cast<std::size_t>(*kind) >= kinds)
                     return;
                 const auto index = static_cast<std::size_t>(*kind);
                 if (index < nextKind)
                     failHere("moon line repeated or out of order");
-                counts[index] = static_cast<int>(*numberIn(rest.substr(0, textStart), t::moonCount));
+                counts[index] = static_cast<int>(checkedNumber(rest.substr(0, textStart), t::moonCount));
                 nextKind = index + 1;
                 advance();
             }
@@ -729,6 +757,7 @@ namespace {
         int runCount_ = 0;
         RunHeader run_;
         Cell cell_;
+        std::vector<std::vector<Orbit>> spareOrbitLists_; // emptied, from the cell before
     };
 
 } // namespace
