@@ -1,5 +1,6 @@
 #include "reader/line_source.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -61,7 +62,10 @@ bool LineSource::refill()
     std::memmove(buffer_.data(), buffer_.data() + begin_, unread);
     begin_ = 0;
     end_ = unread;
-    const std::size_t got = std::fread(buffer_.data() + end_, 1, buffer_.size() - end_, file_);
+    // A whole chunk, which the C library reads straight into the buffer in
+    // one call to the system; the unread bytes, at most one line, leave room
+    // for it.
+    const std::size_t got = std::fread(buffer_.data() + end_, 1, std::min(chunkSize, buffer_.size() - end_), file_);
     end_ += got;
     if (got == 0) {
         if (std::ferror(file_))
