@@ -174,8 +174,8 @@ std::optional<double> parseNumber(std::string_view text, NumberForm form)
     constexpr std::size_t smallWholeDigits = 3;
     const int decimals = form == NumberForm::Grouped1 ? 1 : form == NumberForm::Grouped2 ? 2 : 0;
     const std::size_t fraction = decimals == 0 ? 0 : static_cast<std::size_t>(decimals) + 1; // "." and decimals
-    const std::size_t wholeDigits = text.size() - fraction;
-    if (text.size() <= fraction || wholeDigits > smallWholeDigits || (wholeDigits > 1 && text[0] == '0'))
+    const std::size_t wholeDigits = text.size() > fraction ? text.size() - fraction : 0;
+    if (wholeDigits == 0 || wholeDigits > smallWholeDigits || (wholeDigits > 1 && text[0] == '0'))
         return parseNumberInFull(text, form);
     std::uint32_t digits = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
