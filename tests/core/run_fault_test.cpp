@@ -1,40 +1,16 @@
 // A write that fails anywhere in a run must leave the report file exactly as
-// it was before the run. The file-size limit makes the file system refuse
-// bytes past a chosen point, the way a full disk does.
+// it was before the run.
 #include "core/run_sequence.h"
+#include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
 
 namespace orvandel {
 namespace {
 
 const Clock fixedClock = [] { return LocalDateTime { 2026, 12, 16, 21, 7, 44 }; };
-
-// Sets the largest size a file may grow to for as long as it lives.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = saved_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit saved_ {};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 RunSettings sector(int edge, RegionType region, const std::string& file)
 {
@@ -53,7 +29,7 @@ void expectWholeRunOrNothing(const RunSettings& settings, const std::string& ear
     testing::writeFile(settings.outputFileName, earlier);
     RunResult result;
     {
-        FileSizeLimit limit(earlier.size() + room);
+        testing::FileSizeLimit limit(earlier.size() + room);
         Dice dice(11);
         result = executeRun(settings, dice, fixedClock);
     }

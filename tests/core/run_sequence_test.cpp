@@ -1,12 +1,11 @@
 #include "core/report_writer.h"
 #include "core/run_sequence.h"
+#include "support/file_size_limit.h"
 #include "support/memory_sink.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
 
 namespace orvandel {
 namespace {
@@ -124,18 +123,12 @@ TEST(RunSequence, AFailedWriteLeavesTheEarlierReportUntouched)
     const std::string earlier = "-----\r\nan earlier run\r\n-----\r\n";
     testing::writeFile(request.outputFileName, earlier);
 
-    rlimit saved {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = saved;
-    limited.rlim_cur = earlier.size() + 100;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-
-    Dice dice(5);
-    const RunResult result = executeRun(settingsFor(request), dice, fixedClock);
-
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    RunResult result;
+    {
+        testing::FileSizeLimit limit(earlier.size() + 100);
+        Dice dice(5);
+        result = executeRun(settingsFor(request), dice, fixedClock);
+    }
 
     EXPECT_EQ(result.outcome, RunOutcome::Failed);
     EXPECT_EQ(result.message, "Could not write to \"" + request.outputFileName
