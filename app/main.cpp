@@ -1,15 +1,24 @@
 #include "app/clock_seed.h"
+#include "app/command_line.h"
 #include "app/main_form.h"
 #include "app/message_boxes.h"
 
 #include <QApplication>
 #include <QIcon>
 
+#include <iostream>
+
 int main(int argc, char** argv)
 {
+    // Help and version are answered before Qt starts, so that they work in a
+    // terminal without a display.
+    if (const auto answer = orvandel::commandLineAnswer({ argv + 1, argv + argc })) {
+        std::cout << *answer;
+        return 0;
+    }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvandel"));
-    QApplication::setDesktopFileName(QStringLiteral("orvandel"));
+    QApplication::setDesktopFileName(QString::fromLatin1(orvandel::desktopEntryId));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/orvandel.png")));
 
     orvandel::QtMessageBoxes boxes;
