@@ -17,13 +17,23 @@ find_program(ORVANDEL_SCDOC scdoc)
 set(orvandel_manual_pages orvandel orvandel-cli orvandel-report)
 set(orvandel_built_documents)
 if(ORVANDEL_SCDOC)
+    # The pages carry the date of the release they describe, so that the same
+    # sources give the same pages on any day.
+    execute_process(COMMAND dpkg-parsechangelog -l ${PROJECT_SOURCE_DIR}/packaging/changelog -S Timestamp
+        OUTPUT_VARIABLE orvandel_release_time OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/packaging/changelog)
+    set(orvandel_scdoc ${ORVANDEL_SCDOC})
+    if(orvandel_release_time)
+        set(orvandel_scdoc env SOURCE_DATE_EPOCH=${orvandel_release_time} ${ORVANDEL_SCDOC})
+    endif()
+    list(JOIN orvandel_scdoc " " orvandel_scdoc)
     foreach(page IN LISTS orvandel_manual_pages)
         set(source ${PROJECT_SOURCE_DIR}/docs/man/${page}.1.scd)
         set(manual ${PROJECT_BINARY_DIR}/man/${page}.1.gz)
         add_custom_command(OUTPUT ${manual}
             COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/man
-            COMMAND sh -c "'${ORVANDEL_SCDOC}' < '${source}' | gzip -9n > '${manual}'"
-            DEPENDS ${source}
+            COMMAND sh -c "${orvandel_scdoc} < '${source}' | gzip -9n > '${manual}'"
+            DEPENDS ${source} ${PROJECT_SOURCE_DIR}/packaging/changelog
             COMMENT "Writing the manual page ${page}(1)"
             VERBATIM)
         list(APPEND orvandel_built_documents ${manual})
