@@ -32,7 +32,8 @@ if(ORVANDEL_SCDOC)
         set(manual ${PROJECT_BINARY_DIR}/man/${page}.1.gz)
         add_custom_command(OUTPUT ${manual}
             COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/man
-            COMMAND sh -c "${orvandel_scdoc} < '${source}' | gzip -9n > '${manual}'"
+            COMMAND sh -c "${orvandel_scdoc} < '${source}' > '${PROJECT_BINARY_DIR}/man/${page}.1'"
+            COMMAND gzip -9nf ${PROJECT_BINARY_DIR}/man/${page}.1
             DEPENDS ${source} ${PROJECT_SOURCE_DIR}/packaging/changelog
             COMMENT "Writing the manual page ${page}(1)"
             VERBATIM)
