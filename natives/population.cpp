@@ -27,7 +27,7 @@ namespace {
     enum class FieldList : std::uint8_t { None, Arts, Sciences };
 
     // Tech levels by 3d6; the line is the tech level and the note, after
-    // "Anomalous. " for an anomalous level.
+    // the anomalous opening for an anomalous level.
     struct TechLevelRow {
         int highest;
         TechBasis basis;

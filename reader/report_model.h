@@ -46,7 +46,6 @@ struct Atmosphere {
     std::vector<GasShare> gases;                      // Exotic and Corrosive only
 };
 
-
 // ---- Natives -----------------------------------------------------------
 
 struct Race {
@@ -163,7 +162,7 @@ struct Cell {
 
 struct RunHeader {
     int number = 0;    // 1 for the report's first run
-    long firstLine = 0; // line number of the opening "-----"
+    long firstLine = 0; // line number of the run's opening boundary line
     std::string program;
     std::string generatedOn; // as written
     LocalDateTime generatedAt;
@@ -171,7 +170,7 @@ struct RunHeader {
 
 struct RunEnd {
     int number = 0;
-    long closingLine = 0; // line number of the closing "-----"
+    long closingLine = 0; // line number of the run's closing boundary line
     int cellCount = 0;
 };
 

@@ -109,7 +109,7 @@ namespace {
         {
             advance();
             if (atEnd_)
-                lines_.fail(1, "the file is empty: a report begins with \"-----\"");
+                lines_.fail(1, "the file is empty: a report begins with " + quoted(lines::runBoundary));
             while (!atEnd_)
                 readRun();
         }
@@ -438,7 +438,7 @@ namespace {
 
         bool atOrbit() const { return atAsteroidBelt() || (!atEnd_ && startsWith(line_, t::planetNumberLine.prefix)); }
 
-        // "   Gas giant. Size: Small.": a gas giant's type line with its size.
+        // A gas giant's type line, completed by its size.
         std::optional<GiantSize> matchGasGiant()
         {
             std::string_view rest = line_;
@@ -561,7 +561,7 @@ namespace {
             world.organics = expectChoice(t::organicsLine);
         }
 
-        // "    Radioactives: Plentiful.": the mineral, then its abundance.
+        // A mineral's line: the mineral, then its abundance.
         Abundance expectMineral(const Word<Mineral>& mineral)
         {
             std::string_view rest = line_;
@@ -600,7 +600,7 @@ namespace {
                 if (!share.empty()) {
                     const auto percent = numberIn(share, t::gasShare);
                     if (!percent)
-                        continue; // "Nitrogen" begins "Nitrogen Oxides"
+                        continue; // this gas's text begins a longer one's
                     gas.percent = static_cast<int>(*percent);
                 }
                 if (secondOfTwo && !gas.percent)
@@ -793,7 +793,8 @@ namespace {
             return true;
         }
 
-        // "     Production Types: Mining x2, Service." or "... None.".
+        // The production line: the heading, then none or the types in order,
+        // each with its count when rolled more than once.
         void readProduction(std::array<int, productionCount>& production)
         {
             std::string_view rest = line_;

@@ -166,7 +166,7 @@ inline constexpr ChoiceLine<Terrain> preferredTerrainLine { lines::preferredTerr
 inline constexpr NumberLine populationLine { lines::population, NumberForm::Integer, "", 0, 10,
     "the population rating" };
 
-// The tech level line: "    Tech Level: ", "Anomalous. " for an anomalous
+// The tech level line: its beginning, the anomalous opening for an anomalous
 // level, the level, the note and, after some notes, an art or a science.
 enum class FieldList : unsigned char { None, Arts, Sciences };
 

@@ -23,8 +23,9 @@ enum class PlanetType : std::uint8_t {
     LargeGasGiant = 8,
 };
 
-// A bare terrestrial world reads like any terrestrial world.
+// A bare terrestrial world reads, and is named, like any terrestrial world.
 inline constexpr std::string_view terrestrialWorldText = "Terrestrial-type world.";
+inline constexpr std::string_view terrestrialWorldName = "terrestrial";
 
 // A gas giant's text is completed by its size on the same line.
 inline constexpr WordTable<PlanetType, 9> planetTypeWords { {
@@ -33,9 +34,9 @@ inline constexpr WordTable<PlanetType, 9> planetTypeWords { {
     { PlanetType::HotRockball, "Hot rockball world.", "hotRockball" },
     { PlanetType::AsteroidBelt, "Asteroid belt.", "asteroidBelt" },
     { PlanetType::BrownDwarf, "Brown dwarf.", "brownDwarf" },
-    { PlanetType::Terrestrial, terrestrialWorldText, "terrestrial" },
+    { PlanetType::Terrestrial, terrestrialWorldText, terrestrialWorldName },
     { PlanetType::GasGiant, "Gas giant.", "gasGiant" },
-    { PlanetType::BareTerrestrial, terrestrialWorldText, "terrestrial" },
+    { PlanetType::BareTerrestrial, terrestrialWorldText, terrestrialWorldName },
     { PlanetType::LargeGasGiant, "Large gas giant.", "largeGasGiant" },
 } };
 static_assert(inValueOrder(planetTypeWords));

@@ -65,7 +65,8 @@ enum class Gas : std::uint8_t {
     Nitrogen,
 };
 
-// "Nitrogen" begins "Nitrogen Oxides": a gas line is read as a whole.
+// One gas's text may begin another's (nitrogen, nitrogen oxides): a gas
+// line is read as a whole.
 inline constexpr WordTable<Gas, 11> gasWords { {
     { Gas::Hydrogen, "Hydrogen (methane also present)", "hydrogen" },
     { Gas::Methane, "Methane (hydrogen also present)", "methane" },

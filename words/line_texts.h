@@ -48,7 +48,7 @@ inline constexpr std::string_view oortCloud = "  Oort Cloud: ";
 inline constexpr std::string_view planetNumber = "  Planet #";
 inline constexpr std::string_view asteroidBeltIndent = "  "; // a belt's type line stands out by one blank
 inline constexpr std::string_view planetTypeIndent = "   ";
-inline constexpr std::string_view giantSizeGap = " "; // between "Gas giant." and its size
+inline constexpr std::string_view giantSizeGap = " "; // between a gas giant's type and its size
 inline constexpr std::string_view distance = "   Distance from star: ";
 inline constexpr std::string_view astronomicalUnits = " AU.";
 inline constexpr std::string_view specialFeature = "    Special Feature: ";
@@ -127,7 +127,7 @@ inline constexpr std::string_view installations = "     Installations:";
 inline constexpr std::string_view siteIndent = "      ";
 inline constexpr std::string_view espionageGap = " ";
 inline constexpr std::string_view siteRating = " Population Rating: ";
-// The production line: the heading, then " None." or the types in order,
+// The production line: the heading, then the note of none or the types in order,
 // each after a blank and with " x" and its count when rolled more than once,
 // separated by "," and closed by ".".
 inline constexpr std::string_view productionType = "     Production Type:";

@@ -111,7 +111,7 @@ enum class TechLevelNote : std::uint8_t {
 };
 
 inline constexpr WordTable<TechLevelNote, 10> techLevelNoteWords { {
-    { TechLevelNote::Anomalous, ", but they have star travel.", "anomalous" }, // after "Anomalous. " and the level
+    { TechLevelNote::Anomalous, ", but they have star travel.", "anomalous" }, // after the anomalous opening and the level
     { TechLevelNote::RetardedInScience, ", but retarded in a science: ", "retardedInScience" },
     { TechLevelNote::RetardedInArt, ", but retarded in an art: ", "retardedInArt" },
     { TechLevelNote::Primitive, " (Primitive.)", "primitive" },
