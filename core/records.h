@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/region_type.h"
 #include "words/bodies.h"
 #include "words/environment.h"
 #include "words/stars.h"
@@ -9,8 +10,6 @@
 #include <string>
 
 namespace orvandel {
-
-enum class RegionType : std::uint8_t { SpiralArm = 0, GalacticCore = 1, GlobularCluster = 2 };
 
 // The validated inputs of one run, read-only for the generator stages.
 struct RunSettings {
