@@ -48,9 +48,10 @@ namespace {
         return true;
     }
 
-    // True when `text` is exactly the pieces one after the other.
+    // A fixed text of the report as an error message names it.
     std::string quoted(std::string_view text) { return '"' + std::string(text) + '"'; }
 
+    // True when `text` is exactly the pieces one after the other.
     bool isJoined(std::string_view text, std::initializer_list<std::string_view> pieces)
     {
         for (std::string_view piece : pieces)
@@ -374,7 +375,8 @@ namespace {
             if (isLine(lines::phenomena)) {
                 advance();
                 Phenomenon& phenomenon = system.phenomenon.emplace();
-                if (isLine(t::phenomenonLine.prefix))
+                // A left-out phenomenon leaves its indent alone on the line.
+                if (isLine(lines::phenomenonIndent))
                     advance();
                 else
                     phenomenon.kind = expectChoice(t::phenomenonLine);
@@ -663,7 +665,7 @@ namespace {
             const std::string_view text = line_.substr(lines::techLevel.size());
             for (const Word<TechLevelNote>& note : techLevelNoteWords) {
                 std::string_view rest = text;
-                // Only an anomalous level opens with its note.
+                // Only an anomalous level has an opening before its number.
                 const bool anomalous = note.value == TechLevelNote::Anomalous;
                 if (anomalous && !takeText(rest, lines::anomalousTechLevel))
                     continue;

@@ -1,13 +1,13 @@
 #include "sector/sector_scan.h"
 
 #include "core/generator_state.h"
-#include "words/line_texts.h"
 #include "core/number_text.h"
 #include "planets/orbit_layout.h"
 #include "sector/star_classification.h"
 #include "sector/stellar_parameters.h"
 #include "sector/system_phenomena.h"
 #include "sector/unusual_objects.h"
+#include "words/line_texts.h"
 
 namespace orvandel {
 

@@ -1,9 +1,9 @@
 #include "sector/stellar_parameters.h"
 
 #include "core/generator_state.h"
-#include "words/line_texts.h"
 #include "core/number_text.h"
 #include "core/dice_table.h"
+#include "words/line_texts.h"
 
 #include <cassert>
 #include <string_view>
