@@ -65,7 +65,7 @@ namespace {
                 objects.words.emplace_back(nameOf(row.kind), plainWord(row.text));
         builder.phrases<LuminosityClass>("luminosityClass", luminosityClasses);
         builder.phrases<SpectralClass>("spectralClass", spectralClasses);
-        builder.kind("whiteDwarf").words.emplace_back("true", firstSentence(whiteDwarfFragment));
+        builder.kind("whiteDwarf").words.emplace_back("true", plainWord(whiteDwarfFragment));
         builder.phrases<OortCloud>("oortCloud", oortClouds);
         builder.phrases<PhenomenonKind>("phenomenon", phenomena);
     }
@@ -77,15 +77,7 @@ namespace {
         types.words.emplace_back(nameOf(BodyType::AsteroidBelt), plainWord(asteroidBeltLine));
         types.words.emplace_back(nameOf(BodyType::GasGiant), plainWord(gasGiantLine.prefix));
         types.words.emplace_back("habitableMoon", plainWord(habitableMoonLine));
-        // "Size: Medium." names the size after a label of its own.
-        constexpr std::string_view sizeLabel = "Size: ";
-        WordKind& sizes = builder.kind("giantSize");
-        for (const auto& phrase : gasGiantSizes) {
-            std::string_view text = phrase.text;
-            if (text.starts_with(sizeLabel))
-                text.remove_prefix(sizeLabel.size());
-            sizes.words.emplace_back(nameOf(phrase.value), plainWord(text));
-        }
+        builder.phrases<GiantSize>("giantSize", gasGiantSizes);
         builder.phrases<SpecialFeature>("specialFeature", specialFeatures);
         builder.phrases<MoonKind>("moons", moonTexts);
     }
@@ -109,6 +101,13 @@ namespace {
     void addNativesWords(WordsBuilder& builder)
     {
         using namespace texts;
+        // Notes the report adds to some worlds: several races in symbiosis,
+        // and rain all the time at a humidity of 100%.
+        WordKind& notes = builder.kind("note");
+        notes.words.emplace_back("symbiosis", std::string(symbiosisLine.substr(symbiosisLine.find_first_not_of(' '))));
+        constexpr std::string_view rainNote = "(It rains all the time.)";
+        static_assert(rainLine.ends_with(rainNote));
+        notes.words.emplace_back("rain", std::string(rainNote));
         builder.phrases<BodyPlan>("bodyPlan", bodyPlans);
         builder.phrases<PhysicalOddity>("physicalOddity", physicalOddities);
         builder.phrases<PsychologicalOddity>("psychologicalOddity", psychologicalOddities);
@@ -138,14 +137,16 @@ namespace {
         builder.phrases<StarportClass>("starportClass", starportClasses);
         // An installation's line names the kind in its first sentence and an
         // espionage facility's kind in its second.
+        // A second or third station or centre of a kind has its own line.
         WordKind& kinds = builder.kind("installation");
+        WordKind& seconds = builder.kind("secondInstallation");
+        WordKind& thirds = builder.kind("thirdInstallation");
         WordKind& espionage = builder.kind("espionage");
         for (const InstallationRow& row : installations) {
-            if (row.ordinal != 1 && row.ordinal != 0)
-                continue;
             const std::string name(nameOf(row.kind));
-            if (kinds.words.empty() || kinds.words.back().first != name)
-                kinds.words.emplace_back(name, firstSentence(row.text));
+            WordKind& ordinal = row.ordinal == 2 ? seconds : row.ordinal == 3 ? thirds : kinds;
+            if (ordinal.words.empty() || ordinal.words.back().first != name)
+                ordinal.words.emplace_back(name, firstSentence(row.text));
             if (row.espionage) {
                 const std::string sentences = plainWord(row.text);
                 const std::size_t second = sentences.find(". ") + 2;

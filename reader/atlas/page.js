@@ -270,16 +270,16 @@
 
   function dayText(hours) {
     // The report writes days of more than five Earth days in Earth days.
-    return hours > 120 ? `${grouped(hours / 24, 0)} Earth days` : `${grouped(hours, 0)} hours`;
+    return hours > 120 ? `${Number((hours / 24).toFixed(2))} Earth days` : `${grouped(hours, 0)} hours`;
   }
 
   function gasesText(gases) {
-    return gases.map((gas) => word("gas", gas.gas) + (gas.percent !== undefined ? ` ${gas.percent}%` : "")).join(", ");
+    return gases.map((gas) => word("gas", gas.gas) + (gas.percent !== undefined ? `; ${gas.percent}%` : "")).join(", ");
   }
 
   function raceSection(race, number, count) {
     const section = element("div", { class: "race" });
-    section.append(element("h6", { text: count > 1 ? `Native intelligence #${number}` : "Native intelligence" }));
+    section.append(element("h6", { text: count > 1 ? `Native Intelligence #${number}` : "Native Intelligence" }));
     section.append(facts([
       ["Body plan", race.bodyPlan && word("bodyPlan", race.bodyPlan), "bodyPlan"],
       ["Physical oddities", race.physicalOddities.map((odd) => word("physicalOddity", odd)).join("; "), "physicalOddities"],
@@ -300,15 +300,20 @@
 
   function governmentText(natives) {
     let text = word("government", natives.government);
-    if (natives.majorGovernments !== undefined) text += `: ${natives.majorGovernments} major governments`;
-    if (natives.governmentType) text += `: ${word("governmentType", natives.governmentType)}`;
+    if (natives.majorGovernments !== undefined) text += `. ${natives.majorGovernments} major governments`;
+    if (natives.governmentType) text += `. ${word("governmentType", natives.governmentType)}`;
     return text;
   }
 
-  function installationText(installation) {
-    let text = word("installation", installation.kind);
-    if (installation.espionage) text += `, ${word("espionage", installation.espionage)}`;
-    if (installation.populationRating !== undefined) text += `, population rating ${installation.populationRating}`;
+  // As the report lists it: "Naval base. Population Rating: 3"; a second
+  // or third of a kind is named so.
+  function installationText(installation, ordinal) {
+    const kinds = ["installation", "secondInstallation", "thirdInstallation"];
+    const kind = kinds.find((name, index) => index === ordinal - 1 && words[name] && Object.hasOwn(words[name], installation.kind))
+      || "installation";
+    let text = `${word(kind, installation.kind)}.`;
+    if (installation.espionage) text += ` ${word("espionage", installation.espionage)}.`;
+    if (installation.populationRating !== undefined) text += ` Population Rating: ${installation.populationRating}`;
     if (installation.secret !== undefined) text += ` ${word("secret", String(installation.secret))}`;
     if (installation.covert !== undefined) text += ` ${word("covert", String(installation.covert))}`;
     return text;
@@ -320,8 +325,8 @@
     section.append(element("h6", { text: "Physical data" }), facts([
       ["Diameter", `${grouped(world.diameterMiles, 0)} miles`, "diameterMiles"],
       ["Density", grouped(world.density, 1), "density"],
-      ["Gravity", `${grouped(world.gravity, 2)} G`, "gravity"],
-      ["Axial tilt", `${grouped(world.axialTilt, 0)}°`, "axialTilt"],
+      ["Gravity", `${grouped(world.gravity, 2)} Gs`, "gravity"],
+      ["Axial tilt", `${grouped(world.axialTilt, 0)} degrees`, "axialTilt"],
       ["Moons", moonsText(world.moons), "moons"],
       ["Length of day", dayText(world.dayHours), "dayHours"],
       ["Length of year", `${grouped(world.yearLength, 2)} Earth years (${grouped(world.localDays, 2)} local days)`,
@@ -341,6 +346,7 @@
     const natives = world.natives;
     if (natives && natives.races) {
       section.append(element("h6", { text: "Natives" }));
+      if (natives.races.length > 1) section.append(element("p", { text: word("note", "symbiosis") }));
       natives.races.forEach((race, index) => section.append(raceSection(race, index + 1, natives.races.length)));
       section.append(facts([
         ["Population rating", String(natives.populationRating), "populationRating"],
@@ -355,7 +361,7 @@
       section.append(element("h6", { text: "Facilities" }));
       const production = natives.production &&
         (natives.production.length
-          ? natives.production.map((p) => word("production", p.type) + (p.count > 1 ? ` ×${p.count}` : "")).join(", ")
+          ? natives.production.map((p) => word("production", p.type) + (p.count > 1 ? ` x${p.count}` : "")).join(", ")
           : "None");
       section.append(facts([
         ["Starport", `Class ${word("starportClass", natives.starportClass)}`, "starportClass"],
@@ -363,7 +369,11 @@
       ]));
       if (natives.installations && natives.installations.length) {
         const list = element("ul", { class: "installations" });
-        for (const installation of natives.installations) list.append(element("li", { text: installationText(installation) }));
+        const seen = new Map();
+        for (const installation of natives.installations) {
+          seen.set(installation.kind, (seen.get(installation.kind) || 0) + 1);
+          list.append(element("li", { text: installationText(installation, seen.get(installation.kind)) }));
+        }
         section.append(element("p", { text: "Installations:" }), list);
       }
     }
@@ -372,7 +382,8 @@
         ["Primary terrain", world.terrain && word("terrain", world.terrain), "terrain"],
         ["Surface water", world.surfaceWaterPercent !== undefined ? `${world.surfaceWaterPercent}%` : undefined,
           "surfaceWaterPercent"],
-        ["Humidity", world.humidityPercent !== undefined ? `${world.humidityPercent}%` : undefined, "humidityPercent"],
+        ["Humidity", world.humidityPercent === undefined ? undefined
+          : `${world.humidityPercent}%` + (world.humidityPercent === 100 ? ` ${word("note", "rain")}` : ""), "humidityPercent"],
       ]));
     if (world.resources)
       section.append(element("h6", { text: "Resources" }), facts(Object.entries(world.resources)
@@ -383,7 +394,7 @@
   function orbitSection(orbit) {
     const section = element("div", { class: "orbit" });
     let type = word("bodyType", orbit.type);
-    if (orbit.type === "gasGiant" && orbit.size) type += `, size ${word("giantSize", orbit.size)}`;
+    if (orbit.type === "gasGiant" && orbit.size) type += `. ${word("giantSize", orbit.size)}`;
     const name = orbit.planetNumber ? `Planet #${orbit.planetNumber}` : word("bodyType", "asteroidBelt");
     section.append(element("h5", { text: `${name}: ${type}, ${grouped(orbit.distanceAu, 1)} AU` }));
     if (orbit.moons)
@@ -398,9 +409,9 @@
 
   function starSection(star, count) {
     const section = element("section", { class: "star" });
-    const classes = `${word("luminosityClass", star.luminosityClass)}, ${word("spectralClass", star.spectralClass)}`;
+    const classes = `${word("luminosityClass", star.luminosityClass)}. ${word("spectralClass", star.spectralClass)}`;
     const name = count > 1 ? `Star #${star.number}` : "Star";
-    section.append(element("h4", { text: `${name}: ${star.whiteDwarf ? `${word("whiteDwarf", "true")}, was ` : ""}${classes}` }));
+    section.append(element("h4", { text: `${name}: ${star.whiteDwarf ? `${word("whiteDwarf", "true")}: ` : ""}${classes}` }));
     section.append(facts([
       ["Stellar mass", `${star.stellarMass} solar masses`, "stellarMass"],
       ["Oort cloud", word("oortCloud", star.oortCloud), "oortCloud"],
@@ -415,9 +426,10 @@
     section.append(element("h4", { text: word("unusualObject", object.kind) }));
     section.append(facts([
       ["Kind", object.veryUnusual ? "Very unusual stellar object" : "Unusual stellar object", "veryUnusual"],
-      ["Months between bursts", object.monthsBetweenBursts, "monthsBetweenBursts"],
+      ["Bursts", object.monthsBetweenBursts !== undefined ? `${object.monthsBetweenBursts} months between bursts` : undefined,
+        "monthsBetweenBursts"],
       ["Diameter", object.diameterParsecs !== undefined ? `${object.diameterParsecs} parsecs` : undefined, "diameterParsecs"],
-      ["Protostars", object.protostars, "protostars"],
+      ["Number of protostars", object.protostars, "protostars"],
     ]));
     return section;
   }
