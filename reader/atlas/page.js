@@ -268,9 +268,12 @@
     return parts.length ? parts.join(", ") : "none";
   }
 
+  // The report writes the slowest days in Earth days, the rest in hours; a
+  // day of five Earth days may be written either way, so long days show both.
+  const longDayHours = 120;
   function dayText(hours) {
-    // The report writes days of more than five Earth days in Earth days.
-    return hours > 120 ? `${Number((hours / 24).toFixed(2))} Earth days` : `${grouped(hours, 0)} hours`;
+    return hours >= longDayHours ? `${Number((hours / 24).toFixed(2))} Earth days (${grouped(hours, 0)} hours)`
+      : `${grouped(hours, 0)} hours`;
   }
 
   function gasesText(gases) {
@@ -305,8 +308,8 @@
     return text;
   }
 
-  // As the report lists it: "Naval base. Population Rating: 3"; a second
-  // or third of a kind is named so.
+  // An installation as the report lists it: its kind (a second or third of
+  // a kind named so), the kind of espionage, the population rating, secrecy.
   function installationText(installation, ordinal) {
     const kinds = ["installation", "secondInstallation", "thirdInstallation"];
     const kind = kinds.find((name, index) => index === ordinal - 1 && words[name] && Object.hasOwn(words[name], installation.kind))
@@ -534,15 +537,17 @@
   // Every card goes into the print section, a few at a time while the page
   // is idle, and the rest at once when printing starts.
   let printed = 0;
+  const cardsPerTurn = 20;
   function printMore(deadline) {
     const place = document.getElementById("print-cards");
-    while (printed < cells.length && (!deadline || deadline.timeRemaining() > 2))
+    // A few cards a turn at least, more while the browser has time to spare.
+    for (let made = 0; printed < cells.length && (!deadline || made < cardsPerTurn || deadline.timeRemaining() > 1); ++made)
       place.append(card(cells[printed++]));
     if (printed < cells.length) requestIdle(printMore);
     else document.body.dataset.printReady = "yes";
   }
   const requestIdle = (work) => (window.requestIdleCallback
-    ? window.requestIdleCallback(work) : setTimeout(() => work({ timeRemaining: () => 10 }), 0));
+    ? window.requestIdleCallback(work, { timeout: 200 }) : setTimeout(() => work({ timeRemaining: () => 10 }), 0));
   window.addEventListener("beforeprint", () => printMore(null));
 
   // ---- World search ---------------------------------------------------------
