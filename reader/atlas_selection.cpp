@@ -19,7 +19,7 @@ namespace {
         if (highError != std::errc())
             return false;
         text.remove_prefix(static_cast<std::size_t>(afterHigh - text.data()));
-        return low >= 1 && low <= high && high <= sectorExtentLimit;
+        return low >= minSectorExtent && low <= high && high <= maxSectorExtent;
     }
 
 } // namespace
