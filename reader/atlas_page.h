@@ -28,7 +28,7 @@ class SectorAtlas final : public ReportConsumer {
 public:
     // The most cells an atlas holds. The page stays quick up to here (see
     // bench/README.md); a larger sector is shown in parts chosen by a box.
-    static constexpr long mostCells = 4000;
+    static constexpr long mostCells = 3000;
 
     explicit SectorAtlas(AtlasSettings settings);
 

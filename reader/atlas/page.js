@@ -8,7 +8,7 @@
   const svgNs = "http://www.w3.org/2000/svg";
   const nearbyParsecs = 5;
   const cellUnit = 10; // map units per parsec
-  const firstRows = 300; // table rows drawn before "show all"
+  const firstRows = 100; // table rows drawn before "show all"
 
   // ---- Small helpers ------------------------------------------------------
 
@@ -688,6 +688,7 @@
   }
 
   // The table, its count and the map follow the filters.
+  let litCells = new Set();
   function applyFilters() {
     const { active, matches } = matcher();
     shown = rows.filter(matches);
@@ -695,9 +696,12 @@
     drawBody();
     document.getElementById("world-count").textContent =
       `${shown.length} of ${rows.length} worlds` + (active ? " match" : "");
+    // Only the marks whose state changes are touched.
     const matchingCells = new Set(shown.map((row) => row.key));
+    for (const key of litCells) if (!matchingCells.has(key)) marksByKey.get(key).classList.remove("match");
+    for (const key of matchingCells) if (!litCells.has(key)) marksByKey.get(key).classList.add("match");
+    litCells = matchingCells;
     map.classList.toggle("filtering", active);
-    for (const [key, mark] of marksByKey) mark.classList.toggle("match", matchingCells.has(key));
   }
 
   function setUpSearch() {
@@ -737,5 +741,6 @@
   window.addEventListener("hashchange", openFromAddress);
   openFromAddress();
   document.body.dataset.ready = "yes";
+  performance.mark("atlas-ready");
   requestIdle(printMore);
 })();
