@@ -4,6 +4,8 @@
 #include "reader/atlas_words.h"
 #include "reader/json_writer.h"
 
+#include <algorithm>
+
 namespace orvandel::reader {
 
 namespace {
@@ -90,7 +92,9 @@ void SectorAtlas::writePage(std::ostream& out, const Coordinates& extent) const
         data.value(at.z);
         data.endArray();
     };
-    coordinates("extent", extent);
+    // A run without cells still has a sector of one cell at least.
+    coordinates("extent", { std::max(extent.x, minSectorExtent), std::max(extent.y, minSectorExtent),
+                              std::max(extent.z, minSectorExtent) });
     if (settings_.box) {
         coordinates("boxLow", settings_.box->low);
         coordinates("boxHigh", settings_.box->high);
