@@ -548,7 +548,17 @@
   }
   const requestIdle = (work) => (window.requestIdleCallback
     ? window.requestIdleCallback(work, { timeout: 200 }) : setTimeout(() => work({ timeRemaining: () => 10 }), 0));
-  window.addEventListener("beforeprint", () => printMore(null));
+  // The printed map shows the whole sector, whatever the screen's zoom.
+  let screenView = null;
+  window.addEventListener("beforeprint", () => {
+    printMore(null);
+    screenView = { ...view };
+    showWholeSector();
+  });
+  window.addEventListener("afterprint", () => {
+    if (screenView) Object.assign(view, screenView);
+    showView();
+  });
 
   // ---- World search ---------------------------------------------------------
 
