@@ -1,19 +1,22 @@
 #include "reader/atlas_words.h"
 
-#include "reader/model_names.h"
-#include "reader/report_texts.h"
+#include "words/bodies.h"
+#include "words/environment.h"
+#include "words/facilities.h"
+#include "words/line_texts.h"
+#include "words/natives.h"
+#include "words/stars.h"
 
 #include <algorithm>
 #include <array>
 #include <deque>
 #include <iterator>
-#include <span>
 
 namespace orvandel::reader {
 
 namespace {
 
-    // "   Gas giant. " -> "Gas giant": a phrase without its line's blanks and
+    // "   Gas giant. " -> "Gas giant": a text without its line's blanks and
     // the full stop or colon that closes it.
     std::string plainWord(std::string_view text)
     {
@@ -26,13 +29,6 @@ namespace {
         return std::string(text);
     }
 
-    // The first sentence of an installation's line: "Naval base".
-    std::string firstSentence(std::string_view text)
-    {
-        const std::string plain = plainWord(text);
-        return plain.substr(0, plain.find('.'));
-    }
-
     class WordsBuilder {
     public:
         WordKind& kind(std::string name)
@@ -41,13 +37,21 @@ namespace {
             return kinds_.back();
         }
 
-        template <typename Value>
-        WordKind& phrases(std::string name, std::span<const texts::Phrase<Value>> phrases)
+        // A kind with every row of its table, each value once.
+        template <typename Table>
+        WordKind& table(std::string name, const Table& rows)
         {
             WordKind& words = kind(std::move(name));
-            for (const auto& phrase : phrases)
-                words.words.emplace_back(nameOf(phrase.value), plainWord(phrase.text));
+            for (const auto& row : rows)
+                add(words, row.name, plainWord(row.text));
             return words;
+        }
+
+        static void add(WordKind& words, std::string_view name, std::string text)
+        {
+            const bool known = std::ranges::any_of(words.words, [&](const auto& word) { return word.first == name; });
+            if (!known)
+                words.words.emplace_back(std::string(name), std::move(text));
         }
 
         std::vector<WordKind> done() { return { std::make_move_iterator(kinds_.begin()), std::make_move_iterator(kinds_.end()) }; }
@@ -58,108 +62,85 @@ namespace {
 
     void addStarWords(WordsBuilder& builder)
     {
-        using namespace texts;
-        WordKind& objects = builder.kind("unusualObject");
-        for (const auto rows : { std::span<const ObjectRow>(unusualObjects), std::span<const ObjectRow>(veryUnusualObjects) })
-            for (const ObjectRow& row : rows)
-                objects.words.emplace_back(nameOf(row.kind), plainWord(row.text));
-        builder.phrases<LuminosityClass>("luminosityClass", luminosityClasses);
-        builder.phrases<SpectralClass>("spectralClass", spectralClasses);
-        builder.kind("whiteDwarf").words.emplace_back("true", plainWord(whiteDwarfFragment));
-        builder.phrases<OortCloud>("oortCloud", oortClouds);
-        builder.phrases<PhenomenonKind>("phenomenon", phenomena);
+        builder.table("unusualObject", unusualObjectWords);
+        builder.table("luminosityClass", luminosityClassWords);
+        builder.table("spectralClass", spectralClassWords);
+        builder.kind("whiteDwarf").words.emplace_back("true", plainWord(lines::whiteDwarf));
+        builder.table("oortCloud", oortCloudWords);
+        builder.table("phenomenon", phenomenonWords);
     }
 
     void addOrbitWords(WordsBuilder& builder)
     {
-        using namespace texts;
-        WordKind& types = builder.phrases<BodyType>("bodyType", bodyTypes);
-        types.words.emplace_back(nameOf(BodyType::AsteroidBelt), plainWord(asteroidBeltLine));
-        types.words.emplace_back(nameOf(BodyType::GasGiant), plainWord(gasGiantLine.prefix));
-        types.words.emplace_back("habitableMoon", plainWord(habitableMoonLine));
-        builder.phrases<GiantSize>("giantSize", gasGiantSizes);
-        builder.phrases<SpecialFeature>("specialFeature", specialFeatures);
-        builder.phrases<MoonKind>("moons", moonTexts);
+        WordKind& types = builder.kind("bodyType");
+        for (const auto& row : planetTypeWords)
+            if (row.value != PlanetType::Empty)
+                WordsBuilder::add(types, row.name, plainWord(row.text));
+        types.words.emplace_back("habitableMoon", plainWord(lines::habitableMoon));
+        builder.table("giantSize", giantSizeWords);
+        builder.table("specialFeature", specialFeatureWords);
+        builder.table("moons", moonKindWords);
     }
 
     void addEnvironmentWords(WordsBuilder& builder)
     {
-        using namespace texts;
-        builder.phrases<AtmospherePressure>("pressure", pressures);
-        builder.phrases<AtmosphereComposition>("composition", compositions);
-        builder.phrases<Gas>("gas", gases);
-        builder.phrases<Climate>("climate", climates);
-        builder.phrases<BiosphereLevel>("biosphere", biosphereLevels);
-        builder.phrases<Terrain>("terrain", terrains);
-        builder.phrases<Abundance>("abundance", abundances);
-        WordKind& resources = builder.kind("resource");
-        for (std::size_t mineral = 0; mineral < mineralCount; ++mineral)
-            resources.words.emplace_back(nameOf(static_cast<Mineral>(mineral)), plainWord(mineralLines[mineral].prefix));
-        resources.words.emplace_back("organics", plainWord(organicsLine.prefix));
+        builder.table("pressure", pressureWords);
+        builder.table("composition", compositionWords);
+        builder.table("gas", gasWords);
+        builder.table("climate", climateWords);
+        builder.table("biosphere", biosphereWords);
+        builder.table("terrain", terrainWords);
+        builder.table("abundance", abundanceWords);
+        WordKind& resources = builder.table("resource", mineralWords);
+        resources.words.emplace_back("organics", plainWord(lines::organics));
     }
 
     void addNativesWords(WordsBuilder& builder)
     {
-        using namespace texts;
         // Notes the report adds to some worlds: several races in symbiosis,
         // and rain all the time at a humidity of 100%.
         WordKind& notes = builder.kind("note");
-        notes.words.emplace_back("symbiosis", std::string(symbiosisLine.substr(symbiosisLine.find_first_not_of(' '))));
+        notes.words.emplace_back("symbiosis", std::string(lines::symbiosis.substr(lines::symbiosis.find_first_not_of(' '))));
         constexpr std::string_view rainNote = "(It rains all the time.)";
-        static_assert(rainLine.ends_with(rainNote));
+        static_assert(lines::rainAllTheTime.ends_with(rainNote));
         notes.words.emplace_back("rain", std::string(rainNote));
-        builder.phrases<BodyPlan>("bodyPlan", bodyPlans);
-        builder.phrases<PhysicalOddity>("physicalOddity", physicalOddities);
-        builder.phrases<PsychologicalOddity>("psychologicalOddity", psychologicalOddities);
-        builder.phrases<NaturalEnvironment>("naturalEnvironment", naturalEnvironments);
+        builder.table("bodyPlan", bodyPlanWords);
+        builder.table("physicalOddity", physicalOddityWords);
+        builder.table("psychologicalOddity", psychologicalOddityWords);
+        builder.table("naturalEnvironment", naturalEnvironmentWords);
         // A tech level is written between the opening and the ending of its
-        // note: "Anomalous. 3, but they have star travel."
+        // note; only an anomalous level has an opening.
         WordKind& openings = builder.kind("techLevelOpening");
         WordKind& endings = builder.kind("techLevelEnding");
-        for (const TechLevelRow& row : techLevelRows) {
-            openings.words.emplace_back(nameOf(row.note), std::string(row.opening));
-            endings.words.emplace_back(nameOf(row.note), std::string(row.ending));
+        for (const auto& row : techLevelNoteWords) {
+            openings.words.emplace_back(row.name,
+                row.value == TechLevelNote::Anomalous ? std::string(lines::anomalousTechLevel) : std::string());
+            endings.words.emplace_back(row.name, std::string(row.text));
         }
-        WordKind& fields = builder.phrases<TechField>("techField", arts);
-        for (const auto& phrase : sciences)
-            fields.words.emplace_back(nameOf(phrase.value), plainWord(phrase.text));
-        WordKind& kinds = builder.kind("government");
-        for (const GovernmentRow& row : governments)
-            kinds.words.emplace_back(nameOf(row.kind), plainWord(row.prefix));
-        kinds.words.emplace_back(nameOf(GovernmentKind::WorldGovernment), plainWord(worldGovernmentLine.prefix));
-        builder.phrases<GovernmentType>("governmentType", governmentTypes);
-        builder.phrases<SpecialCondition>("specialCondition", specialConditions);
+        builder.table("techField", techFieldWords);
+        builder.table("government", governmentKindWords);
+        builder.table("governmentType", governmentTypeWords);
+        builder.table("specialCondition", specialConditionWords);
     }
 
     void addFacilityWords(WordsBuilder& builder)
     {
-        using namespace texts;
-        builder.phrases<StarportClass>("starportClass", starportClasses);
-        // An installation's line names the kind in its first sentence and an
-        // espionage facility's kind in its second.
-        // A second or third station or centre of a kind has its own line.
-        WordKind& kinds = builder.kind("installation");
+        builder.table("starportClass", starportClassWords);
+        builder.table("installation", installationWords);
+        // A second or third station or centre of a kind has its own text.
         WordKind& seconds = builder.kind("secondInstallation");
         WordKind& thirds = builder.kind("thirdInstallation");
-        WordKind& espionage = builder.kind("espionage");
-        for (const InstallationRow& row : installations) {
-            const std::string name(nameOf(row.kind));
-            WordKind& ordinal = row.ordinal == 2 ? seconds : row.ordinal == 3 ? thirds : kinds;
-            if (ordinal.words.empty() || ordinal.words.back().first != name)
-                ordinal.words.emplace_back(name, firstSentence(row.text));
-            if (row.espionage) {
-                const std::string sentences = plainWord(row.text);
-                const std::size_t second = sentences.find(". ") + 2;
-                espionage.words.emplace_back(nameOf(*row.espionage), sentences.substr(second, sentences.find('.', second) - second));
-            }
-        }
-        WordKind& secrecy = builder.kind("secret");
-        for (const auto& phrase : secrecies)
-            secrecy.words.emplace_back(phrase.value ? "true" : "false", plainWord(phrase.text));
-        WordKind& covertness = builder.kind("covert");
-        for (const auto& phrase : covertnesses)
-            covertness.words.emplace_back(phrase.value ? "true" : "false", plainWord(phrase.text));
-        builder.phrases<Production>("production", productionTypes);
+        for (const FurtherSite& site : furtherSites)
+            (site.ordinal == 2 ? seconds : thirds).words.emplace_back(nameOf(site.kind), plainWord(site.text));
+        builder.table("espionage", espionageWords);
+        const auto notes = [&builder](std::string kind, const SiteNote& note) {
+            WordKind& words = builder.kind(std::move(kind));
+            words.words.emplace_back("true", plainWord(note.yes));
+            words.words.emplace_back("false", plainWord(note.no));
+        };
+        notes("secret", secrecyNote);
+        notes("covert", covertnessNote);
+        builder.table("production", productionWords);
     }
 
     // The kinds of words the players' copy shows: what a crew sees of the

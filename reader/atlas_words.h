@@ -11,10 +11,11 @@
 namespace orvandel::reader {
 
 // The report's own words for the values of every kind a sector atlas shows
-// (classes, climates, governments, ...): per kind, each value's stable name
-// of the JSON export with the text the report writes for it, trimmed of its
-// line's blanks and closing full stop. The atlas page and the world table
-// take their words from here, so they say what the report says.
+// (classes, climates, governments, ...), taken from the vocabulary (words/):
+// per kind, each value's stable name of the JSON export with the text the
+// report writes for it, trimmed of its line's blanks and closing full stop.
+// The atlas page and the world table take their words from here, so they
+// say what the report says and the page's script holds none of its own.
 struct WordKind {
     std::string kind; // e.g. "climate"
     std::vector<std::pair<std::string, std::string>> words; // JSON name, report text

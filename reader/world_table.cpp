@@ -1,7 +1,7 @@
 #include "reader/world_table.h"
 
 #include "reader/atlas_words.h"
-#include "reader/model_names.h"
+#include "words/word_table.h"
 
 #include <cstdio>
 
