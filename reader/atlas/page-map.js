@@ -1,6 +1,9 @@
 // The sector map: every occupied cell a mark to click, the height as a shade
 // and, zoomed in, a label; a Z range shows some layers; zoom and pan.
 const cellUnit = 10; // map units per parsec
+// Z labels show once a parsec is this many pixels wide: room for a label
+// under each of two marks side by side.
+const labelledParsec = 48;
 
 const map = document.getElementById("map");
 const extent = data.boxHigh
@@ -79,8 +82,9 @@ const whole = {
 
 function showView() {
   map.setAttribute("viewBox", `${view.x} ${view.y} ${view.width} ${view.height}`);
-  const pixelsPerParsec = (map.clientWidth || 800) / (view.width / cellUnit);
-  map.classList.toggle("labelled", pixelsPerParsec / Math.ceil(Math.sqrt(2)) >= 24);
+  // The view box is fitted whole into the map's box.
+  const pixelsPerParsec = Math.min(map.clientWidth / view.width, map.clientHeight / view.height) * cellUnit;
+  map.classList.toggle("labelled", pixelsPerParsec >= labelledParsec);
 }
 
 function showWholeSector() {
