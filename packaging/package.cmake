@@ -113,5 +113,6 @@ starports, installations and resources.
 
 The package holds the generator window (orvandel), the batch tool
 orvandel-cli, whose seeds reproduce their sectors, and orvandel-report, which
-turns reports into JSON, an SVG map of the sector or a summary table.")
+turns reports into a sector atlas to browse and print, JSON, an SVG map, a
+summary or a table of the worlds.")
 include(CPack)
