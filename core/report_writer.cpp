@@ -2,29 +2,18 @@
 
 namespace orvandel {
 
-ReportWriter::ReportWriter(ReportSink& sink) : sink_(sink), buffer_(new char[capacity_])
+ReportWriter::ReportWriter(ReportSink& sink) : sink_(sink)
 {
+    // A line may take the buffer past the threshold before it is handed on.
+    buffer_.reserve(2 * flushThreshold);
 }
-
-ReportWriter::~ReportWriter() = default;
 
 bool ReportWriter::flush()
 {
-    if (!failed_ && size_ > 0 && !sink_.write(buffer_.get(), size_))
+    if (!failed_ && !buffer_.empty() && !sink_.write(buffer_.data(), buffer_.size()))
         failed_ = true;
-    size_ = 0;
+    buffer_.clear();
     return !failed_;
-}
-
-// Fragments alone never flush, so a long run of them, or one very long text,
-// may outgrow the buffer: hand over what is there, and grow if still short.
-void ReportWriter::makeRoom(std::size_t size)
-{
-    flush();
-    if (size > capacity_) {
-        capacity_ = size;
-        buffer_.reset(new char[capacity_]);
-    }
 }
 
 std::string ReportWriter::errorText() const

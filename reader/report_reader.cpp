@@ -264,7 +264,7 @@ namespace {
             advance();
             if (isLine(t::starSystemLine)) {
                 advance();
-                auto& system = emptyStarSystem();
+                auto& system = cell_.content.emplace<StarSystem>();
                 readStarSystem(system);
                 // A left-out phenomenon's lone blank has ended the cell already.
                 if (system.phenomenon && !system.phenomenon->kind)
@@ -273,27 +273,6 @@ namespace {
                 readUnusualObject(cell_.content.emplace<UnusualObject>());
             }
             expectLine(t::cellEnd, "the empty line that ends the cell");
-        }
-
-        // The star system of the cell before, emptied, or a new one. Its
-        // lists keep their room for this cell, and its stars' orbit lists
-        // wait for this cell's stars: cell after cell needs no new memory.
-        StarSystem& emptyStarSystem()
-        {
-            auto* system = std::get_if<StarSystem>(&cell_.content);
-            if (!system)
-                return cell_.content.emplace<StarSystem>();
-            std::vector<Star> stars = std::move(system->stars);
-            for (Star& star : stars) {
-                if (star.orbits.capacity() == 0)
-                    continue;
-                star.orbits.clear();
-                spareOrbitLists_.push_back(std::move(star.orbits));
-            }
-            stars.clear();
-            *system = StarSystem {};
-            system->stars = std::move(stars);
-            return *system;
         }
 
         Coordinates parseCoordinates(std::string_view text) const
@@ -422,14 +401,6 @@ namespace {
             star.oortCloud = expectChoice(t::oortCloudLine);
             // Planets are numbered from 1 for every star; belts are not numbered.
             int planetsSoFar = 0;
-            if (!atEnd_ && (line_ == t::asteroidBeltLine || startsWith(line_, t::planetNumberLine.prefix))) {
-                if (spareOrbitLists_.empty()) {
-                    star.orbits.reserve(t::maxOrbits);
-                } else {
-                    star.orbits = std::move(spareOrbitLists_.back());
-                    spareOrbitLists_.pop_back();
-                }
-            }
             while (!atEnd_ && (line_ == t::asteroidBeltLine || startsWith(line_, t::planetNumberLine.prefix)))
                 readOrbit(star.orbits.emplace_back(), planetsSoFar);
         }
@@ -478,9 +449,7 @@ namespace {
                 const std::string_view rest = line_.substr(t::moonPrefix.size());
                 // The count is a few characters up to the blank that begins
                 // the kind's text.
-                std::size_t textStart = 0;
-                while (textStart < rest.size() && rest[textStart] != ' ')
-                    ++textStart;
+                const std::size_t textStart = std::min(rest.find(' '), rest.size());
                 const auto kind = t::lookUp<MoonKind>(t::moonTexts, rest.substr(textStart));
                 if (!kind || static_cast<std::size_t>(*kind) >= kinds)
                     return;
@@ -671,14 +640,12 @@ namespace {
         // One installation line; false when the line is none.
         bool readInstallation(std::vector<Installation>& installations)
         {
-            const t::InstallationRow* row = nullptr;
-            for (const t::InstallationRow& candidate : t::installations) {
-                if (!atEnd_ && startsWith(line_, candidate.text)) {
-                    row = &candidate;
-                    break;
-                }
-            }
-            if (!row)
+            if (atEnd_)
+                return false;
+            const auto row = std::ranges::find_if(t::installations, [&](const t::InstallationRow& candidate) {
+                return startsWith(line_, candidate.text);
+            });
+            if (row == std::ranges::end(t::installations))
                 return false;
             const std::string_view detail = line_.substr(row->text.size());
             Installation installation { row->kind, std::nullopt, row->espionage, std::nullopt };
@@ -757,7 +724,6 @@ namespace {
         int runCount_ = 0;
         RunHeader run_;
         Cell cell_;
-        std::vector<std::vector<Orbit>> spareOrbitLists_; // emptied, from the cell before
     };
 
 } // namespace

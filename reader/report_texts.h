@@ -179,7 +179,6 @@ inline constexpr ChoiceLine<OortCloud> oortCloudLine { "  Oort Cloud: ", oortClo
 
 // ---- Orbits and giants ----------------------------------------------------
 
-inline constexpr std::size_t maxOrbits = 21;
 inline constexpr NumberLine planetNumberLine { "  Planet #", NumberForm::Integer, "", 1, 21, "a planet's number" };
 inline constexpr std::string_view asteroidBeltLine = "  Asteroid belt.";
 inline constexpr NumberLine distanceLine {
