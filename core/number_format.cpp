@@ -3,14 +3,19 @@
 #include <algorithm>
 #include <charconv>
 #include <ostream>
-#include <string>
 
 namespace orvandel {
 
 NumberText::NumberText(std::string_view text)
 {
-    size_ = std::min(text.size(), capacity);
-    std::copy_n(text.data(), size_, text_.data());
+    append(text);
+}
+
+void NumberText::append(std::string_view text)
+{
+    const std::size_t count = std::min(text.size(), capacity - size_);
+    std::copy_n(text.data(), count, text_.data() + size_);
+    size_ += count;
 }
 
 std::ostream& operator<<(std::ostream& out, const NumberText& number)
@@ -43,7 +48,8 @@ namespace {
     // first one: 0.45 is {"45", -1}; zero has no digits.
     struct DecimalDigits {
         bool negative = false;
-        std::string digits;
+        std::array<char, 20> digits {}; // a long long's magnitude has at most 20
+        int count = 0;
         int exponent = 0;
     };
 
@@ -53,7 +59,7 @@ namespace {
         DecimalDigits result;
         if (value == 0)
             return result;
-        // "-d.ddde-XX": the digits around the point, then the exponent.
+        // "-d.ddde-XX": a digit, the point and the other digits, the exponent.
         ScratchText text;
         const char* const end = std::to_chars(text.data(), text.data() + text.size(), value,
                                               std::chars_format::scientific, count - 1).ptr;
@@ -61,9 +67,10 @@ namespace {
         result.negative = *at == '-';
         if (result.negative)
             ++at;
-        const char* const e = std::find(at, end, 'e');
-        std::copy_if(at, e, std::back_inserter(result.digits), [](char c) { return c != '.'; });
-        const char* exponent = e + 1;
+        result.count = count;
+        result.digits[0] = at[0];
+        std::copy_n(at + 2, count - 1, result.digits.begin() + 1);
+        const char* exponent = at + (count > 1 ? count + 1 : 1) + 1; // past the "e"
         if (*exponent == '+')
             ++exponent; // from_chars takes a minus sign only
         std::from_chars(exponent, end, result.exponent);
@@ -79,74 +86,61 @@ namespace {
         // The magnitude as unsigned, so that the most negative value has one.
         const unsigned long long magnitude = result.negative ? 0ULL - static_cast<unsigned long long>(value)
                                                              : static_cast<unsigned long long>(value);
-        result.digits = std::to_string(magnitude);
-        result.exponent = static_cast<int>(result.digits.size()) - 1;
+        char* const end = std::to_chars(result.digits.begin(), result.digits.end(), magnitude).ptr;
+        result.count = static_cast<int>(end - result.digits.begin());
+        result.exponent = result.count - 1;
         return result;
     }
 
-    // Adds one to the last digit of a decimal text, carrying to the left.
-    void roundUp(std::string& digits)
-    {
-        auto digit = digits.rbegin();
-        for (; digit != digits.rend() && *digit == '9'; ++digit)
-            *digit = '0';
-        if (digit == digits.rend())
-            digits.insert(digits.begin(), '1');
-        else
-            ++*digit;
-    }
-
-    // The digits of the value times 10^decimals as a whole number, rounded
-    // with a 5 going away from zero; at least `decimals` + 1 of them, so
-    // that the whole part has a leading zero.
-    std::string scaledDigits(const DecimalDigits& value, int decimals)
-    {
-        std::string scaled;
-        // How many of the digits lie at or before the last decimal kept.
-        const int kept = value.exponent + decimals + 1;
-        if (kept > 0) {
-            const auto available = static_cast<int>(value.digits.size());
-            scaled = value.digits.substr(0, static_cast<std::size_t>(std::min(kept, available)));
-            if (kept > available)
-                scaled.append(static_cast<std::size_t>(kept - available), '0');
-        }
-        if (kept >= 0 && kept < static_cast<int>(value.digits.size()) && value.digits[static_cast<std::size_t>(kept)] >= '5')
-            roundUp(scaled);
-        const auto width = static_cast<std::size_t>(decimals) + 1;
-        if (scaled.size() < width)
-            scaled.insert(0, width - scaled.size(), '0');
-        return scaled;
-    }
-
-    // Rounds the decimal digits to `decimals` places and writes them with
-    // grouping; a minus sign only when a non-zero digit remains.
+    // Rounds the decimal digits to `decimals` places, a 5 going away from
+    // zero, and writes them with grouping and a leading zero; a minus sign
+    // only when a non-zero digit remains.
     NumberText groupedText(const DecimalDigits& value, int decimals)
     {
-        const std::string scaled = scaledDigits(value, decimals);
-        const bool zero = scaled.find_first_not_of('0') == std::string::npos;
-        const std::size_t wholeLength = scaled.size() - static_cast<std::size_t>(decimals);
+        // The digits of the value times 10^decimals as a whole number, behind
+        // zeros enough for a carry and for the leading zero: `kept` digits,
+        // from the value's own or zeros past them.
+        std::array<char, NumberText::capacity> scaled;
+        scaled.fill('0');
+        const auto width = static_cast<std::size_t>(decimals) + 1;
+        const int placesKept = value.exponent + decimals + 1; // before the digit that rounds
+        const int kept = std::clamp(placesKept, 0, static_cast<int>(scaled.size() - width));
+        std::copy_n(value.digits.begin(), std::min(kept, value.count), scaled.begin() + static_cast<std::ptrdiff_t>(width));
+        const std::size_t size = width + static_cast<std::size_t>(kept);
+        if (placesKept >= 0 && placesKept < value.count && value.digits[static_cast<std::size_t>(placesKept)] >= '5') {
+            std::size_t last = size - 1;
+            for (; scaled[last] == '9'; --last)
+                scaled[last] = '0';
+            ++scaled[last];
+        }
+        std::string_view digits(scaled.data(), size);
+        const std::size_t firstNonZero = digits.find_first_not_of('0');
+        digits.remove_prefix(std::min(firstNonZero, size - width));
+        const std::size_t wholeLength = digits.size() - static_cast<std::size_t>(decimals);
 
-        std::string text;
-        if (value.negative && !zero)
-            text.push_back('-');
+        NumberText text;
+        if (value.negative && firstNonZero != std::string_view::npos)
+            text.append('-');
         for (std::size_t i = 0; i < wholeLength; ++i) {
+            // "," before each group of three that ends the whole part.
             if (i > 0 && (wholeLength - i) % 3 == 0)
-                text.push_back(',');
-            text.push_back(scaled[i]);
+                text.append(',');
+            text.append(digits[i]);
         }
         if (decimals > 0) {
-            text.push_back('.');
-            text.append(scaled, wholeLength);
+            text.append('.');
+            text.append(digits.substr(wholeLength));
         }
-        return NumberText(text);
+        return text;
     }
 
 } // namespace
 
 NumberText formatInteger(long long value)
 {
-    ScratchText text;
-    return NumberText({ text.data(), std::to_chars(text.data(), text.data() + text.size(), value).ptr });
+    NumberText text;
+    text.appendConverted(value);
+    return text;
 }
 
 NumberText formatSingle(float value)

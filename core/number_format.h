@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <charconv>
 #include <concepts>
 #include <cstddef>
 #include <iosfwd>
@@ -26,6 +27,24 @@ public:
     operator std::string() const { return std::string(view()); }
 
     friend bool operator==(const NumberText& number, std::string_view text) { return number.view() == text; }
+
+    // For the functions below that build it: adds characters at the end, as
+    // many as there is room for.
+    void append(char c)
+    {
+        if (size_ < capacity)
+            text_[size_++] = c;
+    }
+    void append(std::string_view text);
+    // Adds what std::to_chars writes of the value in the form its further
+    // arguments give.
+    template <typename Value, typename... Form>
+    void appendConverted(Value value, Form... form)
+    {
+        const auto result = std::to_chars(text_.data() + size_, text_.data() + capacity, value, form...);
+        if (result.ec == std::errc())
+            size_ = static_cast<std::size_t>(result.ptr - text_.data());
+    }
 
 private:
     std::array<char, capacity> text_ {};

@@ -4,16 +4,23 @@ namespace orvandel {
 
 ReportWriter::ReportWriter(ReportSink& sink) : sink_(sink)
 {
-    // A line may take the buffer past the threshold before it is handed on.
-    buffer_.reserve(2 * flushThreshold);
 }
 
 bool ReportWriter::flush()
 {
-    if (!failed_ && !buffer_.empty() && !sink_.write(buffer_.data(), buffer_.size()))
+    if (!failed_ && size_ > 0 && !sink_.write(buffer_.data(), size_))
         failed_ = true;
-    buffer_.clear();
+    size_ = 0;
     return !failed_;
+}
+
+// Fragments alone never flush, so a long run of them, or one very long text,
+// may outgrow the buffer: hand over what is there, and grow if still short.
+void ReportWriter::makeRoom(std::size_t size)
+{
+    flush();
+    if (size > buffer_.size())
+        buffer_.resize(size);
 }
 
 std::string ReportWriter::errorText() const

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvandel {
 
@@ -36,8 +38,8 @@ public:
     template <typename... Pieces>
     void writeFragment(const Pieces&... pieces)
     {
-        (buffer_.append(std::string_view(pieces)), ...);
-        if (buffer_.size() >= flushThreshold)
+        (append(std::string_view(pieces)), ...);
+        if (size_ >= flushThreshold)
             flush();
     }
 
@@ -49,8 +51,19 @@ public:
 private:
     static constexpr std::size_t flushThreshold = 64 * 1024;
 
+    void append(std::string_view text)
+    {
+        if (text.size() > buffer_.size() - size_)
+            makeRoom(text.size());
+        std::copy(text.begin(), text.end(), buffer_.begin() + static_cast<std::ptrdiff_t>(size_));
+        size_ += text.size();
+    }
+    void makeRoom(std::size_t size);
+
     ReportSink& sink_;
-    std::string buffer_;
+    // Room for a line begun just below the threshold; the text is its first size_ bytes.
+    std::vector<char> buffer_ = std::vector<char>(2 * flushThreshold);
+    std::size_t size_ = 0;
     bool failed_ = false;
 };
 
