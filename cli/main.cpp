@@ -1,5 +1,6 @@
 #include "cli/cli_options.h"
 #include "core/version.h"
+#include "run/generator_session.h"
 
 #include <chrono>
 #include <cstdio>
@@ -25,8 +26,7 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    const auto prepared = prepareRun(options.request);
-    if (const auto* refused = std::get_if<RunResult>(&prepared)) {
+    if (const auto refused = GeneratorSession::refusal(options.request)) {
         std::cerr << "orvandel-cli: " << refused->message << '\n';
         return 2;
     }
@@ -40,10 +40,9 @@ int main(int argc, char** argv)
                                               .count());
         std::cerr << "seed: " << seed << '\n';
     }
-    Dice dice(seed);
-    const RunResult result = executeRun(std::get<RunSettings>(prepared), dice, currentLocalDateTime,
-                                        options.toStandardOutput ? ReportTarget::StandardOutput
-                                                                 : ReportTarget::File);
+    GeneratorSession session(seed, currentLocalDateTime);
+    const RunResult result = session.run(options.request, options.toStandardOutput ? ReportTarget::StandardOutput
+                                                                                   : ReportTarget::File);
     if (result.outcome != RunOutcome::Done) {
         std::cerr << "orvandel-cli: " << result.message << '\n';
         return 1;

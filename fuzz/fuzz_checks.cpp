@@ -2,7 +2,7 @@
 
 #include "cli/cli_options.h"
 #include "core/number_parse.h"
-#include "core/run_sequence.h"
+#include "run/run_sequence.h"
 
 #include <cstdio>
 #include <cstdlib>

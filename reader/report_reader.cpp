@@ -287,7 +287,7 @@ namespace {
                 text.remove_prefix(std::min(separator + 1, text.size()));
                 if (!value)
                     failHere("the coordinates are not three whole numbers such as 1,2,3");
-                if (*value < 1 || *value > sectorExtentLimit)
+                if (*value < minSectorExtent || *value > maxSectorExtent)
                     failHere("a coordinate lies outside 1 to 100");
                 values[axis] = static_cast<int>(*value);
             }

@@ -1,7 +1,7 @@
 // The JSON export of generated reports, parsed back by an independent JSON
 // reader and compared with the model the report reader built.
 #include "core/report_writer.h"
-#include "core/run_sequence.h"
+#include "run/run_sequence.h"
 #include "reader/json_export.h"
 #include "reader/report_reader.h"
 #include "support/memory_sink.h"
