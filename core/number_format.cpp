@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 #include <ostream>
 
 namespace orvandel {
@@ -76,28 +75,23 @@ namespace {
     // arithmetic that is exact, several times faster than std::to_chars's: a
     // single is a 24-bit whole number times a power of two, and times 10^k
     // for k <= 12 (5^12 < 2^28) it stays below 2^53, so a double holds the
-    // product exactly. With e the power of ten of the value's first digit,
-    // |x| times 10^(6-e) has its first digit in the millions' place, and
-    // rounding it to a whole number, a tie to even, gives the 7 digits
-    // (10,000,000 when it rounds up to the next power of ten).
+    // product exactly; so does it hold every power of ten up to 10^22. With e
+    // the power of ten of the value's first digit, |x| times 10^(6-e) has its
+    // first digit in the millions' place, and rounding it to a whole number
+    // (std::nearbyint in the default rounding mode: a tie to even) gives the 7
+    // digits, or 10,000,000 when they round up to the next power of ten.
     DecimalDigits sevenDigits(float value)
     {
-        // 10^0 to 10^18, each exact in a double.
-        static constexpr auto powersOfTen = [] {
-            std::array<double, 19> powers {};
-            double power = 1;
-            for (double& p : powers) {
-                p = power;
-                power *= 10;
-            }
-            return powers;
-        }();
-
+        static constexpr std::array<double, 20> powersOfTen = {
+            1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
+            1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19,
+        };
         const double magnitude = std::fabs(value);
-        if (!(magnitude >= 1e-6 && magnitude < 1e7)) // zero is no exception
-            return roundedDigits(value, 7);
-        // e from |x| times 10^12, exactly, against 10^(e+12).
+        // |x| times 10^12 against 10^(e+12), exactly; zero, infinities and
+        // NaN are outside too.
         const double timesTrillion = magnitude * powersOfTen[12];
+        if (!(timesTrillion >= powersOfTen[6] && timesTrillion < powersOfTen[19]))
+            return roundedDigits(value, 7);
         int exponent = 6;
         while (timesTrillion < powersOfTen[static_cast<std::size_t>(exponent + 12)])
             --exponent;
