@@ -1,10 +1,13 @@
-#include "core/number_text.h"
+#include "core/number_format.h"
 
 #include <gtest/gtest.h>
 
 #include "core/random.h"
 
+#include <bit>
 #include <clocale>
+#include <cstdint>
+#include <limits>
 #include <locale>
 #include <cmath>
 #include <cstdio>
@@ -13,7 +16,7 @@
 namespace orvandel {
 namespace {
 
-TEST(NumberText, FormatInteger)
+TEST(NumberFormat, FormatInteger)
 {
     EXPECT_EQ(formatInteger(-3), "-3");
     EXPECT_EQ(formatInteger(0), "0");
@@ -21,7 +24,7 @@ TEST(NumberText, FormatInteger)
     EXPECT_EQ(formatInteger(123456), "123456");
 }
 
-TEST(NumberText, FormatSingleUsesSevenSignificantDigits)
+TEST(NumberFormat, FormatSingleUsesSevenSignificantDigits)
 {
     struct Case {
         float value;
@@ -37,7 +40,7 @@ TEST(NumberText, FormatSingleUsesSevenSignificantDigits)
         EXPECT_EQ(formatSingle(c.value), c.text) << c.value;
 }
 
-TEST(NumberText, FormatDoubleUsesFifteenSignificantDigits)
+TEST(NumberFormat, FormatDoubleUsesFifteenSignificantDigits)
 {
     EXPECT_EQ(formatDouble(100.0 / 24), "4.16666666666667");
     EXPECT_EQ(formatDouble(250.0 / 24), "10.4166666666667");
@@ -48,7 +51,7 @@ TEST(NumberText, FormatDoubleUsesFifteenSignificantDigits)
     EXPECT_EQ(formatDouble(0.00001), "1E-05");
 }
 
-TEST(NumberText, FormatGroupedRoundsTheDecimalTextAwayFromZero)
+TEST(NumberFormat, FormatGroupedRoundsTheDecimalTextAwayFromZero)
 {
     EXPECT_EQ(formatGrouped(1.45f, 1), "1.5");     // stored as 1.4499999...
     EXPECT_EQ(formatGrouped(0.45f, 1), "0.5");
@@ -77,7 +80,7 @@ struct GermanNumbers : std::numpunct<char> {
     std::string do_grouping() const override { return "\3"; }
 };
 
-TEST(NumberText, IgnoresTheMachineLocale)
+TEST(NumberFormat, IgnoresTheMachineLocale)
 {
     const std::locale saved = std::locale::global(std::locale(std::locale::classic(), new GermanNumbers));
     const bool cGerman = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
@@ -136,7 +139,7 @@ std::string referenceGrouped(float value, int decimals)
     return result;
 }
 
-TEST(NumberText, FormatGroupedAgreesWithAnIndependentReadingAcrossMagnitudes)
+TEST(NumberFormat, FormatGroupedAgreesWithAnIndependentReadingAcrossMagnitudes)
 {
     Random random(2026);
     for (int i = 0; i < 200000; ++i) {
@@ -156,7 +159,7 @@ TEST(NumberText, FormatGroupedAgreesWithAnIndependentReadingAcrossMagnitudes)
 }
 
 // printf's %.7G is the general format with an upper-case exponent.
-TEST(NumberText, FormatSingleAgreesWithPrintfAcrossMagnitudes)
+TEST(NumberFormat, FormatSingleAgreesWithPrintfAcrossMagnitudes)
 {
     Random random(7);
     char expected[64];
@@ -173,7 +176,55 @@ TEST(NumberText, FormatSingleAgreesWithPrintfAcrossMagnitudes)
     }
 }
 
-TEST(NumberText, FormatDoubleAgreesWithPrintf)
+// Where a single's 7 digits are hardest to get right: next to powers of ten
+// (where the rounding may carry into a new first digit), at the mantissas
+// from 8.388608 up (where a single's spacing comes closest to a unit in the
+// 7th digit), around 2^23 and 10^7 (where that spacing reaches 1 and the
+// exponent form begins), at both ends of the magnitudes most report values
+// have, and at singles picked from all bit patterns of those magnitudes.
+TEST(NumberFormat, SevenDigitsAgreeWithPrintfAtTheirEdges)
+{
+    char expected[64];
+    const auto check = [&](float value) {
+        std::snprintf(expected, sizeof expected, "%.7G", static_cast<double>(value));
+        ASSERT_EQ(formatSingle(value), expected) << value;
+        for (int decimals = 0; decimals <= 2; ++decimals)
+            ASSERT_EQ(formatGrouped(value, decimals), referenceGrouped(value, decimals))
+                << value << " with " << decimals << " decimals";
+    };
+    const auto checkAround = [&](float value, int steps) {
+        float below = value;
+        float above = value;
+        for (int i = 0; i < steps; ++i) {
+            check(below);
+            check(-above);
+            below = std::nextafter(below, 0.0f);
+            above = std::nextafter(above, std::numeric_limits<float>::infinity());
+        }
+    };
+    for (int exponent = -9; exponent <= 10; ++exponent)
+        for (double mantissa : { 1.0, 5.0, 8.388608, 8.5, 9.0, 9.999999, 9.9999995, 9.99999995 })
+            checkAround(static_cast<float>(mantissa * std::pow(10.0, exponent)), 40);
+    for (float value : { 8388608.0f, 1e7f, 16777216.0f, 1e-6f, 1e-7f })
+        checkAround(value, 2000);
+
+    Random random(2027);
+    for (int i = 0; i < 200000; ++i) {
+        // A random bit pattern between 10^-7 and 10^8, so every spacing of
+        // singles in that range is as likely as its share of the patterns.
+        const auto low = std::bit_cast<std::uint32_t>(1e-7f);
+        const auto high = std::bit_cast<std::uint32_t>(1e8f);
+        const auto bits = low + static_cast<std::uint32_t>(random.next() % (high - low));
+        check(std::bit_cast<float>(bits));
+    }
+    // Mantissas from 8.38 to 10 in each decade, where the spacing is widest.
+    for (int i = 0; i < 100000; ++i) {
+        const int exponent = -7 + static_cast<int>(random.next() % 15);
+        check(static_cast<float>((8.38 + 1.62 * random.nextUnit()) * std::pow(10.0, exponent)));
+    }
+}
+
+TEST(NumberFormat, FormatDoubleAgreesWithPrintf)
 {
     Random random(8);
     char expected[64];
@@ -186,7 +237,7 @@ TEST(NumberText, FormatDoubleAgreesWithPrintf)
     }
 }
 
-TEST(NumberText, FormatGroupedOfIntegers)
+TEST(NumberFormat, FormatGroupedOfIntegers)
 {
     EXPECT_EQ(formatGrouped(0, 0), "0");
     EXPECT_EQ(formatGrouped(-1234567, 0), "-1,234,567");
