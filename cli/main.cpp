@@ -1,4 +1,6 @@
 #include "cli/cli_options.h"
+#include "core/quoted_text.h"
+#include "core/signal_cleanup.h"
 #include "core/version.h"
 
 #include <chrono>
@@ -7,8 +9,24 @@
 
 using namespace orvandel;
 
+namespace {
+
+// Writes the text asked for (usage, version) to standard output; a text that
+// could not be written there is a failure, not a success.
+int printed(const std::string& text)
+{
+    std::cout << text << std::flush;
+    if (std::cout)
+        return 0;
+    std::cerr << "orvandel-cli: cannot write to standard output\n";
+    return 1;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    ignoreFileSizeSignal();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const auto parsed = cli::parseCliOptions(arguments);
     if (const auto* error = std::get_if<cli::CliError>(&parsed)) {
@@ -17,12 +35,10 @@ int main(int argc, char** argv)
     }
     const auto& options = std::get<cli::CliOptions>(parsed);
     if (options.action == cli::CliOptions::Action::Help) {
-        std::cout << cli::usageText();
-        return 0;
+        return printed(cli::usageText());
     }
     if (options.action == cli::CliOptions::Action::Version) {
-        std::cout << "orvandel-cli " << programVersion << '\n';
-        return 0;
+        return printed(std::string("orvandel-cli ") + programVersion + "\n");
     }
 
     const auto prepared = prepareRun(options.request);
@@ -41,9 +57,14 @@ int main(int argc, char** argv)
         std::cerr << "seed: " << seed << '\n';
     }
     Dice dice(seed);
+    ReportFileOptions fileOptions;
+    fileOptions.onLockWait = [&] {
+        std::cerr << "orvandel-cli: waiting for another run on " << quoted(options.request.outputFileName)
+                  << " to finish\n";
+    };
     const RunResult result = executeRun(std::get<RunSettings>(prepared), dice, currentLocalDateTime,
-                                        options.toStandardOutput ? ReportTarget::StandardOutput
-                                                                 : ReportTarget::File);
+                                        options.toStandardOutput ? ReportTarget::StandardOutput : ReportTarget::File,
+                                        fileOptions);
     if (result.outcome != RunOutcome::Done) {
         std::cerr << "orvandel-cli: " << result.message << '\n';
         return 1;

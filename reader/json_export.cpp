@@ -283,8 +283,19 @@ void JsonExport::cellRead(const Cell& cell)
     objectDone();
 }
 
-void JsonExport::runEnds(const RunEnd&)
+// The run object is out before the run's end is known, so a run that broke
+// off is told by one more object after its cells; a whole run has none.
+void JsonExport::runEnds(const RunEnd& end)
 {
+    if (!end.complete) {
+        json_.beginObject();
+        json_.wordField("type", "runEnd");
+        json_.field("run", end.number);
+        json_.field("line", end.closingLine);
+        json_.field("complete", false);
+        json_.endObject();
+        json_.endLine();
+    }
     flush();
 }
 

@@ -404,8 +404,12 @@ struct RunHeader {
 
 struct RunEnd {
     int number = 0;
-    long closingLine = 0; // line number of the closing "-----"
+    long closingLine = 0; // line number of the closing "-----", or of the last line of an incomplete run
     int cellCount = 0;
+    // False for a run that breaks off without its closing "-----" (the
+    // program writing it was killed or the machine lost power): its cells
+    // read whole before the break are handed over, a cell cut off is not.
+    bool complete = true;
 };
 
 // Receives a report as the reader gets through it: each run's header, its

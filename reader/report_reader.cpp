@@ -3,7 +3,9 @@
 #include "reader/report_texts.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 
 namespace orvandel::reader {
 
@@ -47,6 +49,15 @@ namespace {
         return true;
     }
 
+    // The Gregorian calendar's month lengths; February has 29 days in a year
+    // divisible by 4, except in a century not divisible by 400.
+    int daysInMonth(int year, int month)
+    {
+        constexpr std::array<int, 12> days { 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
+        const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+        return month == 2 && leap ? 29 : days[static_cast<std::size_t>(month - 1)];
+    }
+
     // "3/5/2002 9:07:44 PM", or the date alone at exactly midnight. The text
     // is taken only when it is exactly how the report writes that moment.
     std::optional<LocalDateTime> parseDateTime(std::string_view text)
@@ -77,7 +88,8 @@ namespace {
             when.second = *second;
         }
         const bool inRange = rest.empty() && when.month >= 1 && when.month <= 12 && when.day >= 1
-            && when.day <= 31 && when.year >= 1 && when.minute <= 59 && when.second <= 59;
+            && when.year >= 1 && when.day <= daysInMonth(when.year, when.month) && when.minute <= 59
+            && when.second <= 59;
         if (!inRange || dateTimeText(when) != text)
             return std::nullopt;
         return when;
@@ -96,26 +108,72 @@ namespace {
         void readAll()
         {
             advance();
-            if (atEnd_)
+            if (atEnd_ && !cutShort_)
                 lines_.fail(1, "the file is empty: a report begins with \"-----\"");
+            bool lastRunComplete = true;
             while (!atEnd_)
-                readRun();
+                lastRunComplete = readRun();
+            // A cut line inside a run made that run incomplete; anywhere
+            // else it is not part of any run.
+            if (cutShort_ && lastRunComplete)
+                lines_.fail(lines_.lineNumber(),
+                            "the last line has no line end, the file was cut short: " + quotedLine(cutLine_));
         }
 
     private:
         // ---- The cursor --------------------------------------------------
 
-        void advance()
+        // The next line of the report; false at its end. A last line
+        // without its line end is what a hard stop left of a line: it ends
+        // the report.
+        bool readLine(std::string_view& line, long& number)
         {
-            atEnd_ = !lines_.next(line_);
-            if (atEnd_)
-                line_ = {};
+            bool found = lines_.next(line);
+            if (found && lines_.lastLineCut()) {
+                cutShort_ = true;
+                cutLine_ = line;
+                found = false;
+            }
+            number = found || cutShort_ ? lines_.lineNumber() : lines_.lineNumber() + 1;
+            if (!found)
+                line = {};
+            return found;
         }
 
-        long lineNumber() const { return atEnd_ ? lines_.lineNumber() + 1 : lines_.lineNumber(); }
+        void advance()
+        {
+            if (peeked_) {
+                peeked_ = false;
+                line_ = peekedLine_;
+                atEnd_ = peekedAtEnd_;
+                lineNumber_ = peekedNumber_;
+                return;
+            }
+            atEnd_ = !readLine(line_, lineNumber_);
+        }
+
+        // Whether the line after the current one is `text`, without moving
+        // on: the current line is kept aside while the next one is read.
+        bool nextLineIs(std::string_view text)
+        {
+            if (!peeked_) {
+                heldLine_.assign(line_);
+                line_ = heldLine_;
+                peekedAtEnd_ = !readLine(peekedLine_, peekedNumber_);
+                peeked_ = true;
+            }
+            return !peekedAtEnd_ && peekedLine_ == text;
+        }
+
+        // A "-----" followed by the program's title opens a run; where a
+        // closing line is expected, it shows that the run before broke off.
+        bool atRunStart() { return isLine(t::runBoundary) && nextLineIs(t::programTitle); }
+
+        long lineNumber() const { return lineNumber_; }
 
         [[noreturn]] void failExpecting(std::string_view what) const
         {
+            parseFailed_ = true;
             if (atEnd_)
                 lines_.fail(lineNumber(),
                             "the report ends too early, in the run begun at line " + std::to_string(run_.firstLine)
@@ -125,6 +183,7 @@ namespace {
 
         [[noreturn]] void failHere(const std::string& reason) const
         {
+            parseFailed_ = true;
             lines_.fail(lineNumber(), reason + ": " + quotedLine(line_));
         }
 
@@ -222,7 +281,8 @@ namespace {
 
         // ---- Runs and cells ---------------------------------------------
 
-        void readRun()
+        // Reads one run; false when it broke off without its closing line.
+        bool readRun()
         {
             run_ = RunHeader {};
             run_.number = ++runCount_;
@@ -239,20 +299,77 @@ namespace {
             run_.generatedAt = *when;
             advance();
             expectLine(t::cellEnd, "the empty line that ends the run's header");
+            forgetCellsOfTheRunBefore();
             consumer_.runBegins(run_);
 
             RunEnd end;
             end.number = run_.number;
-            while (!isLine(t::runBoundary)) {
-                if (atEnd_)
-                    failExpecting("the line \"-----\" that closes the run");
-                readCell();
+            for (;;) {
+                if (atEnd_ || atRunStart()) {
+                    end.complete = false;
+                    break;
+                }
+                if (isLine(t::runBoundary))
+                    break;
+                try {
+                    readCell();
+                } catch (const ReportError&) {
+                    if (!brokeOffHere())
+                        throw;
+                    end.complete = false;
+                    break;
+                }
                 consumer_.cellRead(cell_);
                 ++end.cellCount;
             }
-            end.closingLine = lineNumber();
-            advance();
+            // An incomplete run ends with the last line before the break.
+            end.closingLine = end.complete ? lineNumber() : atEnd_ ? lines_.lineNumber() : lineNumber() - 1;
+            if (end.complete)
+                advance();
             consumer_.runEnds(end);
+            return end.complete;
+        }
+
+        // Whether the line that could not be read is where the run broke
+        // off: the report ends there or the next run begins, right at that
+        // line or right after it (a line cut short and ended by the next
+        // run). A fault anywhere else in a run stays an error.
+        bool brokeOffHere()
+        {
+            if (!parseFailed_)
+                return false;
+            parseFailed_ = false;
+            if (atEnd_ || atRunStart())
+                return true;
+            advance();
+            return atEnd_ || atRunStart();
+        }
+
+        // A cell's place within the sector, counted from 0.
+        static std::size_t cellIndex(const Coordinates& at)
+        {
+            return static_cast<std::size_t>(((at.x - 1) * sectorExtentLimit + at.y - 1) * sectorExtentLimit + at.z - 1);
+        }
+
+        // A cell appears at most once in a run: the line of each cell read,
+        // counted from the run's first line, marks its place.
+        void noteCellPlace()
+        {
+            if (cellLines_.empty())
+                cellLines_.assign(static_cast<std::size_t>(sectorExtentLimit) * sectorExtentLimit * sectorExtentLimit, 0);
+            const std::size_t index = cellIndex(cell_.at);
+            std::uint32_t& firstSeen = cellLines_[index];
+            if (firstSeen != 0)
+                failHere("the cell appears twice in the run, first at line " + std::to_string(run_.firstLine + firstSeen));
+            firstSeen = static_cast<std::uint32_t>(lineNumber() - run_.firstLine);
+            placesTaken_.push_back(index);
+        }
+
+        void forgetCellsOfTheRunBefore()
+        {
+            for (const std::size_t index : placesTaken_)
+                cellLines_[index] = 0;
+            placesTaken_.clear();
         }
 
         void readCell()
@@ -261,6 +378,7 @@ namespace {
             if (atEnd_ || !startsWith(line_, t::coordinatesPrefix))
                 failExpecting("a cell's \"Coordinates: \" line or the line \"-----\" that closes the run");
             cell_.at = parseCoordinates(line_.substr(t::coordinatesPrefix.size()));
+            noteCellPlace();
             advance();
             if (isLine(t::starSystemLine)) {
                 advance();
@@ -754,6 +872,19 @@ namespace {
         ReportConsumer& consumer_;
         std::string_view line_;
         bool atEnd_ = false;
+        long lineNumber_ = 0; // of line_; one past the last line at the end
+        bool cutShort_ = false; // the file ends in a line without its line end ...
+        std::string cutLine_;   // ... which is this
+        mutable bool parseFailed_ = false; // the last error was this parser's, not the file's
+        // One line read ahead, and the current line kept aside meanwhile.
+        bool peeked_ = false;
+        std::string_view peekedLine_;
+        bool peekedAtEnd_ = false;
+        long peekedNumber_ = 0;
+        std::string heldLine_;
+        // Where each cell of the current run was read (see noteCellPlace).
+        std::vector<std::uint32_t> cellLines_;
+        std::vector<std::size_t> placesTaken_;
         int runCount_ = 0;
         RunHeader run_;
         Cell cell_;

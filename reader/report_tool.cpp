@@ -1,5 +1,6 @@
 #include "reader/report_tool.h"
 
+#include "core/quoted_text.h"
 #include "core/version.h"
 #include "reader/json_export.h"
 #include "reader/output_file.h"
@@ -63,16 +64,19 @@ namespace {
                     return BadArguments { "--run needs a run number" };
                 const std::string& text = arguments[++i];
                 const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), options.run);
-                if (error != std::errc() || end != text.data() + text.size() || options.run < 1)
-                    return BadArguments { "--run needs a run number from 1 up, not \"" + text + "\"" };
+                const bool whole = end == text.data() + text.size() && !text.empty() && text[0] != '-';
+                if (whole && error == std::errc::result_out_of_range)
+                    return BadArguments { "--run " + quoted(text) + " is too large" };
+                if (error != std::errc() || !whole || options.run < 1)
+                    return BadArguments { "--run needs a run number from 1 up, not " + quoted(text) };
                 options.runGiven = true;
             } else if (argument.size() > 1 && argument[0] == '-') {
-                return BadArguments { "unknown option " + argument };
+                return BadArguments { "unknown option " + quoted(argument) };
             } else if (!reportGiven) {
                 options.reportPath = argument;
                 reportGiven = true;
             } else {
-                return BadArguments { "more than one report given: " + argument };
+                return BadArguments { "more than one report given: " + quoted(argument) };
             }
         }
         if (!reportGiven)
@@ -89,7 +93,7 @@ namespace {
         const bool fromStandardInput = path == standardStream;
         std::FILE* file = fromStandardInput ? stdin : std::fopen(path.c_str(), "rb");
         if (!file) {
-            err << toolName << "cannot open \"" << path << "\": " << std::strerror(errno) << '\n';
+            err << toolName << "cannot open " << quoted(path) << ": " << std::strerror(errno) << '\n';
             return false;
         }
         const std::unique_ptr<std::FILE, int (*)(std::FILE*)> closer(fromStandardInput ? nullptr : file, std::fclose);
@@ -130,6 +134,17 @@ namespace {
         return false;
     }
 
+    // Writes the text asked for (usage, version); one that cannot be
+    // written is a failure.
+    int printed(const std::string& text, std::ostream& out, std::ostream& err)
+    {
+        out << text << std::flush;
+        if (out)
+            return 0;
+        err << toolName << "cannot write to standard output\n";
+        return 1;
+    }
+
 } // namespace
 
 std::string reportToolUsage()
@@ -152,19 +167,15 @@ std::string reportToolUsage()
 
 int runReportTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
 {
-    if (!arguments.empty() && (arguments[0] == "-h" || arguments[0] == "--help")) {
-        out << reportToolUsage();
-        return 0;
-    }
-    if (!arguments.empty() && arguments[0] == "--version") {
-        out << "orvandel-report " << programVersion << '\n';
-        return 0;
-    }
+    if (!arguments.empty() && (arguments[0] == "-h" || arguments[0] == "--help"))
+        return printed(reportToolUsage(), out, err);
+    if (!arguments.empty() && arguments[0] == "--version")
+        return printed(std::string("orvandel-report ") + programVersion + "\n", out, err);
     ToolOptions options;
     const auto command = arguments.empty() ? std::nullopt : commandNamed(arguments[0]);
     std::optional<BadArguments> bad;
     if (!command)
-        bad = BadArguments { arguments.empty() ? "no command given" : "unknown command " + arguments[0] };
+        bad = BadArguments { arguments.empty() ? "no command given" : "unknown command " + quoted(arguments[0]) };
     else {
         options.command = *command;
         bad = parseArguments(arguments, options);
@@ -174,6 +185,11 @@ int runReportTool(const std::vector<std::string>& arguments, std::ostream& out, 
         return 2;
     }
 
+    if (const auto input = inputOverwrittenBy(options.outputPath, { options.reportPath })) {
+        err << toolName << "the output file " << quoted(options.outputPath) << " is the report being read"
+            << (*input == standardStream ? " (on standard input)" : "") << '\n';
+        return 2;
+    }
     if (options.outputPath == standardStream) {
         const bool done = produce(options, out, err);
         out.flush();
@@ -185,13 +201,13 @@ int runReportTool(const std::vector<std::string>& arguments, std::ostream& out, 
     }
     OutputFile output;
     if (!output.open(options.outputPath)) {
-        err << toolName << "cannot write \"" << options.outputPath << "\": " << output.errorText() << '\n';
+        err << toolName << "cannot write " << quoted(options.outputPath) << ": " << output.errorText() << '\n';
         return 1;
     }
     if (!produce(options, output.stream(), err))
         return 1;
     if (!output.commit()) {
-        err << toolName << "cannot write \"" << options.outputPath << "\": " << output.errorText() << '\n';
+        err << toolName << "cannot write " << quoted(options.outputPath) << ": " << output.errorText() << '\n';
         return 1;
     }
     return 0;

@@ -144,7 +144,7 @@ void SectorMap::cellRead(const Cell& cell)
                 mark.natives = mark.natives || (orbit.world && orbit.world->natives);
         ++here.systems;
         ++systems_;
-        here.intelligent = static_cast<std::uint16_t>(here.intelligent + (mark.natives ? 1 : 0));
+        here.intelligent += mark.natives ? 1 : 0;
         intelligent_ += mark.natives ? 1 : 0;
         mostSystemsInAColumn_ = std::max<int>(mostSystemsInAColumn_, here.systems);
     } else {
