@@ -87,8 +87,8 @@ TEST(CliProcess, AReportThatCannotBeWrittenExitsOne)
     if (std::filesystem::exists("/dev/full")) {
         const Outcome full = runCli(dir, "--seed 1 -o /dev/full");
         EXPECT_EQ(full.exitCode, 1);
-        EXPECT_EQ(full.err, "orvandel-cli: Could not write to \"/dev/full\": No space left on device. "
-                            "The file is as it was before this run.\n");
+        // A device is no file that could be cut back: no claim is made about it.
+        EXPECT_EQ(full.err, "orvandel-cli: Could not write to \"/dev/full\": No space left on device.\n");
     }
 }
 
