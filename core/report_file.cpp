@@ -213,7 +213,6 @@ bool ReportFile::close()
             return false;
         }
     }
-    fd_ = -1;
     closeDescriptors();
     return true;
 }
@@ -221,9 +220,8 @@ bool ReportFile::close()
 ReportFile::Discarded ReportFile::discardRun()
 {
     Discarded result = Discarded::NoFile;
-    const int cutFd = holdFd_ >= 0 ? holdFd_ : -1;
-    if (regular_ && cutFd >= 0) {
-        if (options_.operations->truncate(cutFd, lengthBeforeRun_) != 0) {
+    if (regular_ && holdFd_ >= 0) {
+        if (options_.operations->truncate(holdFd_, lengthBeforeRun_) != 0) {
             cutBackError_ = std::strerror(errno);
             result = Discarded::PartLeft;
         } else {

@@ -202,6 +202,7 @@ bool OutputFile::open(const std::string& path)
     // Anywhere else the output waits in an unnamed file in the temporary
     // folder, which vanishes with the program whatever ends it.
     way_ = Way::InPlace;
+    error_.clear();
     const char* temporaryFolder = std::getenv("TMPDIR");
     asideFd_ = ::open(temporaryFolder && *temporaryFolder ? temporaryFolder : "/tmp", O_TMPFILE | O_RDWR | O_CLOEXEC,
                       0600);

@@ -345,30 +345,27 @@ namespace {
             return atEnd_ || atRunStart();
         }
 
-        // A cell's place within the sector, counted from 0.
-        static std::size_t cellIndex(const Coordinates& at)
-        {
-            return static_cast<std::size_t>(((at.x - 1) * sectorExtentLimit + at.y - 1) * sectorExtentLimit + at.z - 1);
-        }
-
         // A cell appears at most once in a run: the line of each cell read,
-        // counted from the run's first line, marks its place.
+        // counted from the run's first line, marks its place. The places of
+        // one X plane are made room for when the plane gets its first cell.
         void noteCellPlace()
         {
-            if (cellLines_.empty())
-                cellLines_.assign(static_cast<std::size_t>(sectorExtentLimit) * sectorExtentLimit * sectorExtentLimit, 0);
-            const std::size_t index = cellIndex(cell_.at);
-            std::uint32_t& firstSeen = cellLines_[index];
+            constexpr auto planeSize = static_cast<std::size_t>(sectorExtentLimit) * sectorExtentLimit;
+            auto& plane = cellLines_[static_cast<std::size_t>(cell_.at.x - 1)];
+            if (plane.empty())
+                plane.resize(planeSize);
+            const auto index = static_cast<std::size_t>((cell_.at.y - 1) * sectorExtentLimit + cell_.at.z - 1);
+            std::uint32_t& firstSeen = plane[index];
             if (firstSeen != 0)
                 failHere("the cell appears twice in the run, first at line " + std::to_string(run_.firstLine + firstSeen));
             firstSeen = static_cast<std::uint32_t>(lineNumber() - run_.firstLine);
-            placesTaken_.push_back(index);
+            placesTaken_.push_back(&firstSeen);
         }
 
         void forgetCellsOfTheRunBefore()
         {
-            for (const std::size_t index : placesTaken_)
-                cellLines_[index] = 0;
+            for (std::uint32_t* place : placesTaken_)
+                *place = 0;
             placesTaken_.clear();
         }
 
@@ -883,8 +880,8 @@ namespace {
         long peekedNumber_ = 0;
         std::string heldLine_;
         // Where each cell of the current run was read (see noteCellPlace).
-        std::vector<std::uint32_t> cellLines_;
-        std::vector<std::size_t> placesTaken_;
+        std::array<std::vector<std::uint32_t>, sectorExtentLimit> cellLines_;
+        std::vector<std::uint32_t*> placesTaken_;
         int runCount_ = 0;
         RunHeader run_;
         Cell cell_;

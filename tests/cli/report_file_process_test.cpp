@@ -112,6 +112,14 @@ TEST(ReportFileProcess, ASignalDuringARunCutsTheFileBackAndEndsTheProgramByThatS
             EXPECT_EQ(testing::readFile(file), earlier) << strsignal(signal) << " after " << written;
         }
     }
+    // A file the run made goes again.
+    const std::string fresh = dir.file("fresh.txt");
+    ChildProcess run(ORVANDEL_CLI_PATH, runArguments("3", fresh, "100"));
+    while (sizeOf(fresh) < 100'000)
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    run.signal(SIGTERM);
+    EXPECT_EQ(run.wait().signal, SIGTERM);
+    EXPECT_FALSE(std::filesystem::exists(fresh));
 }
 
 TEST(ReportFileProcess, EightRunsIntoOneFileAtOnceFollowOneAnother)

@@ -62,7 +62,7 @@ TEST(ReportToolProcess, WhatAUserMayWriteIsWhatARedirectWouldAllow)
     const std::string report = dir.file("report.txt");
     ChildProcess cli(ORVANDEL_CLI_PATH, { "-x", "3", "-y", "3", "-z", "3", "--seed", "3", "-o", report });
     ASSERT_EQ(cli.wait().exitCode, 0);
-    std::filesystem::permissions(dir.path(), std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
     std::filesystem::permissions(report, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write
                                      | std::filesystem::perms::group_read | std::filesystem::perms::others_read);
     const std::string roots = dir.file("roots.jsonl");
