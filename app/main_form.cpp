@@ -33,7 +33,7 @@ namespace {
 } // namespace
 
 MainForm::MainForm(MessageBoxes& boxes, std::uint64_t seed, Clock clock, QWidget* parent)
-    : QMainWindow(parent), boxes_(boxes), dice_(seed), clock_(std::move(clock))
+    : QMainWindow(parent), boxes_(boxes), session_(seed, std::move(clock))
 {
     setObjectName(QStringLiteral("frmMainForm"));
     setWindowTitle(QStringLiteral("Tolvane: Orvandel"));
@@ -98,15 +98,15 @@ RunRequest MainForm::runRequest() const
 // and the outcome is told after the normal pointer is back.
 void MainForm::generateStars()
 {
-    const auto prepared = prepareRun(runRequest());
-    if (const auto* refused = std::get_if<RunResult>(&prepared)) {
+    const RunRequest request = runRequest();
+    if (const auto refused = session_.refusal(request)) {
         showMessage(*refused);
         return;
     }
     RunResult result;
     {
         const BusyPointer busy;
-        result = executeRun(std::get<RunSettings>(prepared), dice_, clock_);
+        result = session_.run(request);
     }
     showMessage(result);
 }

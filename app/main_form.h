@@ -1,9 +1,7 @@
 #pragma once
 
 #include "app/form_controls.h"
-#include "core/date_time_text.h"
-#include "core/dice.h"
-#include "core/run_sequence.h"
+#include "run/generator_session.h"
 
 #include <QMainWindow>
 
@@ -35,8 +33,7 @@ private:
     void showAbout();
 
     MessageBoxes& boxes_;
-    Dice dice_;
-    Clock clock_;
+    GeneratorSession session_;
     FormControls form_;
     QAction* exitItem_ = nullptr;
 };

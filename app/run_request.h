@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/form_controls.h"
-#include "core/run_sequence.h"
+#include "run/run_request.h"
 
 namespace orvandel {
 

@@ -3,7 +3,7 @@
 #include "core/dice.h"
 #include "core/number_text.h"
 #include "core/report_writer.h"
-#include "core/run_sequence.h"
+#include "run/run_sequence.h"
 
 #include <benchmark/benchmark.h>
 

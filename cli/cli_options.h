@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/run_sequence.h"
+#include "run/run_request.h"
 
 #include <cstdint>
 #include <optional>

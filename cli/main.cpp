@@ -1,7 +1,7 @@
 #include "cli/cli_options.h"
-#include "core/quoted_text.h"
 #include "core/signal_cleanup.h"
 #include "core/version.h"
+#include "run/generator_session.h"
 
 #include <chrono>
 #include <cstdio>
@@ -41,8 +41,7 @@ int main(int argc, char** argv)
         return printed(std::string("orvandel-cli ") + programVersion + "\n");
     }
 
-    const auto prepared = prepareRun(options.request);
-    if (const auto* refused = std::get_if<RunResult>(&prepared)) {
+    if (const auto refused = GeneratorSession::refusal(options.request)) {
         std::cerr << "orvandel-cli: " << refused->message << '\n';
         return 2;
     }
@@ -56,15 +55,10 @@ int main(int argc, char** argv)
                                               .count());
         std::cerr << "seed: " << seed << '\n';
     }
-    Dice dice(seed);
-    ReportFileOptions fileOptions;
-    fileOptions.onLockWait = [&] {
-        std::cerr << "orvandel-cli: waiting for another run on " << quoted(options.request.outputFileName)
-                  << " to finish\n";
-    };
-    const RunResult result = executeRun(std::get<RunSettings>(prepared), dice, currentLocalDateTime,
-                                        options.toStandardOutput ? ReportTarget::StandardOutput : ReportTarget::File,
-                                        fileOptions);
+    GeneratorSession session(seed, currentLocalDateTime);
+    session.tellWhenWaiting([](const std::string& note) { std::cerr << "orvandel-cli: " << note << '\n'; });
+    const RunResult result = session.run(options.request, options.toStandardOutput ? ReportTarget::StandardOutput
+                                                                                   : ReportTarget::File);
     if (result.outcome != RunOutcome::Done) {
         std::cerr << "orvandel-cli: " << result.message << '\n';
         return 1;

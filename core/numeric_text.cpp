@@ -1,5 +1,7 @@
 #include "core/numeric_text.h"
 
+#include "core/sector_limits.h"
+
 #include <algorithm>
 #include <limits>
 #include <string>
@@ -118,7 +120,7 @@ std::int16_t toSectorExtent(std::string_view text)
     const auto value = roundNumericText(text);
     if (!value)
         return 1;
-    return static_cast<std::int16_t>(std::clamp<std::int64_t>(*value, 1, 100));
+    return static_cast<std::int16_t>(std::clamp<std::int64_t>(*value, minSectorExtent, maxSectorExtent));
 }
 
 std::optional<std::int16_t> toCampaignTechLevel(std::string_view text)

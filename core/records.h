@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/region_type.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
 
 namespace orvandel {
-
-enum class RegionType : std::uint8_t { SpiralArm = 0, GalacticCore = 1, GlobularCluster = 2 };
 
 // The validated inputs of one run, read-only for the generator stages.
 struct RunSettings {

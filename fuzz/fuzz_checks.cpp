@@ -2,11 +2,11 @@
 
 #include "cli/cli_options.h"
 #include "core/numeric_text.h"
-#include "core/run_sequence.h"
 #include "reader/json_export.h"
 #include "reader/report_reader.h"
 #include "reader/sector_map.h"
 #include "reader/sector_summary.h"
+#include "run/run_sequence.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -2,10 +2,11 @@
 
 // What a report says, cell by cell: the model the reader fills and the JSON
 // export, the sector map and the summary read. Every line of a report has its
-// place here; linesOf (model_lines.h) counts them back.
+// place here; linesOf (tests/reader/model_lines.h) counts them back.
 
 #include "core/date_time_text.h"
 #include "core/records.h"
+#include "core/sector_limits.h"
 
 #include <array>
 #include <cstdint>
@@ -381,9 +382,6 @@ struct Coordinates {
     int y = 0;
     int z = 0;
 };
-
-// Coordinates of a sector run from 1 to 100 on every axis.
-inline constexpr int sectorExtentLimit = 100;
 
 struct Cell {
     long firstLine = 0; // line number of the coordinates line

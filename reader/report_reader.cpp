@@ -350,11 +350,11 @@ namespace {
         // one X plane are made room for when the plane gets its first cell.
         void noteCellPlace()
         {
-            constexpr auto planeSize = static_cast<std::size_t>(sectorExtentLimit) * sectorExtentLimit;
+            constexpr auto planeSize = static_cast<std::size_t>(maxSectorExtent) * maxSectorExtent;
             auto& plane = cellLines_[static_cast<std::size_t>(cell_.at.x - 1)];
             if (plane.empty())
                 plane.resize(planeSize);
-            const auto index = static_cast<std::size_t>((cell_.at.y - 1) * sectorExtentLimit + cell_.at.z - 1);
+            const auto index = static_cast<std::size_t>((cell_.at.y - 1) * maxSectorExtent + cell_.at.z - 1);
             std::uint32_t& firstSeen = plane[index];
             if (firstSeen != 0)
                 failHere("the cell appears twice in the run, first at line " + std::to_string(run_.firstLine + firstSeen));
@@ -423,7 +423,7 @@ namespace {
                 text.remove_prefix(std::min(separator + 1, text.size()));
                 if (!value)
                     failHere("the coordinates are not three whole numbers such as 1,2,3");
-                if (*value < 1 || *value > sectorExtentLimit)
+                if (*value < minSectorExtent || *value > maxSectorExtent)
                     failHere("a coordinate lies outside 1 to 100");
                 values[axis] = static_cast<int>(*value);
             }
@@ -880,7 +880,7 @@ namespace {
         long peekedNumber_ = 0;
         std::string heldLine_;
         // Where each cell of the current run was read (see noteCellPlace).
-        std::array<std::vector<std::uint32_t>, sectorExtentLimit> cellLines_;
+        std::array<std::vector<std::uint32_t>, maxSectorExtent> cellLines_;
         std::vector<std::uint32_t*> placesTaken_;
         int runCount_ = 0;
         RunHeader run_;

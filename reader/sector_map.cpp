@@ -105,7 +105,7 @@ namespace {
 
 SectorMap::SectorMap(int run)
     : wantedRun_(run)
-    , columns_(static_cast<std::size_t>(sectorExtentLimit * sectorExtentLimit))
+    , columns_(static_cast<std::size_t>(maxSectorExtent * maxSectorExtent))
 {
 }
 

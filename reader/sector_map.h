@@ -54,10 +54,10 @@ public:
     };
 
 private:
-    Column& column(int x, int y) { return columns_[static_cast<std::size_t>((y - 1) * sectorExtentLimit + x - 1)]; }
+    Column& column(int x, int y) { return columns_[static_cast<std::size_t>((y - 1) * maxSectorExtent + x - 1)]; }
     const Column& column(int x, int y) const
     {
-        return columns_[static_cast<std::size_t>((y - 1) * sectorExtentLimit + x - 1)];
+        return columns_[static_cast<std::size_t>((y - 1) * maxSectorExtent + x - 1)];
     }
     bool drawsMarks() const;
 

@@ -1,4 +1,5 @@
 #include "app/clock_seed.h"
+#include "run/run_sequence.h"
 #include "support/file_size_limit.h"
 #include "window_fixture.h"
 

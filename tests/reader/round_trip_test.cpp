@@ -1,6 +1,6 @@
 // Reports the generator writes are read back with every line in the model.
 #include "core/report_writer.h"
-#include "core/run_sequence.h"
+#include "run/run_sequence.h"
 #include "reader/model_lines.h"
 #include "reader/report_reader.h"
 #include "report_file_fixtures.h"

@@ -4,7 +4,7 @@
 //   orvandel-cli -x 8 -y 8 -z 8 -r cluster -f 3 -t 9 --seed 27 -o <file>
 // and say so in the commit.
 #include "core/report_writer.h"
-#include "core/run_sequence.h"
+#include "run/run_sequence.h"
 #include "support/memory_sink.h"
 #include "support/temp_dir.h"
 

@@ -1,4 +1,4 @@
-#include "core/run_sequence.h"
+#include "run/run_sequence.h"
 
 #include "core/generator_state.h"
 #include "core/numeric_text.h"

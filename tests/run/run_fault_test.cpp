@@ -1,6 +1,6 @@
 // A write that fails anywhere in a run must leave the report file exactly as
 // it was before the run.
-#include "core/run_sequence.h"
+#include "run/run_sequence.h"
 #include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 

@@ -1,5 +1,5 @@
 #include "core/report_writer.h"
-#include "core/run_sequence.h"
+#include "run/run_sequence.h"
 #include "support/file_size_limit.h"
 #include "support/memory_sink.h"
 #include "support/temp_dir.h"

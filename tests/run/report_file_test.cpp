@@ -2,7 +2,7 @@
 // run leaves, what its message claims, the line end after a hard stop, the
 // wait for another run.
 #include "core/report_file.h"
-#include "core/run_sequence.h"
+#include "run/run_sequence.h"
 #include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
