@@ -140,6 +140,23 @@ namespace {
         }
     }
 
+    // A name with a line feed or a terminal's escape codes cannot break the
+    // one line of the message, nor reach the terminal raw.
+    TEST(OutputFile, ControlCharactersInNamesAreEscapedInMessages)
+    {
+        testing::TempDir dir;
+        std::string err;
+        EXPECT_EQ(runTool({ "json", dir.file("no\nsuch\x1b[2J") }, &err), 1);
+        EXPECT_EQ(err, "orvandel-report: cannot open \"" + dir.file("no\\nsuch\\x1b[2J") + "\": No such file or directory\n");
+        EXPECT_EQ(runTool({ "json", everyLine, "-o", dir.file("missing/\a-bell") }, &err), 1);
+        EXPECT_EQ(err, "orvandel-report: cannot write \"" + dir.file("missing/\\x07-bell")
+                      + "\": No such file or directory\n");
+        const std::string report = dir.file("cut\rshort.txt");
+        testing::writeFile(report, "-----\r\nTolv");
+        EXPECT_EQ(runTool({ "summary", report }, &err), 1);
+        EXPECT_EQ(err.rfind("orvandel-report: " + dir.file("cut\\x0dshort.txt") + ":2: ", 0), 0u) << err;
+    }
+
     TEST(OutputFile, ARunNumberTooLargeIsCalledSo)
     {
         std::string err;
