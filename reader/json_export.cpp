@@ -259,9 +259,12 @@ void JsonExport::runBegins(const RunHeader& header)
     json_.wordField("type", "run");
     json_.field("run", header.number);
     json_.field("line", header.firstLine);
-    json_.field("program", header.program);
-    json_.field("generatedOn", header.generatedOn);
-    json_.field("generatedAt", isoDateTime(header.generatedAt));
+    if (!header.program.empty())
+        json_.field("program", header.program);
+    if (header.generatedAt) {
+        json_.field("generatedOn", header.generatedOn);
+        json_.field("generatedAt", isoDateTime(*header.generatedAt));
+    }
     json_.endObject();
     objectDone();
 }

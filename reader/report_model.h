@@ -395,9 +395,11 @@ struct Cell {
 struct RunHeader {
     int number = 0;    // 1 for the report's first run
     long firstLine = 0; // line number of the opening "-----"
+    // The title and the date as written; empty, and no moment, for a run
+    // that broke off inside its header.
     std::string program;
-    std::string generatedOn; // as written
-    LocalDateTime generatedAt;
+    std::string generatedOn;
+    std::optional<LocalDateTime> generatedAt;
 };
 
 struct RunEnd {

@@ -113,11 +113,18 @@ namespace {
             bool lastRunComplete = true;
             while (!atEnd_)
                 lastRunComplete = readRun();
-            // A cut line inside a run made that run incomplete; anywhere
-            // else it is not part of any run.
-            if (cutShort_ && lastRunComplete)
-                lines_.fail(lines_.lineNumber(),
-                            "the last line has no line end, the file was cut short: " + quotedLine(cutLine_));
+            // A cut line inside a run made that run incomplete. After a
+            // whole run it can only be what is left of the next run's
+            // opening line.
+            if (cutShort_ && lastRunComplete) {
+                if (!t::runBoundary.starts_with(cutLine_))
+                    lines_.fail(lines_.lineNumber(),
+                                "the last line has no line end, the file was cut short: " + quotedLine(cutLine_));
+                run_ = RunHeader {};
+                run_.number = ++runCount_;
+                run_.firstLine = lines_.lineNumber();
+                brokeOffInHeader();
+            }
         }
 
     private:
@@ -287,18 +294,18 @@ namespace {
             run_ = RunHeader {};
             run_.number = ++runCount_;
             run_.firstLine = lineNumber();
+            if (atBrokenOpeningLine()) {
+                advance();
+                return brokeOffInHeader();
+            }
             expectLine(t::runBoundary, "the line \"-----\" that begins a run");
-            run_.program = std::string(t::programTitle);
-            expectLine(t::programTitle, "the program's title \"Tolvane: Orvandel\"");
-            if (atEnd_ || !startsWith(line_, t::generatedOnPrefix))
-                failExpecting("the line \"Generated on: \" with the run's date");
-            run_.generatedOn = std::string(line_.substr(t::generatedOnPrefix.size()));
-            const auto when = parseDateTime(run_.generatedOn);
-            if (!when)
-                failHere("the run's date is not a date and time such as 3/5/2002 9:07:44 PM");
-            run_.generatedAt = *when;
-            advance();
-            expectLine(t::cellEnd, "the empty line that ends the run's header");
+            try {
+                readHeader();
+            } catch (const ReportError&) {
+                if (!brokeOffHere())
+                    throw;
+                return brokeOffInHeader();
+            }
             forgetCellsOfTheRunBefore();
             consumer_.runBegins(run_);
 
@@ -322,13 +329,56 @@ namespace {
                 consumer_.cellRead(cell_);
                 ++end.cellCount;
             }
-            // An incomplete run ends with the last line before the break.
-            end.closingLine = end.complete ? lineNumber() : atEnd_ ? lines_.lineNumber() : lineNumber() - 1;
+            end.closingLine = end.complete ? lineNumber() : lastLineBeforeBreak();
             if (end.complete)
                 advance();
             consumer_.runEnds(end);
             return end.complete;
         }
+
+        // The lines after the opening "-----": the title, the date, an
+        // empty line.
+        void readHeader()
+        {
+            expectLine(t::programTitle, "the program's title \"Tolvane: Orvandel\"");
+            run_.program = std::string(t::programTitle);
+            if (atEnd_ || !startsWith(line_, t::generatedOnPrefix))
+                failExpecting("the line \"Generated on: \" with the run's date");
+            run_.generatedOn = std::string(line_.substr(t::generatedOnPrefix.size()));
+            run_.generatedAt = parseDateTime(run_.generatedOn);
+            if (!run_.generatedAt)
+                failHere("the run's date is not a date and time such as 3/5/2002 9:07:44 PM");
+            advance();
+            expectLine(t::cellEnd, "the empty line that ends the run's header");
+        }
+
+        // A run that broke off inside its header: handed over with what is
+        // known of it (its number and lines), without cells.
+        bool brokeOffInHeader()
+        {
+            run_.generatedOn.clear();
+            run_.generatedAt.reset();
+            consumer_.runBegins(run_);
+            RunEnd end;
+            end.number = run_.number;
+            end.closingLine = lastLineBeforeBreak();
+            end.complete = false;
+            consumer_.runEnds(end);
+            return false;
+        }
+
+        // What a hard stop left of a run's first line: the beginning of
+        // "-----", with the next run or the end of the report after it.
+        bool atBrokenOpeningLine()
+        {
+            const bool beginningOfBoundary = !atEnd_ && !line_.empty() && line_.size() < t::runBoundary.size()
+                && t::runBoundary.starts_with(line_);
+            return beginningOfBoundary && (nextLineIs(t::runBoundary) || peekedAtEnd_);
+        }
+
+        // An incomplete run ends with the last line before the break: the
+        // line before the next run's opening line, or the report's last.
+        long lastLineBeforeBreak() const { return atEnd_ ? lines_.lineNumber() : lineNumber() - 1; }
 
         // Whether the line that could not be read is where the run broke
         // off: the report ends there or the next run begins, right at that

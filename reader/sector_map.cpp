@@ -219,7 +219,8 @@ private:
              "Sector map, run " + std::to_string(map_.wantedRun_) + ": X 1-" + std::to_string(map_.extentX_)
                  + ", Y 1-" + std::to_string(map_.extentY_) + ", Z 1-" + std::to_string(map_.extentZ_)
                  + ", seen from above");
-        text(left, 46, 12, "generated on " + map_.generatedOn_ + "; extents are the largest occupied coordinates");
+        const std::string when = map_.generatedOn_.empty() ? "its header broken off" : "generated on " + map_.generatedOn_;
+        text(left, 46, 12, when + "; extents are the largest occupied coordinates");
     }
 
     // Parsec grid with every tenth line brighter, and the coordinates.

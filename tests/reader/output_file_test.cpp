@@ -152,7 +152,7 @@ namespace {
         EXPECT_EQ(err, "orvandel-report: cannot write \"" + dir.file("missing/\\x07-bell")
                       + "\": No such file or directory\n");
         const std::string report = dir.file("cut\rshort.txt");
-        testing::writeFile(report, "-----\r\nTolv");
+        testing::writeFile(report, "-----\r\nHello\r\nthere\r\n");
         EXPECT_EQ(runTool({ "summary", report }, &err), 1);
         EXPECT_EQ(err.rfind("orvandel-report: " + dir.file("cut\\x0dshort.txt") + ":2: ", 0), 0u) << err;
     }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
@@ -122,8 +123,8 @@ namespace {
         const std::string whole = readerData("every_line.txt");
         return {
             { "empty file", "", 1, "the file is empty" },
-            { "cut inside the run header", firstLines(2), 3, "ends too early, in the run begun at line 1" },
-            { "cut inside a line between runs", whole + "---", 273, "no line end" },
+            { "a line cut short after the last run", whole + "Coor", 273, "no line end" },
+            { "a stray line at the start", "Coordinates: 1,1,1\r\n" + whole, 1, "that begins a run" },
             { "a stray line at the end of the run's last cell", replaced(223, "notes"), 223, "found \"notes\"" },
             { "stray line inside a world", inserted(44, "Hello there"), 44, "found \"Hello there\"" },
             { "stray line between runs", inserted(225, "notes"), 225, "expected the line \"-----\" that begins" },
@@ -316,6 +317,47 @@ namespace {
                 EXPECT_EQ(collected.cells.size(), broken.cellsOfRunOne + 1) << broken.what;
             }
         }
+    }
+
+    // A run can break off in its header too, even in its first line; it is
+    // handed over with its number and lines, without a date or cells.
+    TEST(ReportReader, ARunThatBreaksOffInItsHeaderIsIncompleteWithoutADate)
+    {
+        const std::string whole = readerData("every_line.txt");
+        const auto lines = fixtureLines();
+        const std::string runTwo = joinedReport(std::vector(lines.begin() + 224, lines.end()));
+        const std::string runOne = joinedReport(std::vector(lines.begin(), lines.begin() + 224));
+        const struct {
+            const char* what;
+            std::string report;
+            long firstLine;
+            long lastLine;
+        } cases[] = {
+            { "the report ends after the title", firstLines(2), 1, 2 },
+            { "the report ends inside the date", firstLines(2) + "Generated on: 3/5/20", 1, 3 },
+            { "the next run follows the title", firstLines(2) + runTwo, 1, 2 },
+            { "the next run follows a date cut short", firstLines(2) + "Generated on: 3/5/20\r\n" + runTwo, 1, 3 },
+            { "the next run follows a cut opening line", runOne + "---\r\n" + runTwo, 225, 225 },
+            { "the report ends in a cut opening line", runOne + "---", 225, 225 },
+        };
+        for (const auto& c : cases) {
+            Collected collected;
+            ASSERT_NO_THROW(readText(c.report, collected)) << c.what;
+            const auto broken = std::find_if(collected.ends.begin(), collected.ends.end(),
+                                             [](const RunEnd& end) { return !end.complete; });
+            ASSERT_NE(broken, collected.ends.end()) << c.what;
+            const RunHeader& header = collected.runs.at(static_cast<std::size_t>(broken - collected.ends.begin()));
+            EXPECT_EQ(header.firstLine, c.firstLine) << c.what;
+            EXPECT_FALSE(header.generatedAt) << c.what;
+            EXPECT_EQ(broken->cellCount, 0) << c.what;
+            EXPECT_EQ(broken->closingLine, c.lastLine) << c.what;
+            EXPECT_EQ(std::count_if(collected.ends.begin(), collected.ends.end(),
+                                    [](const RunEnd& end) { return end.complete; }),
+                      static_cast<long>(collected.runs.size() - 1))
+                << c.what << ": every other run is whole";
+        }
+        EXPECT_EQ(jsonOf(firstLines(2)), "{\"type\":\"run\",\"run\":1,\"line\":1,\"program\":\"Tolvane: Orvandel\"}\n"
+                                         "{\"type\":\"runEnd\",\"run\":1,\"line\":2,\"complete\":false}\n");
     }
 
     TEST(ReportReader, AnIncompleteRunIsToldInTheJsonAfterItsCells)
