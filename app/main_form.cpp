@@ -5,6 +5,7 @@
 #include "app/message_boxes.h"
 #include "app/run_request.h"
 #include "app/twips.h"
+#include "words/program_title.h"
 
 #include <QKeyEvent>
 #include <QLayout>
@@ -36,7 +37,7 @@ MainForm::MainForm(MessageBoxes& boxes, std::uint64_t seed, Clock clock, QWidget
     : QMainWindow(parent), boxes_(boxes), session_(seed, std::move(clock))
 {
     setObjectName(QStringLiteral("frmMainForm"));
-    setWindowTitle(QStringLiteral("Tolvane: Orvandel"));
+    setWindowTitle(QString::fromUtf8(programTitle.data(), static_cast<qsizetype>(programTitle.size())));
     // A fixed-size window: it can be moved, minimised and closed, not resized.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

@@ -11,7 +11,7 @@ namespace orvandel {
 
 class MessageBoxes;
 
-// The generator window "Tolvane: Orvandel". It holds the settings of a run;
+// The generator window, titled with the program's title. It holds the settings of a run;
 // "Generate Stars" appends one sector to the report file. Its dice are
 // seeded once, when the window is made, and every run continues them.
 class MainForm final : public QMainWindow {

@@ -4,6 +4,7 @@
 #include "core/number_text.h"
 #include "core/report_writer.h"
 #include "run/run_sequence.h"
+#include "words/line_texts.h"
 
 #include <benchmark/benchmark.h>
 
@@ -48,7 +49,7 @@ void writerLines(benchmark::State& state)
     NullSink sink;
     ReportWriter writer(sink);
     for (auto _ : state)
-        writer.writeLine("   Distance from star: ", "19.6", " AU.");
+        writer.writeLine(lines::distance, "19.6", lines::astronomicalUnits);
     writer.flush();
     state.SetBytesProcessed(static_cast<std::int64_t>(sink.bytes));
 }

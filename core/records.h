@@ -1,6 +1,9 @@
 #pragma once
 
 #include "core/region_type.h"
+#include "words/bodies.h"
+#include "words/environment.h"
+#include "words/stars.h"
 
 #include <array>
 #include <cstdint>
@@ -20,9 +23,6 @@ struct RunSettings {
     std::string outputFileName = "sector-001.txt";
 };
 
-enum class LuminosityClass : std::uint8_t { Ia = 0, Ib = 1, II = 2, III = 3, IV = 4, V = 5, VI = 6 };
-enum class SpectralClass : std::uint8_t { O = 1, B = 2, A = 3, F = 4, G = 5, K = 6, M = 7 };
-
 // The current star; each star of a system overwrites it.
 struct StarRecord {
     LuminosityClass luminosityClass = LuminosityClass::V;
@@ -35,20 +35,6 @@ struct StarRecord {
     std::uint8_t planetCount = 0; // orbit slots, 0..21
     std::int32_t biosphereModifier = 0; // -12..+2
 };
-
-enum class PlanetType : std::uint8_t {
-    Empty = 0,
-    Greenhouse = 1,
-    HotRockball = 2,
-    AsteroidBelt = 3,
-    BrownDwarf = 4,
-    Terrestrial = 5,
-    GasGiant = 6,
-    BareTerrestrial = 7,
-    LargeGasGiant = 8,
-};
-
-enum class GiantSize : std::uint8_t { BrownDwarf = 0, Small = 1, Medium = 2, Large = 3 };
 
 struct OrbitSlot {
     float orbitDistance = 0; // AU
@@ -65,35 +51,6 @@ struct OrbitTable {
 
     OrbitSlot& operator[](int index) { return slots[static_cast<std::size_t>(index)]; }
     const OrbitSlot& operator[](int index) const { return slots[static_cast<std::size_t>(index)]; }
-};
-
-enum class AtmospherePressure : std::uint8_t {
-    None = 0,
-    Trace = 1,
-    VeryThin = 2,
-    Thin = 3,
-    Standard = 4,
-    Dense = 5,
-    VeryDense = 6,
-    Superdense = 7,
-};
-
-enum class AtmosphereComposition : std::uint8_t {
-    Exotic = 0,
-    OxygenNitrogen = 1,
-    Polluted = 2,
-    Corrosive = 3,
-};
-
-enum class BiosphereLevel : std::uint8_t {
-    NoLife = 0,
-    ProtoOrganisms = 1,
-    LowerPlants = 2,
-    HigherPlants = 3,
-    LowerAnimals = 4,
-    HigherAnimals = 5,
-    NearIntelligence = 6,
-    Intelligence = 7,
 };
 
 // The values of the world being described, in the order the world stages set

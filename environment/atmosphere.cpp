@@ -5,13 +5,13 @@
 #include "core/orbit_zone.h"
 #include "environment/cool_star.h"
 #include "core/dice_table.h"
+#include "words/line_texts.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <optional>
-#include <string_view>
 
 namespace orvandel {
 
@@ -32,10 +32,6 @@ namespace {
         { andAbove, Superdense }, // 12 or more
     } };
 
-    constexpr std::array<std::string_view, 8> pressureTexts {
-        "None.", "Trace.", "Very Thin.", "Thin.", "Standard.", "Dense.", "Very Dense.", "Superdense.",
-    };
-
     // Composition class by 2d6.
     constexpr std::array<RollBand<AtmosphereComposition>, 4> compositionByRoll { {
         { 6, Exotic },          // 6 or less
@@ -43,42 +39,6 @@ namespace {
         { 10, Polluted },       // 10
         { andAbove, Corrosive }, // 11, 12
     } };
-
-    constexpr std::array<std::string_view, 4> compositionLines {
-        "    Composition: Exotic.",
-        "    Composition: Oxygen-Nitrogen.",
-        "    Composition: Polluted.",
-        "    Composition: Corrosive.",
-    };
-
-    enum class Gas : std::uint8_t {
-        Hydrogen = 1,
-        Methane = 2,
-        CarbonOxides = 3,
-        Ammonia = 4,
-        Chlorine = 5,
-        Fluorine = 6,
-        HighOxygen = 7,
-        NitrogenOxides = 8,
-        SulfurCompounds = 9,
-        WaterVapor = 10,
-        Nitrogen = 11,
-    };
-
-    constexpr std::array<std::string_view, 12> gasTexts {
-        "",
-        "     Hydrogen (methane also present)",
-        "     Methane (hydrogen also present)",
-        "     Carbon oxides",
-        "     Ammonia",
-        "     Chlorine",
-        "     Fluorine",
-        "     High-Oxygen",
-        "     Nitrogen Oxides",
-        "     Sulfur Compounds",
-        "     Water Vapor",
-        "     Nitrogen",
-    };
 
     // What the gases already chosen for an exotic atmosphere rule out. Free
     // oxygen cannot share the air with hydrogen, methane or carbon oxides, in
@@ -199,16 +159,16 @@ namespace {
         // High-Oxygen makes up at least 30% of the air it leads.
         if (first == Gas::HighOxygen)
             list.firstGasPercent = std::max(list.firstGasPercent, 30);
-        const std::string_view firstText = gasTexts[static_cast<std::size_t>(first)];
         if (list.gasCount == 1) {
-            state.report.writeLine(firstText);
+            state.report.writeLine(lines::gasIndent, textOf(first));
             return;
         }
-        state.report.writeLine(firstText, "; ", formatInteger(list.firstGasPercent), "%.");
+        state.report.writeLine(lines::gasIndent, textOf(first), lines::gasShare,
+                               formatInteger(list.firstGasPercent), lines::percent);
 
         const Gas second = chooseGas(state, list);
-        state.report.writeLine(gasTexts[static_cast<std::size_t>(second)], "; ",
-                               formatInteger(100 - list.firstGasPercent), "%.");
+        state.report.writeLine(lines::gasIndent, textOf(second), lines::gasShare,
+                               formatInteger(100 - list.firstGasPercent), lines::percent);
     }
 
     AtmospherePressure rollPressure(GeneratorState& state)
@@ -238,8 +198,7 @@ void rollAtmosphere(GeneratorState& state)
     // A giant's habitable moon always keeps some air.
     if (state.habitableMoon && world.atmospherePressure == None)
         world.atmospherePressure = Trace;
-    state.report.writeFragment("   Atmosphere Pressure: ");
-    state.report.writeLine(pressureTexts[static_cast<std::size_t>(world.atmospherePressure)]);
+    state.report.writeLine(lines::pressure, textOf(world.atmospherePressure));
     if (world.atmospherePressure == None)
         return;
 
@@ -247,7 +206,7 @@ void rollAtmosphere(GeneratorState& state)
     // Superdense air is always exotic.
     world.atmosphereComposition
         = world.atmospherePressure == Superdense ? Exotic : bandFor(compositionByRoll, roll);
-    state.report.writeLine(compositionLines[static_cast<std::size_t>(world.atmosphereComposition)]);
+    state.report.writeLine(lines::composition, textOf(world.atmosphereComposition));
     if (world.atmosphereComposition == Exotic || world.atmosphereComposition == Corrosive)
         writeGasList(state, world.atmosphereComposition);
 }

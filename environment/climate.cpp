@@ -3,27 +3,27 @@
 #include "core/generator_state.h"
 #include "environment/cool_star.h"
 #include "core/dice_table.h"
+#include "words/line_texts.h"
 
 #include <array>
 #include <cstdint>
-#include <string_view>
 
 namespace orvandel {
 
 namespace {
 
     // Climate by the modified 3d6: the higher the roll, the colder the world.
-    constexpr std::array<RollBand<std::string_view>, 10> climateByRoll { {
-        { 5, "Very Hot, avg 120F." },        // 5 or less
-        { 7, "Hot, avg 110F." },             // 6, 7
-        { 8, "Tropical, avg 100F." },        // 8
-        { 9, "Warm, avg 90F." },             // 9
-        { 10, "Earth-normal, avg 80F" },     // 10: the one climate written without a full stop
-        { 11, "Cool, avg 60F." },            // 11
-        { 12, "Chilly, avg 40F." },          // 12
-        { 13, "Cold, avg 20F." },            // 13
-        { 15, "Very Cold, avg 0F." },        // 14, 15
-        { andAbove, "Frozen, avg -20F." },   // 16 or more
+    constexpr std::array<RollBand<Climate>, 10> climateByRoll { {
+        { 5, Climate::VeryHot },         // 5 or less
+        { 7, Climate::Hot },             // 6, 7
+        { 8, Climate::Tropical },        // 8
+        { 9, Climate::Warm },            // 9
+        { 10, Climate::EarthNormal },    // 10
+        { 11, Climate::Cool },           // 11
+        { 12, Climate::Chilly },         // 12
+        { 13, Climate::Cold },           // 13
+        { 15, Climate::VeryCold },       // 14, 15
+        { andAbove, Climate::Frozen },   // 16 or more
     } };
 
     int rollClimate(GeneratorState& state)
@@ -47,8 +47,7 @@ void rollClimateAndSurfaceWater(GeneratorState& state)
     if (world.atmospherePressure > AtmospherePressure::None) {
         const int roll = rollClimate(state);
         world.climateRoll = static_cast<std::uint8_t>(roll);
-        state.report.writeFragment("   Climate: ");
-        state.report.writeLine(bandFor(climateByRoll, roll));
+        state.report.writeLine(lines::climate, textOf(bandFor(climateByRoll, roll)));
     }
 
     // Open water needs at least a thin atmosphere: 0% to 100% in steps of 10.

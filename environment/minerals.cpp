@@ -2,36 +2,36 @@
 
 #include "core/generator_state.h"
 #include "core/dice_table.h"
+#include "words/line_texts.h"
 
 #include <array>
-#include <string_view>
 
 namespace orvandel {
 
 namespace {
 
     struct MineralKind {
-        std::string_view fragment;
+        Mineral mineral;
         int kindModifier; // how common the kind is anywhere
     };
 
     // The six mineral kinds in report order.
-    constexpr std::array<MineralKind, 6> mineralKinds { {
-        { "    Gemstones/Industrial Crystals: ", -3 },
-        { "    Rare/Special Minerals: ", -2 },
-        { "    Radioactives: ", -2 },
-        { "    Heavy Metals: ", -1 },
-        { "    Industrial Metals: ", +1 },
-        { "    Light Metals: ", +3 },
+    constexpr std::array<MineralKind, mineralCount> mineralKinds { {
+        { Mineral::Gemstones, -3 },
+        { Mineral::RareMinerals, -2 },
+        { Mineral::Radioactives, -2 },
+        { Mineral::HeavyMetals, -1 },
+        { Mineral::IndustrialMetals, +1 },
+        { Mineral::LightMetals, +3 },
     } };
 
     // The abundance scale of minerals and organics alike.
-    constexpr std::array<RollBand<std::string_view>, 5> abundanceByValue { {
-        { 6, "Almost entirely absent." },       // 6 or less
-        { 8, "Scarce even for local use." },    // 7, 8
-        { 9, "Ample for local use." },          // 9
-        { 11, "Plentiful." },                   // 10, 11
-        { andAbove, "Extremely plentiful!" },   // 12 or more
+    constexpr std::array<RollBand<Abundance>, 5> abundanceByValue { {
+        { 6, Abundance::AlmostEntirelyAbsent }, // 6 or less
+        { 8, Abundance::Scarce },               // 7, 8
+        { 9, Abundance::Ample },                // 9
+        { 11, Abundance::Plentiful },           // 10, 11
+        { andAbove, Abundance::ExtremelyPlentiful }, // 12 or more
     } };
 
     // Dense worlds are rich in ores, light ones poor. The thresholds are
@@ -66,16 +66,15 @@ void rollMineralResources(GeneratorState& state)
 {
     const int worldModifier
         = densityModifier(state.world.worldDensity) + waterModifier(state.world.surfaceWaterPercent);
-    state.report.writeLine("   Mineral Resources:");
+    state.report.writeLine(lines::mineralResources);
     for (const MineralKind& kind : mineralKinds) {
         const int roll = state.dice.rollD6(2);
-        state.report.writeFragment(kind.fragment);
-        state.report.writeLine(bandFor(abundanceByValue, roll + kind.kindModifier + worldModifier));
+        state.report.writeLine(lines::mineralIndent, textOf(kind.mineral), lines::mineralSeparator,
+                               textOf(bandFor(abundanceByValue, roll + kind.kindModifier + worldModifier)));
     }
 
     // Organics owe nothing to the rock or the water.
-    state.report.writeFragment("    Organics: ");
-    state.report.writeLine(bandFor(abundanceByValue, state.dice.rollD6(2)));
+    state.report.writeLine(lines::organics, textOf(bandFor(abundanceByValue, state.dice.rollD6(2))));
 }
 
 } // namespace orvandel

@@ -3,7 +3,7 @@
 #include "core/generator_state.h"
 #include "core/number_text.h"
 #include "core/dice_table.h"
-#include "environment/terrain_kinds.h"
+#include "words/line_texts.h"
 
 #include <algorithm>
 #include <array>
@@ -64,9 +64,9 @@ namespace {
     {
         const int humidity = std::min(state.dice.rollD6(2) * 10 + state.world.surfaceWaterPercent / 10, 100);
         if (humidity == 100)
-            state.report.writeLine("   Humidity: 100%. (It rains all the time.)");
+            state.report.writeLine(lines::rainAllTheTime);
         else
-            state.report.writeLine("   Humidity: ", formatInteger(humidity), "%.");
+            state.report.writeLine(lines::humidity, formatInteger(humidity), lines::percent);
     }
 
 } // namespace
@@ -77,12 +77,12 @@ void rollTerrainAndHumidity(GeneratorState& state)
     if (world.atmospherePressure == AtmospherePressure::None)
         return;
 
-    state.report.writeFragment("   Primary Terrain Type: ");
+    state.report.writeFragment(lines::primaryTerrain);
     const Terrain terrain = rollPrimaryTerrain(state);
     if (terrain == MarshSwamp)
         world.surfaceWaterPercent = marshWaterPercent;
-    state.report.writeLine(terrainText(terrain));
-    state.report.writeLine("   Surface Water: ", formatInteger(world.surfaceWaterPercent), "%.");
+    state.report.writeLine(textOf(terrain));
+    state.report.writeLine(lines::surfaceWater, formatInteger(world.surfaceWaterPercent), lines::percent);
     writeHumidity(state);
 }
 

@@ -2,40 +2,26 @@
 
 #include "core/generator_state.h"
 #include "core/number_text.h"
+#include "words/facilities.h"
+#include "words/line_texts.h"
 
 #include <array>
 #include <cstdint>
-#include <string_view>
+#include <optional>
 
 namespace orvandel {
 
 namespace {
 
-    // The production types in the order the report lists them.
-    enum ProductionType : int {
-        Mining,
-        Agricultural,
-        Industrial,
-        Service,
-        Government,
-        typeCount,
-        noType = -1, // a roll that adds no type
-    };
-
-    constexpr std::array<std::string_view, typeCount> productionTypeTexts {
-        " Mining",
-        " Agricultural",
-        " Industrial",
-        " Service",
-        " Government",
-    };
-
     // What one 2d6 production roll does: raise a type's counter, or ask for
     // more rolls.
     struct ProductionRoll {
-        ProductionType type;
+        std::optional<Production> type; // none: a roll that adds no type
         std::uint8_t extraRolls;
     };
+
+    using enum Production;
+    constexpr std::nullopt_t noType = std::nullopt;
 
     // Indexed by 2d6 - 2.
     constexpr std::array<ProductionRoll, 11> productionRolls { {
@@ -54,7 +40,7 @@ namespace {
 
     // How often each type was rolled: whole numbers kept as singles, the
     // form the report writes them in.
-    using ProductionCounts = std::array<float, typeCount>;
+    using ProductionCounts = std::array<float, productionCount>;
 
     ProductionCounts rollProductionCounts(GeneratorState& state)
     {
@@ -62,8 +48,8 @@ namespace {
         std::uint8_t rollsLeft = 1;
         while (rollsLeft > 0) {
             const ProductionRoll& row = productionRolls[static_cast<std::size_t>(state.dice.rollD6(2) - 2)];
-            if (row.type != noType)
-                counts[static_cast<std::size_t>(row.type)] += 1;
+            if (row.type)
+                counts[static_cast<std::size_t>(*row.type)] += 1;
             // The extra rolls are added before this roll is counted off.
             rollsLeft = static_cast<std::uint8_t>(rollsLeft + row.extraRolls - 1);
         }
@@ -79,22 +65,22 @@ namespace {
             if (count > 0)
                 ++typesLeft;
 
-        state.report.writeFragment(typesLeft == 1 ? "     Production Type:" : "     Production Types:");
+        state.report.writeFragment(typesLeft == 1 ? lines::productionType : lines::productionTypes);
         if (typesLeft == 0) {
-            state.report.writeLine(" None.");
+            state.report.writeLine(lines::noProduction);
             return;
         }
         for (std::size_t type = 0; type < counts.size(); ++type) {
             if (counts[type] <= 0)
                 continue;
-            state.report.writeFragment(productionTypeTexts[type]);
+            state.report.writeFragment(lines::productionGap, textOf(static_cast<Production>(type)));
             if (counts[type] > 1)
-                state.report.writeFragment(" x", formatSingle(counts[type]));
+                state.report.writeFragment(lines::productionCount, formatSingle(counts[type]));
             if (typesLeft > 1) {
-                state.report.writeFragment(",");
+                state.report.writeFragment(lines::productionSeparator);
                 --typesLeft;
             } else {
-                state.report.writeLine(".");
+                state.report.writeLine(lines::productionEnd);
             }
         }
     }

@@ -1,9 +1,10 @@
 #include "facilities/starport.h"
 
 #include "core/generator_state.h"
+#include "words/facilities.h"
+#include "words/line_texts.h"
 
 #include <array>
-#include <string_view>
 
 namespace orvandel {
 
@@ -16,24 +17,23 @@ namespace {
         int threshold;
         bool addsPopulation;
         bool needsLargePopulation;
-        std::string_view classText;
+        StarportClass starport;
     };
 
     // Best class first; the cascade stops at the first step that succeeds.
     constexpr std::array<StarportStep, 5> starportSteps { {
-        { 3, true, true, "V - Full facilities." },         // 3d6 < P + 3, P > 5
-        { 6, true, true, "IV - Standard facilities." },    // 3d6 < P + 6, P > 5
-        { 9, true, false, "III - Local facilities." },     // 3d6 < P + 9
-        { 8, true, false, "II - Sub-C facilities." },      // 3d6 < P + 8
-        { 15, false, false, "I - Emergency facilities." }, // 3d6 < 15
+        { 3, true, true, StarportClass::V },      // 3d6 < P + 3, P > 5
+        { 6, true, true, StarportClass::IV },     // 3d6 < P + 6, P > 5
+        { 9, true, false, StarportClass::III },   // 3d6 < P + 9
+        { 8, true, false, StarportClass::II },    // 3d6 < P + 8
+        { 15, false, false, StarportClass::I },   // 3d6 < 15
     } };
 
     // When all five rolls fail.
-    constexpr std::string_view noFacilities = "0 - No facilities.";
 
     constexpr int largePopulation = 5;
 
-    std::string_view rollStarportClass(GeneratorState& state)
+    StarportClass rollStarportClass(GeneratorState& state)
     {
         const int population = state.world.populationRating;
         for (const StarportStep& step : starportSteps) {
@@ -43,17 +43,16 @@ namespace {
             if (step.needsLargePopulation && population <= largePopulation)
                 continue;
             if (roll < threshold)
-                return step.classText;
+                return step.starport;
         }
-        return noFacilities;
+        return StarportClass::None;
     }
 
 } // namespace
 
 void rollStarport(GeneratorState& state)
 {
-    const std::string_view classText = rollStarportClass(state);
-    state.report.writeLine("     Starport: Class ", classText);
+    state.report.writeLine(lines::starport, textOf(rollStarportClass(state)));
 }
 
 } // namespace orvandel

@@ -3,9 +3,9 @@
 #include "core/generator_state.h"
 #include "core/orbit_zone.h"
 #include "core/dice_table.h"
+#include "words/line_texts.h"
 
 #include <array>
-#include <string_view>
 
 namespace orvandel {
 
@@ -25,17 +25,6 @@ namespace {
         { andAbove, Intelligence },  // 18 or more
     } };
 
-    constexpr std::array<std::string_view, 8> levelTexts {
-        "No life.",
-        "Proto-organisms.",
-        "Lower plants.",
-        "Higher plants.",
-        "Lower animals (IQ 2-3).",
-        "Higher animals (IQ 4-6).",
-        "Near-intelligence (IQ 7).",
-        "Intelligence (IQ 8+).",
-    };
-
 } // namespace
 
 bool rollBiosphere(GeneratorState& state)
@@ -54,8 +43,7 @@ bool rollBiosphere(GeneratorState& state)
 
     const int total = state.dice.rollD6(3) + state.settings.habitableFrequency + state.star.biosphereModifier;
     world.biosphereLevel = bandFor(levelByTotal, total);
-    state.report.writeFragment("   Biosphere: ");
-    state.report.writeLine(levelTexts[static_cast<std::size_t>(world.biosphereLevel)]);
+    state.report.writeLine(lines::biosphere, textOf(world.biosphereLevel));
     return world.biosphereLevel == Intelligence;
 }
 

@@ -3,10 +3,12 @@
 #include "core/generator_state.h"
 #include "core/number_text.h"
 #include "core/dice_table.h"
+#include "words/line_texts.h"
+#include "words/natives.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <string_view>
+#include <optional>
 
 namespace orvandel {
 
@@ -26,57 +28,61 @@ namespace {
 
     // World government types by 3d6 + tech level (at most + 10), with the
     // control ratings each allows; 0 and 6 leave a bound open.
-    struct GovernmentType {
+    struct GovernmentTypeRow {
         int highest;
-        std::string_view line;
+        GovernmentType type;
         std::uint8_t leastControl;
         std::uint8_t mostControl;
     };
 
-    constexpr GovernmentType governmentTypes[] = {
-        { 6, "Anarchy: no government!", 0, 6 }, // 6 or less
-        { 8, "Clan/Tribal.", 3, 5 },             // 7 or 8
-        { 10, "Caste.", 3, 6 },                  // 9 or 10
-        { 11, "Feudal.", 4, 6 },
-        { 12, "Theocracy.", 3, 6 },
-        { 14, "Dictatorship.", 3, 6 },              // 13 or 14
-        { 17, "Representative Democracy.", 2, 4 }, // 15 to 17
-        { 20, "Athenian Democracy.", 2, 4 },       // 18 to 20
-        { 22, "Corporate State.", 4, 6 },          // 21 or 22
-        { 25, "Technocracy.", 3, 6 },              // 23 to 25
-        { 26, "Caste.", 3, 6 },
-        { 27, "Anarchy: no government!", 0, 6 }, // 27 or more
+    using enum GovernmentType;
+
+    constexpr GovernmentTypeRow governmentTypes[] = {
+        { 6, Anarchy, 0, 6 },                   // 6 or less
+        { 8, ClanTribal, 3, 5 },                // 7 or 8
+        { 10, Caste, 3, 6 },                    // 9 or 10
+        { 11, Feudal, 4, 6 },                   // 11
+        { 12, Theocracy, 3, 6 },                // 12
+        { 14, Dictatorship, 3, 6 },             // 13 or 14
+        { 17, RepresentativeDemocracy, 2, 4 },  // 15 to 17
+        { 20, AthenianDemocracy, 2, 4 },        // 18 to 20
+        { 22, CorporateState, 4, 6 },           // 21 or 22
+        { 25, Technocracy, 3, 6 },              // 23 to 25
+        { 26, Caste, 3, 6 },                    // 26
+        { 27, Anarchy, 0, 6 },                  // 27 or more
     };
 
     // Special conditions by 3d6, with the least control rating each demands
     // (0: none) and whether a 1 on 1d2 brings one more condition.
-    struct SpecialCondition {
+    struct ConditionRow {
         int highest;
-        std::string_view line; // empty: Patriarchy or Matriarchy, by 1d2
+        std::optional<SpecialCondition> condition; // none: Patriarchy or Matriarchy, by 1d2
         std::uint8_t leastControl;
         bool mayBringAnother;
     };
 
-    constexpr SpecialCondition specialConditions[] = {
-        { 4, "     Special Condition: Subjugated.", 4, true }, // 3 or 4
-        { 6, "     Special Condition: Slave State.", 0, false }, // 5 or 6
-        { 7, "     Special Condition: Sanctuary.", 0, false },
-        { 8, "     Special Condition: Military Government.", 4, false },
-        { 9, "     Special Condition: Socialist.", 0, true },
-        { 10, "     Special Condition: Bureaucracy.", 4, true },
-        { 11, "     Special Condition: Colony.", 0, false },
-        { 12, "     Special Condition: Oligarchy.", 3, true },
-        { 13, "     Special Condition: Restricted World: Hazardous.", 0, true },
-        { 14, "     Special Condition: Meritocracy.", 3, true },
-        { 15, "     Special Condition: Restricted World: Embargoed.", 0, true },
-        { 16, {}, 0, false },
-        { 17, "     Special Condition: Utopia", 0, false },
-        { 18, "     Special Condition: Cybercracy", 3, false }, // needs tech level 8
+    using enum SpecialCondition;
+
+    constexpr ConditionRow specialConditions[] = {
+        { 4, Subjugated, 4, true },              // 3 or 4
+        { 6, SlaveState, 0, false },             // 5 or 6
+        { 7, Sanctuary, 0, false },              // 7
+        { 8, MilitaryGovernment, 4, false },     // 8
+        { 9, Socialist, 0, true },               // 9
+        { 10, Bureaucracy, 4, true },            // 10
+        { 11, Colony, 0, false },                // 11
+        { 12, Oligarchy, 3, true },              // 12
+        { 13, RestrictedHazardous, 0, true },    // 13
+        { 14, Meritocracy, 3, true },            // 14
+        { 15, RestrictedEmbargoed, 0, true },    // 15
+        { 16, std::nullopt, 0, false },          // 16
+        { 17, Utopia, 0, false },                // 17
+        { 18, Cybercracy, 3, false },            // 18: needs tech level 8
     };
 
-    constexpr std::string_view sexRuleLines[] = {
-        "     Special Condition: Patriarchy.", // 1 on 1d2
-        "     Special Condition: Matriarchy.", // 2 on 1d2
+    constexpr SpecialCondition sexRules[] = {
+        Patriarchy, // 1 on 1d2
+        Matriarchy, // 2 on 1d2
     };
 
     constexpr int cybercracyRoll = 18;
@@ -92,9 +98,10 @@ namespace {
             if (roll == cybercracyRoll && state.world.nativeTechLevel < cybercracyTechLevel) {
                 ++specialConditionCount;
             } else {
-                const SpecialCondition& condition = rowForRoll(specialConditions, roll);
-                state.report.writeLine(condition.line.empty() ? sexRuleLines[state.dice.rollDie(2) - 1]
-                                                              : condition.line);
+                const ConditionRow& condition = rowForRoll(specialConditions, roll);
+                const SpecialCondition written
+                    = condition.condition ? *condition.condition : sexRules[state.dice.rollDie(2) - 1];
+                state.report.writeLine(lines::specialCondition, textOf(written));
                 bounds.raiseLeast(condition.leastControl);
                 if (condition.mayBringAnother && state.dice.rollDie(2) == 1)
                     ++specialConditionCount;
@@ -108,8 +115,8 @@ namespace {
     {
         const int techBonus = std::min<int>(state.world.nativeTechLevel, 10);
         const auto governmentTypeRoll = static_cast<std::uint8_t>(state.dice.rollD6(3) + techBonus);
-        const GovernmentType& type = rowForRoll(governmentTypes, governmentTypeRoll);
-        state.report.writeLine(type.line);
+        const GovernmentTypeRow& type = rowForRoll(governmentTypes, governmentTypeRoll);
+        state.report.writeLine(textOf(type.type));
         bounds.raiseLeast(type.leastControl);
         bounds.lowerMost(type.mostControl);
     }
@@ -120,7 +127,7 @@ namespace {
         while (!bounds.admits(rating))
             rating = state.dice.rollDie(6);
         state.world.controlRating = static_cast<std::uint8_t>(rating);
-        state.report.writeLine("     Control Rating: ", formatInteger(state.world.controlRating));
+        state.report.writeLine(lines::controlRating, formatInteger(state.world.controlRating));
     }
 
 } // namespace
@@ -131,15 +138,17 @@ void rollGovernmentAndControl(GeneratorState& state)
     // Low-tech societies rarely unite their world.
     const int governmentRoll = state.dice.rollD6(2) - (state.world.nativeTechLevel < 7 ? 4 : 0);
     if (governmentRoll <= 5) {
-        state.report.writeLine("    No world government; diffuse.");
+        state.report.writeLine(lines::governmentIndent, textOf(GovernmentKind::Diffuse));
     } else if (governmentRoll == 6) {
-        state.report.writeFragment("    No world government; factionalized. ");
-        state.report.writeLine(formatInteger(state.dice.rollD6(3)), " major governments.");
+        state.report.writeFragment(lines::governmentIndent, textOf(GovernmentKind::Factionalized),
+                                   lines::governmentGap);
+        state.report.writeLine(formatInteger(state.dice.rollD6(3)), lines::majorGovernments);
     } else if (governmentRoll == 7) {
-        state.report.writeFragment("    No world government; coalition. ");
-        state.report.writeLine(formatInteger(state.dice.rollDie(6)), " major governments.");
+        state.report.writeFragment(lines::governmentIndent, textOf(GovernmentKind::Coalition), lines::governmentGap);
+        state.report.writeLine(formatInteger(state.dice.rollDie(6)), lines::majorGovernments);
     } else {
-        state.report.writeFragment("    World government. ");
+        state.report.writeFragment(lines::governmentIndent, textOf(GovernmentKind::WorldGovernment),
+                                   lines::governmentGap);
         rollWorldGovernment(state, bounds);
         // Only a world government rolled at exactly 8 has special conditions.
         if (governmentRoll == 8)

@@ -2,12 +2,13 @@
 
 #include "core/generator_state.h"
 #include "core/number_text.h"
-#include "environment/terrain_kinds.h"
 #include "core/dice_table.h"
+#include "words/line_texts.h"
+#include "words/natives.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
+#include <optional>
 
 namespace orvandel {
 
@@ -15,63 +16,57 @@ namespace {
 
     // Body plans by the roll that ended the body-plan loop. That roll is never
     // 15 or 16: those add a race or a psychological oddity and roll again.
-    struct BodyPlan {
-        int highest;
-        std::string_view line; // empty: the race has no body-plan line
-        bool humanColony;
-    };
+    using enum BodyPlan;
 
-    constexpr BodyPlan bodyPlans[] = {
-        { 4, "     Human colony (perhaps lost).", true }, // 4 or less
-        { 8, "     Cold-blooded, four limbs.", false },   // 5 to 8
-        { 9, "     Cold-blooded, six limbs.", false },
-        { 10, "     Warm-blooded, four limbs.", false },
-        { 11, "     Warm-blooded, six limbs.", false },
-        { 12, "     Insect- or crab-like.", false },
-        { 13, "     Boneless or worm-like.", false },
-        { 14, "     Plant-like.", false },
-        { 17, {}, false }, // 17 or more: no body plan, a physical oddity instead
+    // None: the race has no body-plan line.
+    constexpr RollBand<std::optional<BodyPlan>> bodyPlans[] = {
+        { 4, HumanColony },          // 4 or less
+        { 8, ColdBloodedFourLimbs }, // 5 to 8
+        { 9, ColdBloodedSixLimbs },  // 9
+        { 10, WarmBloodedFourLimbs }, // 10
+        { 11, WarmBloodedSixLimbs }, // 11
+        { 12, InsectLike },          // 12
+        { 13, WormLike },            // 13
+        { 14, PlantLike },           // 14
+        { 17, std::nullopt },        // 17 or more: no body plan, a physical oddity instead
     };
 
     // Physical oddities by 2d6. A 6 or 7 writes nothing and brings further
     // oddities in place of itself.
-    struct PhysicalOddity {
+    struct PhysicalOddityRow {
         int highest;
-        std::string_view line; // empty: no line
+        std::optional<PhysicalOddity> oddity; // none: no line
         std::uint8_t morePhysical;
         std::uint8_t morePsychological;
     };
 
-    constexpr PhysicalOddity physicalOddities[] = {
-        { 3, "     Physical Oddity: Energy eater.", 0, 0 }, // 2 or 3
-        { 4, "     Physical Oddity: Gaseous.", 0, 0 },
-        { 5, "     Physical Oddity: Shapeless.", 0, 0 },
-        { 6, {}, 2, 0 }, // two more physical oddities
-        { 7, {}, 1, 1 }, // one more physical and one psychological oddity
-        { 8, "     Physical Oddity: Possess a sense humans don't have, such as radar.", 0, 0 },
-        { 9,
-          "     Physical Oddity: This is an outpost; race is not native to the planet and is not adapted to it.",
-          0, 0 },
-        { 10, "     Physical Oddity: Artificial or mechanical life.", 0, 0 },
-        { 12, "     Physical Oddity: Silicon-based metabolism.", 0, 0 }, // 11 or 12
+    using enum PhysicalOddity;
+
+    constexpr PhysicalOddityRow physicalOddities[] = {
+        { 3, EnergyEater, 0, 0 },     // 2 or 3
+        { 4, Gaseous, 0, 0 },         // 4
+        { 5, Shapeless, 0, 0 },       // 5
+        { 6, std::nullopt, 2, 0 },    // 6: two more physical oddities
+        { 7, std::nullopt, 1, 1 },    // 7: one more physical and one psychological oddity
+        { 8, ExtraSense, 0, 0 },      // 8
+        { 9, Outpost, 0, 0 },         // 9
+        { 10, ArtificialLife, 0, 0 }, // 10
+        { 12, SiliconBased, 0, 0 },   // 11 or 12
     };
 
-    // Psychological oddities by 2d6, completing the "Psychological Oddity: " line.
-    struct PsychologicalOddity {
-        int highest;
-        std::string_view text;
-    };
+    using enum PsychologicalOddity;
 
-    constexpr PsychologicalOddity psychologicalOddities[] = {
-        { 3, "Simply incomprehensible to mankind." }, // 2 or 3
-        { 4, "Hive culture (telepathic)." },
-        { 5, "Hive culture (non-telepathic)." },
-        { 6, "Dislikes other intelligent life." },
-        { 7, "Extremely short life span." },
-        { 8, "/Secretly/ xenophobic: dislikes other intelligent life." },
-        { 9, "Ignores attempts to communicate." },
-        { 10, "Secretive; avoids /all/ contact." },
-        { 12, "Moves/thinks /very/ slowly." }, // 11 or 12
+    // Psychological oddities by 2d6.
+    constexpr RollBand<PsychologicalOddity> psychologicalOddities[] = {
+        { 3, Incomprehensible },      // 2 or 3
+        { 4, TelepathicHive },        // 4
+        { 5, NonTelepathicHive },     // 5
+        { 6, DislikesOtherLife },     // 6
+        { 7, ShortLifeSpan },         // 7
+        { 8, SecretlyXenophobic },    // 8
+        { 9, IgnoresCommunication },  // 9
+        { 10, AvoidsAllContact },     // 10
+        { 12, VerySlow },             // 11 or 12
     };
 
     // The worlds a row of the environment or terrain table accepts: surface
@@ -90,22 +85,19 @@ namespace {
         }
     };
 
-    enum class NaturalEnvironment : std::uint8_t { Underwater = 1, WaterSurface, Land, Underground, Air };
-
     struct EnvironmentRow {
         int lowest, highest;
         WorldFit fit;
-        std::string_view line;
         NaturalEnvironment environment;
     };
 
     constexpr EnvironmentRow naturalEnvironments[] = {
         // Water dwellers need some water, land dwellers some land; air is always there.
-        { 2, 4, { .leastWater = 1 }, "     Natural Environment: Underwater.", NaturalEnvironment::Underwater },
-        { 5, 6, { .leastWater = 1 }, "     Natural Environment: Water (surface).", NaturalEnvironment::WaterSurface },
-        { 7, 10, { .mostWater = 99 }, "     Natural Environment: Land.", NaturalEnvironment::Land },
-        { 11, 11, { .mostWater = 99 }, "     Natural Environment: Underground.", NaturalEnvironment::Underground },
-        { 12, 12, {}, "     Natural Environment: Air.", NaturalEnvironment::Air },
+        { 2, 4, { .leastWater = 1 }, NaturalEnvironment::Underwater },
+        { 5, 6, { .leastWater = 1 }, NaturalEnvironment::WaterSurface },
+        { 7, 10, { .mostWater = 99 }, NaturalEnvironment::Land },
+        { 11, 11, { .mostWater = 99 }, NaturalEnvironment::Underground },
+        { 12, 12, {}, NaturalEnvironment::Air },
     };
 
     struct TerrainRow {
@@ -187,12 +179,12 @@ namespace {
     void writeRaceHeading(GeneratorState& state, std::uint8_t raceIndex, std::uint8_t raceCount)
     {
         if (raceCount == 1) {
-            state.report.writeLine("    Native Intelligence:");
+            state.report.writeLine(lines::nativeIntelligence);
             return;
         }
         if (raceIndex == 1)
-            state.report.writeLine("    Several races living in a symbiotic relationship...");
-        state.report.writeLine("    Native Intelligence #", formatInteger(raceIndex));
+            state.report.writeLine(lines::symbiosis);
+        state.report.writeLine(lines::numberedNativeIntelligence, formatInteger(raceIndex));
     }
 
     // Each oddity roll uses up one oddity still due; a 6 or 7 adds its
@@ -200,9 +192,9 @@ namespace {
     void writePhysicalOddities(GeneratorState& state, BodyPlanResult& race)
     {
         while (race.physicalOddityCount > 0) {
-            const PhysicalOddity& oddity = rowForRoll(physicalOddities, state.dice.rollD6(2));
-            if (!oddity.line.empty())
-                state.report.writeLine(oddity.line);
+            const PhysicalOddityRow& oddity = rowForRoll(physicalOddities, state.dice.rollD6(2));
+            if (oddity.oddity)
+                state.report.writeLine(lines::physicalOddity, textOf(*oddity.oddity));
             race.physicalOddityCount += oddity.morePhysical;
             race.psychologicalOddityCount += oddity.morePsychological;
             --race.physicalOddityCount;
@@ -212,8 +204,8 @@ namespace {
     void writePsychologicalOddities(GeneratorState& state, BodyPlanResult& race)
     {
         while (race.psychologicalOddityCount > 0) {
-            state.report.writeFragment("     Psychological Oddity: ");
-            state.report.writeLine(rowForRoll(psychologicalOddities, state.dice.rollD6(2)).text);
+            state.report.writeLine(lines::psychologicalOddity,
+                                   textOf(bandFor(psychologicalOddities, state.dice.rollD6(2))));
             --race.psychologicalOddityCount;
         }
     }
@@ -223,25 +215,24 @@ namespace {
     void writeHabitat(GeneratorState& state)
     {
         const EnvironmentRow& habitat = rollUntilAccepted(state, naturalEnvironments);
-        state.report.writeLine(habitat.line);
+        state.report.writeLine(lines::naturalEnvironment, textOf(habitat.environment));
         if (habitat.environment == NaturalEnvironment::Underwater
             || habitat.environment == NaturalEnvironment::WaterSurface)
             return;
-        state.report.writeFragment("      Preferred Terrain Type: ");
-        state.report.writeLine(terrainText(rollUntilAccepted(state, preferredTerrains).terrain));
+        state.report.writeLine(lines::preferredTerrain, textOf(rollUntilAccepted(state, preferredTerrains).terrain));
     }
 
     void describeRace(GeneratorState& state, std::uint8_t raceIndex, std::uint8_t& raceCount)
     {
         BodyPlanResult race = rollBodyPlan(state, raceCount);
         writeRaceHeading(state, raceIndex, raceCount);
-        const BodyPlan& bodyPlan = rowForRoll(bodyPlans, race.bodyPlanRoll);
-        if (!bodyPlan.line.empty())
-            state.report.writeLine(bodyPlan.line);
+        const std::optional<BodyPlan> bodyPlan = bandFor(bodyPlans, race.bodyPlanRoll);
+        if (bodyPlan)
+            state.report.writeLine(lines::bodyPlanIndent, textOf(*bodyPlan));
         writePhysicalOddities(state, race);
         writePsychologicalOddities(state, race);
         // A human colony came from elsewhere: it has no native habitat.
-        if (!bodyPlan.humanColony)
+        if (bodyPlan != HumanColony)
             writeHabitat(state);
     }
 

@@ -3,6 +3,8 @@
 #include "core/generator_state.h"
 #include "core/number_text.h"
 #include "core/dice_table.h"
+#include "words/line_texts.h"
+#include "words/natives.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -24,55 +26,54 @@ namespace {
     // The field a lagging or leading tech level names to complete its line.
     enum class FieldList : std::uint8_t { None, Arts, Sciences };
 
-    // Tech levels by 3d6; the line is `before` + tech level + `after`.
+    // Tech levels by 3d6; the line is the tech level and the note, after
+    // the anomalous opening for an anomalous level.
     struct TechLevelRow {
         int highest;
         TechBasis basis;
-        std::string_view before;
-        std::string_view after;
+        TechLevelNote note;
         FieldList field;
     };
 
+    using enum TechLevelNote;
+
     constexpr TechLevelRow techLevels[] = {
-        { 3, TechBasis::Anomalous, "Anomalous. ", ", but they have star travel.", FieldList::None },
-        { 5, TechBasis::Campaign, "", ", but retarded in a science: ", FieldList::Sciences },  // 4 or 5
-        { 7, TechBasis::Campaign, "", ", but retarded in an art: ", FieldList::Arts },         // 6 or 7
-        { 9, TechBasis::Primitive, "", " (Primitive.)", FieldList::None },                      // 8 or 9
-        { 10, TechBasis::Developing, "", " (Developing.)", FieldList::None },
-        { 11, TechBasis::Campaign, "", ", but slightly retarded.", FieldList::None },
-        { 12, TechBasis::Campaign, "", " (Modern.)", FieldList::None },
-        { 13, TechBasis::Campaign, "", " (Slightly advanced.)", FieldList::None },
-        { 16, TechBasis::Campaign, "", ", but advanced in an art: ", FieldList::Arts },        // 14 to 16
-        { 18, TechBasis::Campaign, "", ", but advanced in a science: ", FieldList::Sciences }, // 17 or 18
+        { 3, TechBasis::Anomalous, Anomalous, FieldList::None },                 // 3
+        { 5, TechBasis::Campaign, RetardedInScience, FieldList::Sciences },      // 4 or 5
+        { 7, TechBasis::Campaign, RetardedInArt, FieldList::Arts },              // 6 or 7
+        { 9, TechBasis::Primitive, Primitive, FieldList::None },                 // 8 or 9
+        { 10, TechBasis::Developing, Developing, FieldList::None },              // 10
+        { 11, TechBasis::Campaign, SlightlyRetarded, FieldList::None },          // 11
+        { 12, TechBasis::Campaign, Modern, FieldList::None },                    // 12
+        { 13, TechBasis::Campaign, SlightlyAdvanced, FieldList::None },          // 13
+        { 16, TechBasis::Campaign, AdvancedInArt, FieldList::Arts },             // 14 to 16
+        { 18, TechBasis::Campaign, AdvancedInScience, FieldList::Sciences },     // 17 or 18
     };
 
-    struct FieldRow {
-        int highest;
-        std::string_view line;
-    };
+    using enum TechField;
 
     // The arts, by 2d6.
-    constexpr FieldRow arts[] = {
-        { 3, "Games and diversions." }, // 2 or 3
-        { 4, "Social science or history." },
-        { 5, "Mathematics." },
-        { 6, "Visual arts." },
-        { 7, "Finance and commerce." },
-        { 8, "Performing arts." },
-        { 10, "Music." },         // 9 or 10
-        { 12, "(Other arts.)" }, // 11 or 12
+    constexpr RollBand<TechField> arts[] = {
+        { 3, GamesAndDiversions },      // 2 or 3
+        { 4, SocialScienceOrHistory },  // 4
+        { 5, Mathematics },             // 5
+        { 6, VisualArts },              // 6
+        { 7, FinanceAndCommerce },      // 7
+        { 8, PerformingArts },          // 8
+        { 10, Music },                  // 9 or 10
+        { 12, OtherArts },              // 11 or 12
     };
 
     // The sciences, by 2d6.
-    constexpr FieldRow sciences[] = {
-        { 4, "Biology and medicine." }, // 2 to 4
-        { 5, "Weaponry." },
-        { 6, "Sublight space travel." },
-        { 7, "Power generation." },
-        { 8, "Communications or sensors." },
-        { 9, "Computers or robotics." },
-        { 11, "Air or surface transportation." }, // 10 or 11
-        { 12, "FTL travel." },
+    constexpr RollBand<TechField> sciences[] = {
+        { 4, BiologyAndMedicine },          // 2 to 4
+        { 5, Weaponry },                    // 5
+        { 6, SublightSpaceTravel },         // 6
+        { 7, PowerGeneration },             // 7
+        { 8, CommunicationsOrSensors },     // 8
+        { 9, ComputersOrRobotics },         // 9
+        { 11, AirOrSurfaceTransportation }, // 10 or 11
+        { 12, FtlTravel },                  // 12
     };
 
     // The tech level is worked out as a signed number and then held to what a
@@ -98,10 +99,10 @@ namespace {
         return static_cast<std::uint8_t>(std::clamp(techLevel, 0, 255));
     }
 
-    std::string_view rollField(GeneratorState& state, FieldList field)
+    TechField rollField(GeneratorState& state, FieldList field)
     {
         const int roll = state.dice.rollD6(2);
-        return field == FieldList::Arts ? rowForRoll(arts, roll).line : rowForRoll(sciences, roll).line;
+        return field == FieldList::Arts ? bandFor(arts, roll) : bandFor(sciences, roll);
     }
 
 } // namespace
@@ -110,18 +111,20 @@ void rollPopulationAndTechLevel(GeneratorState& state)
 {
     WorldRecord& world = state.world;
     world.populationRating = static_cast<std::uint8_t>(state.dice.rollD6(2) - 2);
-    state.report.writeLine("    Population Rating: ", formatInteger(world.populationRating));
+    state.report.writeLine(lines::population, formatInteger(world.populationRating));
 
     const TechLevelRow& row = rowForRoll(techLevels, state.dice.rollD6(3));
-    state.report.writeFragment("    Tech Level: ");
+    state.report.writeFragment(lines::techLevel);
+    if (row.note == Anomalous)
+        state.report.writeFragment(lines::anomalousTechLevel);
     world.nativeTechLevel = rollNativeTechLevel(state, row.basis);
     const std::string techLevelText = formatInteger(world.nativeTechLevel);
     if (row.field == FieldList::None) {
-        state.report.writeLine(row.before, techLevelText, row.after);
+        state.report.writeLine(techLevelText, textOf(row.note));
     } else {
         // A level that lags or leads in one field names it on the same line.
-        state.report.writeFragment(row.before, techLevelText, row.after);
-        state.report.writeLine(rollField(state, row.field));
+        state.report.writeFragment(techLevelText, textOf(row.note));
+        state.report.writeLine(textOf(rollField(state, row.field)));
     }
 }
 

@@ -3,10 +3,10 @@
 #include "core/generator_state.h"
 #include "core/dice_table.h"
 #include "planets/moon_lines.h"
+#include "words/line_texts.h"
 
 #include <array>
 #include <cstdint>
-#include <string_view>
 
 namespace orvandel {
 
@@ -52,17 +52,6 @@ namespace {
             state.orbits[index].planetType = PlanetType::Empty;
     }
 
-    std::string_view sizeText(GiantSize size)
-    {
-        static constexpr std::array<std::string_view, 4> texts {
-            "Brown Dwarf.",   // BrownDwarf
-            "Size: Small.",   // Small
-            "Size: Medium.",  // Medium
-            "Size: Large.",   // Large
-        };
-        return texts[static_cast<std::size_t>(size)];
-    }
-
     // What a giant's size adds to each moon count and each special-feature roll.
     struct GiantModifiers {
         int moonCount;
@@ -103,28 +92,26 @@ namespace {
         WarmsMoons,       // its line, and a habitable moon
     };
 
+    // The feature a row writes; rows without a line name none.
     struct FeatureRow {
         int roll;
         FeatureEffect effect;
-        std::string_view text;
+        SpecialFeature feature = SpecialFeature::FaintRing;
     };
 
     constexpr std::array<FeatureRow, 6> featureTable { {
-        { 10, FeatureEffect::Line, "One moon has a retrograde or inclined orbit." },
-        { 14, FeatureEffect::Line, "Spectacular ring, like Saturn's." },
-        { 15, FeatureEffect::Line, "'Asteroid belt' of small moons and moonlets." },
-        { 16, FeatureEffect::Line, "'Oort belt' of cometary slushballs." },
-        { 17, FeatureEffect::DoubleMoonCounts, "" },
-        { 18, FeatureEffect::TwoMoreRolls, "" },
+        { 10, FeatureEffect::Line, SpecialFeature::InclinedMoonOrbit },
+        { 14, FeatureEffect::Line, SpecialFeature::SpectacularRing },
+        { 15, FeatureEffect::Line, SpecialFeature::MoonBelt },
+        { 16, FeatureEffect::Line, SpecialFeature::OortBelt },
+        { 17, FeatureEffect::DoubleMoonCounts },
+        { 18, FeatureEffect::TwoMoreRolls },
     } };
 
     constexpr int lowestWarmingRoll = 19;
-    constexpr FeatureRow warmsMoons {
-        lowestWarmingRoll, FeatureEffect::WarmsMoons,
-        "Produces enough heat to warm its moons; has at least one large or giant moon of habitable temperature."
-    };
+    constexpr FeatureRow warmsMoons { lowestWarmingRoll, FeatureEffect::WarmsMoons, SpecialFeature::WarmsItsMoons };
     // Every other roll, and on repeated rolls also 9 or less.
-    constexpr FeatureRow faintRing { 0, FeatureEffect::Line, "Faint ring, like Uranus'." };
+    constexpr FeatureRow faintRing { 0, FeatureEffect::Line, SpecialFeature::FaintRing };
 
     const FeatureRow& featureFor(int roll)
     {
@@ -153,7 +140,7 @@ namespace {
         case FeatureEffect::Line:
             break;
         }
-        state.report.writeLine("    Special Feature: ", feature.text);
+        state.report.writeLine(lines::specialFeature, textOf(feature.feature));
         return 0;
     }
 
@@ -189,7 +176,7 @@ void sizeGasGiant(GeneratorState& state)
 
 void writeGiantSizeLine(GeneratorState& state)
 {
-    state.report.writeLine(sizeText(state.slot().gasGiantSize));
+    state.report.writeLine(textOf(state.slot().gasGiantSize));
 }
 
 void describeGiant(GeneratorState& state)

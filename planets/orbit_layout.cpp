@@ -5,6 +5,7 @@
 #include "planets/gas_giants.h"
 #include "planets/planet_types.h"
 #include "planets/world_description.h"
+#include "words/line_texts.h"
 
 #include <array>
 #include <cstdint>
@@ -45,11 +46,6 @@ namespace {
         return static_cast<float>(double(firstDistance) + double(spacing) * static_cast<double>(1u << (slot - 2)));
     }
 
-    bool isGiant(PlanetType type)
-    {
-        return type == PlanetType::BrownDwarf || type == PlanetType::GasGiant || type == PlanetType::LargeGasGiant;
-    }
-
     bool isTerrestrial(PlanetType type)
     {
         return type == PlanetType::Terrestrial || type == PlanetType::BareTerrestrial;
@@ -74,7 +70,7 @@ namespace {
 
     void writeDistanceLine(GeneratorState& state)
     {
-        state.report.writeLine("   Distance from star: ", formatGrouped(state.slot().orbitDistance, 1), " AU.");
+        state.report.writeLine(lines::distance, formatGrouped(state.slot().orbitDistance, 1), lines::astronomicalUnits);
     }
 
     // Writes the slot's header: a belt's type line and distance, or a body's
@@ -88,7 +84,7 @@ namespace {
             return;
         }
         ++planetNumber;
-        state.report.writeLine("  Planet #", formatInteger(planetNumber));
+        state.report.writeLine(lines::planetNumber, formatInteger(planetNumber));
         writeDistanceLine(state);
         writePlanetTypeLine(state);
         if (type == PlanetType::GasGiant)

@@ -3,9 +3,9 @@
 #include "core/generator_state.h"
 #include "core/orbit_zone.h"
 #include "core/dice_table.h"
+#include "words/line_texts.h"
 
 #include <array>
-#include <string_view>
 
 namespace orvandel {
 
@@ -102,25 +102,6 @@ namespace {
         return PlanetType::HotRockball;
     }
 
-    // The type line of each planet type, by its code; a gas giant's line is
-    // left open for its size.
-    struct TypeLine {
-        std::string_view text;
-        bool awaitsSize;
-    };
-
-    constexpr std::array<TypeLine, 9> typeLines { {
-        { "", false },                           // Empty: not written
-        { "   Greenhouse world.", false },       // Greenhouse
-        { "   Hot rockball world.", false },     // HotRockball
-        { "  Asteroid belt.", false },           // AsteroidBelt
-        { "   Brown dwarf.", false },            // BrownDwarf
-        { "   Terrestrial-type world.", false }, // Terrestrial
-        { "   Gas giant. ", true },              // GasGiant
-        { "   Terrestrial-type world.", false }, // BareTerrestrial
-        { "   Large gas giant.", false },        // LargeGasGiant
-    } };
-
 } // namespace
 
 void assignPlanetType(GeneratorState& state)
@@ -140,11 +121,14 @@ void writePlanetTypeLine(GeneratorState& state)
     const PlanetType type = state.slot().planetType;
     if (type == PlanetType::Empty)
         return;
-    const TypeLine& line = typeLines[static_cast<std::size_t>(type)];
-    if (line.awaitsSize)
-        state.report.writeFragment(line.text);
+    // A belt's line stands out by one blank; a gas giant's line is left open
+    // for its size.
+    if (type == PlanetType::AsteroidBelt)
+        state.report.writeLine(lines::asteroidBeltIndent, textOf(type));
+    else if (type == PlanetType::GasGiant)
+        state.report.writeFragment(lines::planetTypeIndent, textOf(type), lines::giantSizeGap);
     else
-        state.report.writeLine(line.text);
+        state.report.writeLine(lines::planetTypeIndent, textOf(type));
 }
 
 } // namespace orvandel

@@ -4,6 +4,7 @@
 #include "core/number_text.h"
 #include "core/dice_table.h"
 #include "planets/moon_lines.h"
+#include "words/line_texts.h"
 
 #include <algorithm>
 #include <array>
@@ -122,9 +123,9 @@ namespace {
         const DayRow& row = rowForRoll(dayTable, dayRoll);
         const auto hours = static_cast<std::int16_t>(state.dice.rollD6(row.dice) * row.multiplier);
         if (row.inEarthDays)
-            state.report.writeLine("   Length of Day: ", formatDouble(hours / 24.0), " Earth days.");
+            state.report.writeLine(lines::dayLength, formatDouble(hours / 24.0), lines::earthDays);
         else
-            state.report.writeLine("   Length of Day: ", formatInteger(hours), " hours.");
+            state.report.writeLine(lines::dayLength, formatInteger(hours), lines::hours);
         return hours;
     }
 
@@ -156,15 +157,15 @@ void describeWorldPhysicalData(GeneratorState& state)
     WorldRecord& world = state.world;
     world.worldDiameter = state.dice.rollD6(2) * 1000;
     if (state.habitableMoon)
-        state.report.writeLine("   Habitable Moon:");
+        state.report.writeLine(lines::habitableMoon);
     world.worldDensity = rollDensity(state);
     const float gravity = worldGravity(world.worldDensity, world.worldDiameter);
     const std::uint8_t axialTilt = rollAxialTilt(state);
 
-    state.report.writeLine("   Diameter: ", formatGrouped(world.worldDiameter, 0), " miles.");
-    state.report.writeLine("   Density: ", formatGrouped(world.worldDensity, 1), ".");
-    state.report.writeLine("   Gravity: ", formatGrouped(gravity, 2), " Gs.");
-    state.report.writeLine("   Axial Tilt: ", formatGrouped(axialTilt, 0), " degrees.");
+    state.report.writeLine(lines::diameter, formatGrouped(world.worldDiameter, 0), lines::miles);
+    state.report.writeLine(lines::density, formatGrouped(world.worldDensity, 1), lines::fullStop);
+    state.report.writeLine(lines::gravity, formatGrouped(gravity, 2), lines::gravities);
+    state.report.writeLine(lines::axialTilt, formatGrouped(axialTilt, 0), lines::degrees);
 
     const WorldMoons moons = rollWorldMoons(state, world.worldDiameter);
     writeMoonLines(state.report, moons);
@@ -174,8 +175,9 @@ void describeWorldPhysicalData(GeneratorState& state)
 
     // A habitable moon shares its giant's slot and so its year.
     const float year = yearLength(state.slot().orbitDistance, state.star.stellarMass);
-    state.report.writeLine("   Length of Year: ", formatGrouped(year, 2), " Earth years.");
-    state.report.writeLine("    (", formatGrouped(localDays(year, dayLengthHours), 2), " local days.)");
+    state.report.writeLine(lines::yearLength, formatGrouped(year, 2), lines::earthYears);
+    state.report.writeLine(lines::localDaysOpen, formatGrouped(localDays(year, dayLengthHours), 2),
+                           lines::localDaysClose);
 }
 
 } // namespace orvandel

@@ -1,7 +1,7 @@
 #include "reader/json_export.h"
 
 #include "reader/json_writer.h"
-#include "reader/model_names.h"
+#include "words/word_table.h"
 
 #include <cstdio>
 

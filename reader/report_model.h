@@ -7,6 +7,8 @@
 #include "core/date_time_text.h"
 #include "core/records.h"
 #include "core/sector_limits.h"
+#include "words/facilities.h"
+#include "words/natives.h"
 
 #include <array>
 #include <cstdint>
@@ -19,34 +21,6 @@ namespace orvandel::reader {
 
 // ---- Unusual stellar objects -------------------------------------------
 
-enum class UnusualObjectKind : std::uint8_t {
-    NeutronStar,
-    BlackDwarfWithoutPlanets,
-    XRayStar,
-    BrownDwarfWithMoons,
-    LostGasGiant,
-    LostTerrestrialPlanet,
-    FlareStar,
-    SsCygniVariable,
-    NovaShellCenter,
-    SmallDarkNebula,
-    // The very unusual objects.
-    AntimatterSystem,
-    PlanetaryNebula,
-    Pulsar,
-    ProtostarNebula,
-    BlackDwarfWithPlanets,
-    LargeDarkNebula,
-    BlackHole,
-    Nova,
-    MassiveBlackHole,
-    XRayBurster,
-    Wormhole,
-    DysonSphere,
-    HugeDarkNebula,
-    SupernovaRemnant,
-};
-
 struct UnusualObject {
     UnusualObjectKind kind = UnusualObjectKind::NeutronStar;
     bool veryUnusual = false;
@@ -57,50 +31,10 @@ struct UnusualObject {
 
 // ---- Stars and their orbits ---------------------------------------------
 
-enum class OortCloud : std::uint8_t { Normal, Sparse, None };
-
-// A body's type as the report writes it: a bare terrestrial world reads like
-// any terrestrial world, so the two are one here.
-enum class BodyType : std::uint8_t {
-    Greenhouse,
-    HotRockball,
-    AsteroidBelt,
-    BrownDwarf,
-    Terrestrial,
-    GasGiant,
-    LargeGasGiant,
-};
-
-enum class SpecialFeature : std::uint8_t {
-    InclinedMoonOrbit,
-    SpectacularRing,
-    MoonBelt,
-    OortBelt,
-    WarmsItsMoons,
-    FaintRing,
-};
-
 // Moon counts by kind; a world has only the first four kinds.
-enum class MoonKind : std::uint8_t { Moonlets, SmallMoons, MediumMoons, LargeMoons, GiantMoons, SmallGasGiants };
-inline constexpr std::size_t moonKindCount = 6;
-inline constexpr std::size_t worldMoonKindCount = 4;
 using MoonCounts = std::array<int, moonKindCount>;
 
 // ---- World environment --------------------------------------------------
-
-enum class Gas : std::uint8_t {
-    Hydrogen,
-    Methane,
-    CarbonOxides,
-    Ammonia,
-    Chlorine,
-    Fluorine,
-    HighOxygen,
-    NitrogenOxides,
-    SulfurCompounds,
-    WaterVapor,
-    Nitrogen,
-};
 
 struct GasShare {
     Gas gas = Gas::Nitrogen;
@@ -113,59 +47,7 @@ struct Atmosphere {
     std::vector<GasShare> gases;                      // Exotic and Corrosive only
 };
 
-enum class Climate : std::uint8_t { VeryHot, Hot, Tropical, Warm, EarthNormal, Cool, Chilly, Cold, VeryCold, Frozen };
-
-enum class Terrain : std::uint8_t {
-    DesertBarren,
-    IcyBarren,
-    HillyRough,
-    MountainousVolcanic,
-    PlainsSteppe,
-    ForestJungle,
-    MarshSwamp,
-};
-
-enum class Abundance : std::uint8_t { AlmostEntirelyAbsent, Scarce, Ample, Plentiful, ExtremelyPlentiful };
-
-enum class Mineral : std::uint8_t { Gemstones, RareMinerals, Radioactives, HeavyMetals, IndustrialMetals, LightMetals };
-inline constexpr std::size_t mineralCount = 6;
-
 // ---- Natives -----------------------------------------------------------
-
-enum class BodyPlan : std::uint8_t {
-    HumanColony,
-    ColdBloodedFourLimbs,
-    ColdBloodedSixLimbs,
-    WarmBloodedFourLimbs,
-    WarmBloodedSixLimbs,
-    InsectLike,
-    WormLike,
-    PlantLike,
-};
-
-enum class PhysicalOddity : std::uint8_t {
-    EnergyEater,
-    Gaseous,
-    Shapeless,
-    ExtraSense,
-    Outpost,
-    ArtificialLife,
-    SiliconBased,
-};
-
-enum class PsychologicalOddity : std::uint8_t {
-    Incomprehensible,
-    TelepathicHive,
-    NonTelepathicHive,
-    DislikesOtherLife,
-    ShortLifeSpan,
-    SecretlyXenophobic,
-    IgnoresCommunication,
-    AvoidsAllContact,
-    VerySlow,
-};
-
-enum class NaturalEnvironment : std::uint8_t { Underwater, WaterSurface, Land, Underground, Air };
 
 struct Race {
     std::optional<BodyPlan> bodyPlan; // none when the race's last roll was 17 or more
@@ -175,103 +57,11 @@ struct Race {
     std::optional<Terrain> preferredTerrain;              // land, underground and air dwellers
 };
 
-enum class TechLevelNote : std::uint8_t {
-    Anomalous,
-    RetardedInScience,
-    RetardedInArt,
-    Primitive,
-    Developing,
-    SlightlyRetarded,
-    Modern,
-    SlightlyAdvanced,
-    AdvancedInArt,
-    AdvancedInScience,
-};
-
-// The art or science in which a tech level lags or leads.
-enum class TechField : std::uint8_t {
-    GamesAndDiversions,
-    SocialScienceOrHistory,
-    Mathematics,
-    VisualArts,
-    FinanceAndCommerce,
-    PerformingArts,
-    Music,
-    OtherArts,
-    BiologyAndMedicine,
-    Weaponry,
-    SublightSpaceTravel,
-    PowerGeneration,
-    CommunicationsOrSensors,
-    ComputersOrRobotics,
-    AirOrSurfaceTransportation,
-    FtlTravel,
-};
-
 struct TechLevel {
     int level = 0;
     TechLevelNote note = TechLevelNote::Modern;
     std::optional<TechField> field;
 };
-
-enum class GovernmentKind : std::uint8_t { Diffuse, Factionalized, Coalition, WorldGovernment };
-
-enum class GovernmentType : std::uint8_t {
-    Anarchy,
-    ClanTribal,
-    Caste,
-    Feudal,
-    Theocracy,
-    Dictatorship,
-    RepresentativeDemocracy,
-    AthenianDemocracy,
-    CorporateState,
-    Technocracy,
-};
-
-enum class SpecialCondition : std::uint8_t {
-    Subjugated,
-    SlaveState,
-    Sanctuary,
-    MilitaryGovernment,
-    Socialist,
-    Bureaucracy,
-    Colony,
-    Oligarchy,
-    RestrictedHazardous,
-    Meritocracy,
-    RestrictedEmbargoed,
-    Patriarchy,
-    Matriarchy,
-    Utopia,
-    Cybercracy,
-};
-
-enum class StarportClass : std::uint8_t { V, IV, III, II, I, None };
-
-enum class InstallationKind : std::uint8_t {
-    AlienEnclave,
-    BlackMarket,
-    ColonialOffice,
-    CorporateHeadquarters,
-    CriminalBase,
-    EspionageFacility,
-    GovernmentResearchStation,
-    MercenaryBase,
-    NaturePreserve,
-    NavalBase,
-    PatrolBase,
-    PirateBase,
-    PrivateResearchCenter,
-    RebelOrTerroristBase,
-    RefugeeCamp,
-    ReligiousCenter,
-    SpecialJusticeGroupOffice,
-    SurveyBase,
-    University,
-};
-
-enum class EspionageKind : std::uint8_t { Civilian, FriendlyMilitary, HostileMilitary };
 
 struct Installation {
     InstallationKind kind = InstallationKind::AlienEnclave;
@@ -280,8 +70,6 @@ struct Installation {
     std::optional<bool> secret; // research stations: secret; Special Justice Group: covert
 };
 
-enum class Production : std::uint8_t { Mining, Agricultural, Industrial, Service, Government };
-inline constexpr std::size_t productionCount = 5;
 
 struct Natives {
     std::vector<Race> races; // more than one: races living in symbiosis
@@ -322,17 +110,14 @@ struct World {
 struct Orbit {
     int planetNumber = 0; // asteroid belts are not numbered: 0
     double distanceAu = 0;
-    BodyType type = BodyType::Terrestrial;
+    PlanetType type = PlanetType::Terrestrial; // never Empty nor BareTerrestrial
     std::optional<GiantSize> gasGiantSize; // the size a gas giant's type line names
     std::vector<SpecialFeature> specialFeatures;
     MoonCounts moons {};          // a giant's moons
     std::optional<World> world;   // a terrestrial world, or a giant's habitable moon
     bool habitableMoon = false;
 
-    bool isGiant() const
-    {
-        return type == BodyType::BrownDwarf || type == BodyType::GasGiant || type == BodyType::LargeGasGiant;
-    }
+    bool isGiant() const { return orvandel::isGiant(type); }
 };
 
 struct Star {
@@ -343,25 +128,6 @@ struct Star {
     double stellarMass = 0; // solar masses
     OortCloud oortCloud = OortCloud::Normal;
     std::vector<Orbit> orbits;
-};
-
-enum class PhenomenonKind : std::uint8_t {
-    SentientWorld,
-    ArtificialWorldTl14,
-    ArtificialWorldTl13,
-    DoublePlanet,
-    EllipticalOrbitWorld,
-    CapturedWorlds,
-    DeadWorlds,
-    UnusuallyShapedWorld,
-    EccentricStar,
-    InclinedOrbitWorld,
-    RetrogradeRevolutionWorld,
-    DyingWorld,
-    BinaryPlanet,
-    Ringworld,
-    Rosette,
-    Godstar,
 };
 
 // A system's phenomenon heading; a science-fantasy phenomenon that the run
@@ -394,7 +160,7 @@ struct Cell {
 
 struct RunHeader {
     int number = 0;    // 1 for the report's first run
-    long firstLine = 0; // line number of the opening "-----"
+    long firstLine = 0; // line number of the run's opening boundary line
     // The title and the date as written; empty, and no moment, for a run
     // that broke off inside its header.
     std::string program;
@@ -404,9 +170,9 @@ struct RunHeader {
 
 struct RunEnd {
     int number = 0;
-    long closingLine = 0; // line number of the closing "-----", or of the last line of an incomplete run
+    long closingLine = 0; // line number of the run's closing boundary line, or of an incomplete run's last line
     int cellCount = 0;
-    // False for a run that breaks off without its closing "-----" (the
+    // False for a run that breaks off without its closing line (the
     // program writing it was killed or the machine lost power): its cells
     // read whole before the break are handed over, a cell cut off is not.
     bool complete = true;

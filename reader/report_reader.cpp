@@ -1,6 +1,7 @@
 #include "reader/report_reader.h"
 
 #include "reader/report_texts.h"
+#include "words/program_title.h"
 
 #include <algorithm>
 #include <array>
@@ -47,6 +48,18 @@ namespace {
             return false;
         text.remove_prefix(expected.size());
         return true;
+    }
+
+    // A fixed text of the report as an error message names it.
+    std::string quoted(std::string_view text) { return '"' + std::string(text) + '"'; }
+
+    // True when `text` is exactly the pieces one after the other.
+    bool isJoined(std::string_view text, std::initializer_list<std::string_view> pieces)
+    {
+        for (std::string_view piece : pieces)
+            if (!takeText(text, piece))
+                return false;
+        return text.empty();
     }
 
     // The Gregorian calendar's month lengths; February has 29 days in a year
@@ -109,7 +122,7 @@ namespace {
         {
             advance();
             if (atEnd_ && !cutShort_)
-                lines_.fail(1, "the file is empty: a report begins with \"-----\"");
+                lines_.fail(1, "the file is empty: a report begins with " + quoted(lines::runBoundary));
             bool lastRunComplete = true;
             while (!atEnd_)
                 lastRunComplete = readRun();
@@ -117,7 +130,7 @@ namespace {
             // whole run it can only be what is left of the next run's
             // opening line.
             if (cutShort_ && lastRunComplete) {
-                if (!t::runBoundary.starts_with(cutLine_))
+                if (!lines::runBoundary.starts_with(cutLine_))
                     lines_.fail(lines_.lineNumber(),
                                 "the last line has no line end, the file was cut short: " + quotedLine(cutLine_));
                 run_ = RunHeader {};
@@ -172,9 +185,10 @@ namespace {
             return !peekedAtEnd_ && peekedLine_ == text;
         }
 
-        // A "-----" followed by the program's title opens a run; where a
-        // closing line is expected, it shows that the run before broke off.
-        bool atRunStart() { return isLine(t::runBoundary) && nextLineIs(t::programTitle); }
+        // A boundary line followed by the program's title opens a run;
+        // where a closing line is expected, it shows that the run before
+        // broke off.
+        bool atRunStart() { return isLine(lines::runBoundary) && nextLineIs(programTitle); }
 
         long lineNumber() const { return lineNumber_; }
 
@@ -262,7 +276,7 @@ namespace {
         {
             if (atEnd_ || !startsWith(line_, shape.prefix))
                 return std::nullopt;
-            const auto value = t::lookUp(shape.phrases, line_.substr(shape.prefix.size()));
+            const auto value = valueOf(shape.words, line_.substr(shape.prefix.size()));
             if (value)
                 advance();
             return value;
@@ -277,15 +291,6 @@ namespace {
             return *value;
         }
 
-        template <typename Value>
-        std::optional<Value> matchWhole(const t::WholeLine<Value>& shape)
-        {
-            const auto value = atEnd_ ? std::nullopt : t::lookUp(shape.phrases, line_);
-            if (value)
-                advance();
-            return value;
-        }
-
         // ---- Runs and cells ---------------------------------------------
 
         // Reads one run; false when it broke off without its closing line.
@@ -298,7 +303,7 @@ namespace {
                 advance();
                 return brokeOffInHeader();
             }
-            expectLine(t::runBoundary, "the line \"-----\" that begins a run");
+            expectLine(lines::runBoundary, "the line " + quoted(lines::runBoundary) + " that begins a run");
             try {
                 readHeader();
             } catch (const ReportError&) {
@@ -316,7 +321,7 @@ namespace {
                     end.complete = false;
                     break;
                 }
-                if (isLine(t::runBoundary))
+                if (isLine(lines::runBoundary))
                     break;
                 try {
                     readCell();
@@ -336,20 +341,20 @@ namespace {
             return end.complete;
         }
 
-        // The lines after the opening "-----": the title, the date, an
-        // empty line.
+        // The lines after the opening boundary line: the title, the date,
+        // an empty line.
         void readHeader()
         {
-            expectLine(t::programTitle, "the program's title \"Tolvane: Orvandel\"");
-            run_.program = std::string(t::programTitle);
-            if (atEnd_ || !startsWith(line_, t::generatedOnPrefix))
-                failExpecting("the line \"Generated on: \" with the run's date");
-            run_.generatedOn = std::string(line_.substr(t::generatedOnPrefix.size()));
+            expectLine(programTitle, "the program's title " + quoted(programTitle));
+            run_.program = std::string(programTitle);
+            if (atEnd_ || !startsWith(line_, lines::generatedOn))
+                failExpecting("the line " + quoted(lines::generatedOn) + " with the run's date");
+            run_.generatedOn = std::string(line_.substr(lines::generatedOn.size()));
             run_.generatedAt = parseDateTime(run_.generatedOn);
             if (!run_.generatedAt)
                 failHere("the run's date is not a date and time such as 3/5/2002 9:07:44 PM");
             advance();
-            expectLine(t::cellEnd, "the empty line that ends the run's header");
+            expectLine(lines::cellEnd, "the empty line that ends the run's header");
         }
 
         // A run that broke off inside its header: handed over with what is
@@ -367,13 +372,13 @@ namespace {
             return false;
         }
 
-        // What a hard stop left of a run's first line: the beginning of
-        // "-----", with the next run or the end of the report after it.
+        // What a hard stop left of a run's first line: the beginning of the
+        // boundary line, with the next run or the end of the report after it.
         bool atBrokenOpeningLine()
         {
-            const bool beginningOfBoundary = !atEnd_ && !line_.empty() && line_.size() < t::runBoundary.size()
-                && t::runBoundary.starts_with(line_);
-            return beginningOfBoundary && (nextLineIs(t::runBoundary) || peekedAtEnd_);
+            const bool beginningOfBoundary = !atEnd_ && !line_.empty() && line_.size() < lines::runBoundary.size()
+                && lines::runBoundary.starts_with(line_);
+            return beginningOfBoundary && (nextLineIs(lines::runBoundary) || peekedAtEnd_);
         }
 
         // An incomplete run ends with the last line before the break: the
@@ -422,12 +427,13 @@ namespace {
         void readCell()
         {
             cell_.firstLine = lineNumber();
-            if (atEnd_ || !startsWith(line_, t::coordinatesPrefix))
-                failExpecting("a cell's \"Coordinates: \" line or the line \"-----\" that closes the run");
-            cell_.at = parseCoordinates(line_.substr(t::coordinatesPrefix.size()));
+            if (atEnd_ || !startsWith(line_, lines::coordinates))
+                failExpecting("a cell's " + quoted(lines::coordinates) + " line or the line " + quoted(lines::runBoundary)
+                              + " that closes the run");
+            cell_.at = parseCoordinates(line_.substr(lines::coordinates.size()));
             noteCellPlace();
             advance();
-            if (isLine(t::starSystemLine)) {
+            if (isLine(lines::starSystem)) {
                 advance();
                 auto& system = emptyStarSystem();
                 readStarSystem(system);
@@ -437,7 +443,7 @@ namespace {
             } else {
                 readUnusualObject(cell_.content.emplace<UnusualObject>());
             }
-            expectLine(t::cellEnd, "the empty line that ends the cell");
+            expectLine(lines::cellEnd, "the empty line that ends the cell");
         }
 
         // The star system of the cell before, emptied, or a new one. Its
@@ -464,11 +470,11 @@ namespace {
         Coordinates parseCoordinates(std::string_view text) const
         {
             std::array<int, 3> values {};
-            if (static_cast<std::size_t>(std::count(text.begin(), text.end(), t::coordinateSeparator))
+            if (static_cast<std::size_t>(std::count(text.begin(), text.end(), lines::coordinateSeparator.front()))
                 != values.size() - 1)
                 failHere("the coordinates are not three whole numbers such as 1,2,3");
             for (std::size_t axis = 0; axis < values.size(); ++axis) {
-                const std::size_t separator = std::min(text.find(t::coordinateSeparator), text.size());
+                const std::size_t separator = std::min(text.find(lines::coordinateSeparator), text.size());
                 const auto value = parseNumber(text.substr(0, separator), NumberForm::Integer);
                 text.remove_prefix(std::min(separator + 1, text.size()));
                 if (!value)
@@ -484,25 +490,22 @@ namespace {
 
         void readUnusualObject(UnusualObject& object)
         {
-            std::span<const t::ObjectRow> rows = t::unusualObjects;
-            std::string_view prefix = t::unusualObjectPrefix;
-            if (isLine(t::veryUnusualObjectLine)) {
+            t::ChoiceLine<UnusualObjectKind> shape { lines::unusualObject, t::unusualObjects, "" };
+            if (isLine(lines::veryUnusualObject)) {
                 advance();
                 object.veryUnusual = true;
-                rows = t::veryUnusualObjects;
-                prefix = t::veryUnusualObjectPrefix;
+                shape = { lines::veryUnusualObjectIndent, t::veryUnusualObjects, "" };
             }
-            const t::ObjectRow* row = nullptr;
-            if (!atEnd_ && startsWith(line_, prefix))
-                for (const t::ObjectRow& candidate : rows)
-                    if (candidate.text == line_.substr(prefix.size()))
-                        row = &candidate;
-            if (!row)
+            const auto kind = matchChoice(shape);
+            if (!kind)
                 failExpecting(object.veryUnusual ? "a very unusual stellar object"
-                                                 : "\"Star System:\" or an unusual stellar object");
-            object.kind = row->kind;
-            advance();
-            for (const t::ObjectDetailLine* detail : row->details) {
+                                                 : quoted(lines::starSystem) + " or an unusual stellar object");
+            object.kind = *kind;
+            const auto details = std::find_if(t::objectDetails.begin(), t::objectDetails.end(),
+                                              [&](const t::ObjectDetails& row) { return row.kind == object.kind; });
+            if (details == t::objectDetails.end())
+                return;
+            for (const t::ObjectDetailLine* detail : details->details) {
                 if (!detail)
                     continue;
                 const double value = expectNumber(detail->line);
@@ -525,28 +528,25 @@ namespace {
         void readStarSystem(StarSystem& system)
         {
             constexpr int maxStars = 4;
-            if (atEnd_ || !startsWith(line_, t::loneStarPrefix) || line_ == t::loneStarPrefix)
+            if (atEnd_ || !startsWith(line_, lines::loneStar) || line_ == lines::loneStar)
                 failExpecting("the system's first star");
-            const bool numbered = startsWith(line_, t::numberedStarPrefix);
+            const bool numbered = startsWith(line_, lines::numberedStar);
             do {
                 if (static_cast<int>(system.stars.size()) == maxStars)
                     failHere("a system has at most four stars");
                 const int number = numbered ? static_cast<int>(system.stars.size()) + 1 : 0;
                 readStar(system.stars.emplace_back(), number);
-            } while (numbered && !atEnd_ && startsWith(line_, t::numberedStarPrefix));
+            } while (numbered && !atEnd_ && startsWith(line_, lines::numberedStar));
 
-            if (isLine(t::phenomenaHeading)) {
+            if (isLine(lines::phenomena)) {
                 advance();
-                if (atEnd_ || !startsWith(line_, t::phenomenonPrefix))
-                    failExpecting("the system's phenomenon");
                 Phenomenon& phenomenon = system.phenomenon.emplace();
-                if (line_ != t::phenomenonPrefix) {
-                    phenomenon.kind = t::lookUp<PhenomenonKind>(t::phenomena, line_.substr(t::phenomenonPrefix.size()));
-                    if (!phenomenon.kind)
-                        failExpecting("the system's phenomenon");
-                }
-                advance();
-            } else if (!isLine(t::cellEnd)) {
+                // A left-out phenomenon leaves its indent alone on the line.
+                if (isLine(lines::phenomenonIndent))
+                    advance();
+                else
+                    phenomenon.kind = expectChoice(t::phenomenonLine);
+            } else if (!isLine(lines::cellEnd)) {
                 failExpecting("a planet, the next star, the system's phenomena or the empty line that ends the cell");
             }
         }
@@ -556,29 +556,27 @@ namespace {
         {
             std::string_view rest = line_;
             if (number > 0) {
-                rest.remove_prefix(t::numberedStarPrefix.size());
-                const std::size_t separator = rest.find(t::numberedStarSeparator);
+                rest.remove_prefix(lines::numberedStar.size());
+                const std::size_t separator = rest.find(lines::numberedStarSeparator);
                 const auto written = parseNumber(rest.substr(0, separator), NumberForm::Integer);
                 if (separator == std::string_view::npos || !written)
                     failHere("malformed star number");
                 if (*written != number)
                     failHere("star number out of sequence, expected " + std::to_string(number));
-                rest.remove_prefix(separator + t::numberedStarSeparator.size());
+                rest.remove_prefix(separator + lines::numberedStarSeparator.size());
             } else {
-                rest.remove_prefix(t::loneStarPrefix.size());
+                rest.remove_prefix(lines::loneStar.size());
             }
             star.number = number;
-            star.whiteDwarf = takeText(rest, t::whiteDwarfFragment);
-            bool classified = false;
-            for (const auto& phrase : t::luminosityClasses) {
-                if (startsWith(rest, phrase.text)) {
-                    star.luminosityClass = phrase.value;
-                    rest.remove_prefix(phrase.text.size());
-                    classified = true;
-                    break;
-                }
+            star.whiteDwarf = takeText(rest, lines::whiteDwarf);
+            const auto luminosity = std::find_if(luminosityClassWords.begin(), luminosityClassWords.end(),
+                                                 [&](const auto& word) { return startsWith(rest, word.text); });
+            const bool classified = luminosity != luminosityClassWords.end();
+            if (classified) {
+                star.luminosityClass = luminosity->value;
+                rest.remove_prefix(luminosity->text.size());
             }
-            const auto spectral = t::lookUp<SpectralClass>(t::spectralClasses, rest);
+            const auto spectral = valueOf(spectralClassWords, rest);
             if (!classified || !spectral)
                 failHere("not a star's classification");
             star.spectralClass = *spectral;
@@ -587,7 +585,7 @@ namespace {
             star.oortCloud = expectChoice(t::oortCloudLine);
             // Planets are numbered from 1 for every star; belts are not numbered.
             int planetsSoFar = 0;
-            if (!atEnd_ && (line_ == t::asteroidBeltLine || startsWith(line_, t::planetNumberLine.prefix))) {
+            if (atOrbit()) {
                 if (spareOrbitLists_.empty()) {
                     star.orbits.reserve(t::maxOrbits);
                 } else {
@@ -595,41 +593,75 @@ namespace {
                     spareOrbitLists_.pop_back();
                 }
             }
-            while (!atEnd_ && (line_ == t::asteroidBeltLine || startsWith(line_, t::planetNumberLine.prefix)))
+            while (atOrbit())
                 readOrbit(star.orbits.emplace_back(), planetsSoFar);
         }
 
         // ---- Orbits and giants --------------------------------------------
 
+        bool atAsteroidBelt() const
+        {
+            return !atEnd_ && isJoined(line_, { lines::asteroidBeltIndent, textOf(PlanetType::AsteroidBelt) });
+        }
+
+        bool atOrbit() const { return atAsteroidBelt() || (!atEnd_ && startsWith(line_, t::planetNumberLine.prefix)); }
+
+        // A gas giant's type line, completed by its size.
+        std::optional<GiantSize> matchGasGiant()
+        {
+            std::string_view rest = line_;
+            if (atEnd_ || !takeText(rest, lines::planetTypeIndent) || !takeText(rest, textOf(PlanetType::GasGiant))
+                || !takeText(rest, lines::giantSizeGap))
+                return std::nullopt;
+            const auto size = valueOf(giantSizeWords, rest);
+            if (size)
+                advance();
+            return size;
+        }
+
+        // A planet type written alone on its line.
+        std::optional<PlanetType> matchWholeType()
+        {
+            std::string_view rest = line_;
+            if (atEnd_ || !takeText(rest, lines::planetTypeIndent))
+                return std::nullopt;
+            const auto type = valueOf(planetTypeWords, rest);
+            if (!type || std::find(t::typesOfWholeLines.begin(), t::typesOfWholeLines.end(), *type)
+                    == t::typesOfWholeLines.end())
+                return std::nullopt;
+            advance();
+            return type;
+        }
+
         void readOrbit(Orbit& orbit, int& planetsSoFar)
         {
-            if (isLine(t::asteroidBeltLine)) {
+            if (atAsteroidBelt()) {
                 advance();
-                orbit.type = BodyType::AsteroidBelt;
+                orbit.type = PlanetType::AsteroidBelt;
                 orbit.distanceAu = expectNumber(t::distanceLine);
                 return;
             }
             orbit.planetNumber = expectNumberInSequence(t::planetNumberLine, ++planetsSoFar);
             orbit.distanceAu = expectNumber(t::distanceLine);
-            if (const auto size = matchChoice(t::gasGiantLine)) {
-                orbit.type = BodyType::GasGiant;
+            if (const auto size = matchGasGiant()) {
+                orbit.type = PlanetType::GasGiant;
                 orbit.gasGiantSize = size;
-            } else if (const auto type = matchWhole(t::bodyTypeLine)) {
+            } else if (const auto type = matchWholeType()) {
                 orbit.type = *type;
             } else {
-                failExpecting(t::bodyTypeLine.what);
+                failExpecting(t::planetTypeWhat);
             }
 
             if (orbit.isGiant()) {
                 while (const auto feature = matchChoice(t::specialFeatureLine))
                     orbit.specialFeatures.push_back(*feature);
                 readMoons(orbit.moons, moonKindCount);
-                if (isLine(t::habitableMoonLine)) {
+                if (isLine(lines::habitableMoon)) {
                     advance();
                     orbit.habitableMoon = true;
                     readWorld(orbit.world.emplace());
                 }
-            } else if (orbit.type == BodyType::Terrestrial) {
+            } else if (orbit.type == PlanetType::Terrestrial) {
                 readWorld(orbit.world.emplace());
             }
         }
@@ -639,20 +671,20 @@ namespace {
         void readMoons(MoonCounts& counts, std::size_t kinds)
         {
             std::size_t nextKind = 0;
-            while (!atEnd_ && startsWith(line_, t::moonPrefix)) {
-                const std::string_view rest = line_.substr(t::moonPrefix.size());
-                // The count is a few characters up to the blank that begins
-                // the kind's text.
-                std::size_t textStart = 0;
-                while (textStart < rest.size() && rest[textStart] != ' ')
-                    ++textStart;
-                const auto kind = t::lookUp<MoonKind>(t::moonTexts, rest.substr(textStart));
+            while (!atEnd_ && startsWith(line_, lines::moonIndent)) {
+                const std::string_view rest = line_.substr(lines::moonIndent.size());
+                // The count is a few characters up to the blank before the
+                // kind's text.
+                const std::size_t gap = std::min(rest.find(lines::moonCountGap), rest.size());
+                std::string_view kindText = rest.substr(gap);
+                const auto kind = takeText(kindText, lines::moonCountGap) ? valueOf(moonKindWords, kindText)
+                                                                          : std::nullopt;
                 if (!kind || static_cast<std::size_t>(*kind) >= kinds)
                     return;
                 const auto index = static_cast<std::size_t>(*kind);
                 if (index < nextKind)
                     failHere("moon line repeated or out of order");
-                counts[index] = static_cast<int>(checkedNumber(rest.substr(0, textStart), t::moonCount));
+                counts[index] = static_cast<int>(checkedNumber(rest.substr(0, gap), t::moonCount));
                 nextKind = index + 1;
                 advance();
             }
@@ -684,17 +716,31 @@ namespace {
             if (hasAir) {
                 world.terrain = expectChoice(t::primaryTerrainLine);
                 world.surfaceWaterPercent = expectCount(t::surfaceWaterLine);
-                if (isLine(t::rainLine)) {
+                if (isLine(lines::rainAllTheTime)) {
                     advance();
                     world.humidityPercent = t::rainHumidity;
                 } else {
                     world.humidityPercent = expectCount(t::humidityLine);
                 }
             }
-            expectLine(t::mineralHeading, "the world's mineral resources");
-            for (std::size_t mineral = 0; mineral < mineralCount; ++mineral)
-                world.minerals[mineral] = expectChoice(t::mineralLines[mineral]);
+            expectLine(lines::mineralResources, "the world's mineral resources");
+            for (const Word<Mineral>& mineral : mineralWords)
+                world.minerals[static_cast<std::size_t>(mineral.value)] = expectMineral(mineral);
             world.organics = expectChoice(t::organicsLine);
+        }
+
+        // A mineral's line: the mineral, then its abundance.
+        Abundance expectMineral(const Word<Mineral>& mineral)
+        {
+            std::string_view rest = line_;
+            const auto abundance = !atEnd_ && takeText(rest, lines::mineralIndent) && takeText(rest, mineral.text)
+                    && takeText(rest, lines::mineralSeparator)
+                ? valueOf(abundanceWords, rest)
+                : std::nullopt;
+            if (!abundance)
+                failExpecting(t::mineralWhat[static_cast<std::size_t>(mineral.value)]);
+            advance();
+            return *abundance;
         }
 
         void readAtmosphere(Atmosphere& atmosphere)
@@ -714,15 +760,15 @@ namespace {
 
         GasShare readGas(bool secondOfTwo)
         {
-            for (const auto& phrase : t::gases) {
-                if (atEnd_ || !startsWith(line_, phrase.text))
+            for (const Word<Gas>& word : gasWords) {
+                std::string_view share = line_;
+                if (atEnd_ || !takeText(share, lines::gasIndent) || !takeText(share, word.text))
                     continue;
-                const std::string_view share = line_.substr(phrase.text.size());
-                GasShare gas { phrase.value, std::nullopt };
+                GasShare gas { word.value, std::nullopt };
                 if (!share.empty()) {
                     const auto percent = numberIn(share, t::gasShare);
                     if (!percent)
-                        continue; // "Nitrogen" begins "Nitrogen Oxides"
+                        continue; // this gas's text begins a longer one's
                     gas.percent = static_cast<int>(*percent);
                 }
                 if (secondOfTwo && !gas.percent)
@@ -737,10 +783,10 @@ namespace {
 
         void readNatives(Natives& natives)
         {
-            if (isLine(t::singleRaceHeading)) {
+            if (isLine(lines::nativeIntelligence)) {
                 advance();
                 readRace(natives.races.emplace_back());
-            } else if (isLine(t::symbiosisLine)) {
+            } else if (isLine(lines::symbiosis)) {
                 advance();
                 do {
                     expectNumberInSequence(t::numberedRaceHeading, static_cast<int>(natives.races.size()) + 1);
@@ -756,14 +802,14 @@ namespace {
                 natives.specialConditions.push_back(*condition);
             natives.controlRating = expectCount(t::controlRatingLine);
             natives.starport = expectChoice(t::starportLine);
-            expectLine(t::installationsHeading, "the world's installations");
+            expectLine(lines::installations, "the world's installations");
             while (readInstallation(natives.installations)) { }
             readProduction(natives.production);
         }
 
         void readRace(Race& race)
         {
-            race.bodyPlan = matchWhole(t::bodyPlanLine);
+            race.bodyPlan = matchChoice(t::bodyPlanLine);
             while (const auto oddity = matchChoice(t::physicalOddityLine))
                 race.physicalOddities.push_back(*oddity);
             while (const auto oddity = matchChoice(t::psychologicalOddityLine))
@@ -780,25 +826,26 @@ namespace {
 
         TechLevel readTechLevel()
         {
-            if (atEnd_ || !startsWith(line_, t::techLevelPrefix))
+            if (atEnd_ || !startsWith(line_, lines::techLevel))
                 failExpecting("the tech level");
-            const std::string_view text = line_.substr(t::techLevelPrefix.size());
-            for (const t::TechLevelRow& row : t::techLevelRows) {
-                if (!startsWith(text, row.opening))
+            const std::string_view text = line_.substr(lines::techLevel.size());
+            for (const Word<TechLevelNote>& note : techLevelNoteWords) {
+                std::string_view rest = text;
+                // Only an anomalous level has an opening before its number.
+                const bool anomalous = note.value == TechLevelNote::Anomalous;
+                if (anomalous && !takeText(rest, lines::anomalousTechLevel))
                     continue;
-                std::string_view rest = text.substr(row.opening.size());
                 const std::size_t digits = std::min(rest.find_first_not_of("0123456789"), rest.size());
                 const auto level = parseNumber(rest.substr(0, digits), NumberForm::Integer);
                 if (!level || *level > t::maxTechLevel)
                     continue;
                 rest.remove_prefix(digits);
-                if (!takeText(rest, row.ending))
+                if (!takeText(rest, note.text))
                     continue;
-                TechLevel techLevel { static_cast<int>(*level), row.note, std::nullopt };
-                if (row.fields != t::FieldList::None) {
-                    techLevel.field = t::lookUp<TechField>(row.fields == t::FieldList::Arts ? std::span(t::arts)
-                                                                                          : std::span(t::sciences),
-                                                           rest);
+                TechLevel techLevel { static_cast<int>(*level), note.value, std::nullopt };
+                const t::FieldList fields = t::fieldsAfter(note.value);
+                if (fields != t::FieldList::None) {
+                    techLevel.field = valueOf(fields == t::FieldList::Arts ? artWords : scienceWords, rest);
                     if (!techLevel.field)
                         continue;
                 } else if (!rest.empty()) {
@@ -812,64 +859,101 @@ namespace {
 
         void readGovernment(Natives& natives)
         {
-            for (const t::GovernmentRow& row : t::governments) {
-                if (atEnd_)
-                    break;
-                if (!row.majorGovernments && line_ == row.prefix) {
-                    natives.government = row.kind;
+            std::string_view rest = line_;
+            if (atEnd_ || !takeText(rest, lines::governmentIndent))
+                failExpecting("the government");
+            if (isJoined(rest, { textOf(GovernmentKind::Diffuse) })) {
+                natives.government = GovernmentKind::Diffuse;
+                advance();
+                return;
+            }
+            for (const auto& [kind, count] : { std::pair { GovernmentKind::Factionalized, &t::factionCount },
+                                               std::pair { GovernmentKind::Coalition, &t::coalitionCount } }) {
+                std::string_view number = rest;
+                if (!takeText(number, textOf(kind)) || !takeText(number, lines::governmentGap))
+                    continue;
+                if (const auto major = numberIn(number, *count)) {
+                    natives.government = kind;
+                    natives.majorGovernments = static_cast<int>(*major);
                     advance();
                     return;
                 }
-                if (row.majorGovernments && startsWith(line_, row.prefix)) {
-                    if (const auto count = numberIn(line_.substr(row.prefix.size()), *row.majorGovernments)) {
-                        natives.government = row.kind;
-                        natives.majorGovernments = static_cast<int>(*count);
-                        advance();
-                        return;
-                    }
-                }
             }
+            std::string_view type = rest;
             natives.government = GovernmentKind::WorldGovernment;
-            natives.governmentType = expectChoice(t::worldGovernmentLine);
+            natives.governmentType = takeText(type, textOf(GovernmentKind::WorldGovernment))
+                    && takeText(type, lines::governmentGap)
+                ? valueOf(governmentTypeWords, type)
+                : std::nullopt;
+            if (!natives.governmentType)
+                failExpecting("the government");
+            advance();
+        }
+
+        // The kind and the ordinal of the site that `rest` begins with; the
+        // text is taken from `rest`. Kinds a world may list any number of
+        // times have the ordinal 0.
+        static std::optional<std::pair<InstallationKind, int>> takeSite(std::string_view& rest)
+        {
+            for (const Word<InstallationKind>& word : installationWords)
+                if (takeText(rest, word.text))
+                    return std::pair { word.value, word.value == InstallationKind::EspionageFacility ? 0 : 1 };
+            for (const FurtherSite& site : furtherSites)
+                if (takeText(rest, site.text))
+                    return std::pair { site.kind, site.ordinal };
+            return std::nullopt;
         }
 
         // One installation line; false when the line is none.
         bool readInstallation(std::vector<Installation>& installations)
         {
-            const t::InstallationRow* row = nullptr;
-            for (const t::InstallationRow& candidate : t::installations) {
-                if (!atEnd_ && startsWith(line_, candidate.text)) {
-                    row = &candidate;
-                    break;
-                }
-            }
-            if (!row)
+            std::string_view detail = line_;
+            if (atEnd_ || !takeText(detail, lines::siteIndent))
                 return false;
-            const std::string_view detail = line_.substr(row->text.size());
-            Installation installation { row->kind, std::nullopt, row->espionage, std::nullopt };
-            switch (row->detail) {
+            const auto site = takeSite(detail);
+            if (!site)
+                return false;
+            const auto [kind, ordinal] = *site;
+            Installation installation { kind, std::nullopt, std::nullopt, std::nullopt };
+            if (kind == InstallationKind::EspionageFacility) {
+                if (takeText(detail, lines::espionageGap))
+                    for (const Word<EspionageKind>& word : espionageWords)
+                        if (takeText(detail, word.text)) {
+                            installation.espionage = word.value;
+                            break;
+                        }
+                if (!installation.espionage)
+                    return false;
+            }
+            switch (t::detailAfter(kind)) {
             case t::InstallationDetail::None:
                 if (!detail.empty())
                     failHere("not an installation");
                 break;
-            case t::InstallationDetail::PopulationRating:
-                // The number is all that follows, so the shape always applies.
-                installation.populationRating = static_cast<int>(*numberIn(detail, t::installationPopulation));
+            case t::InstallationDetail::PopulationRating: {
+                const auto rating = numberIn(detail, t::installationPopulation);
+                if (!rating)
+                    return false;
+                installation.populationRating = static_cast<int>(*rating);
                 break;
+            }
             case t::InstallationDetail::Secrecy:
-            case t::InstallationDetail::Covertness:
-                installation.secret
-                    = t::lookUp<bool>(row->detail == t::InstallationDetail::Secrecy ? std::span(t::secrecies)
-                                                                                    : std::span(t::covertnesses),
-                        detail);
-                if (!installation.secret)
+            case t::InstallationDetail::Covertness: {
+                const SiteNote& note
+                    = t::detailAfter(kind) == t::InstallationDetail::Secrecy ? secrecyNote : covertnessNote;
+                if (detail == note.yes)
+                    installation.secret = true;
+                else if (detail == note.no)
+                    installation.secret = false;
+                else
                     failHere("not an installation");
                 break;
             }
-            if (row->ordinal > 0) {
+            }
+            if (ordinal > 0) {
                 const auto before = std::count_if(installations.begin(), installations.end(),
-                                                  [&](const Installation& listed) { return listed.kind == row->kind; });
-                if (before != row->ordinal - 1)
+                                                  [&](const Installation& listed) { return listed.kind == kind; });
+                if (before != ordinal - 1)
                     failHere("installation listed twice or out of order");
             }
             installations.push_back(installation);
@@ -877,28 +961,30 @@ namespace {
             return true;
         }
 
-        // "     Production Types: Mining x2, Service." or "... None.".
+        // The production line: the heading, then none or the types in order,
+        // each with its count when rolled more than once.
         void readProduction(std::array<int, productionCount>& production)
         {
             std::string_view rest = line_;
-            const bool plural = takeText(rest, t::productionHeading);
-            if (atEnd_ || (!plural && !takeText(rest, t::singleProductionHeading)))
+            const bool plural = takeText(rest, lines::productionTypes);
+            if (atEnd_ || (!plural && !takeText(rest, lines::productionType)))
                 failExpecting("the world's production types");
-            if (!(plural && rest == t::noProduction)) {
-                if (rest.empty() || rest.back() != t::productionEnd)
+            if (!(plural && rest == lines::noProduction)) {
+                if (!rest.ends_with(lines::productionEnd))
                     failHere("the production types do not end with a full stop");
                 rest.remove_suffix(1);
                 std::size_t nextType = 0;
                 std::size_t typesListed = 0;
-                for (std::string_view item : splitAt(rest, t::productionSeparator)) {
+                for (std::string_view item : splitAt(rest, lines::productionSeparator.front())) {
                     std::optional<std::size_t> type;
-                    for (std::size_t candidate = nextType; candidate < productionCount && !type; ++candidate)
-                        if (takeText(item, t::productionTypes[candidate].text))
-                            type = candidate;
+                    if (takeText(item, lines::productionGap))
+                        for (std::size_t candidate = nextType; candidate < productionCount && !type; ++candidate)
+                            if (takeText(item, productionWords[candidate].text))
+                                type = candidate;
                     if (!type)
                         failHere("not a production type, or one out of order");
                     production[*type] = 1;
-                    if (takeText(item, t::productionCountMark)) {
+                    if (takeText(item, lines::productionCount)) {
                         const auto count = parseNumber(item, NumberForm::General);
                         if (!count || *count < 2 || *count > 1e6 || *count != std::floor(*count))
                             failHere("malformed production count");

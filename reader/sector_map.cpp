@@ -1,6 +1,6 @@
 #include "reader/sector_map.h"
 
-#include "reader/model_names.h"
+#include "words/word_table.h"
 
 #include <algorithm>
 #include <cmath>

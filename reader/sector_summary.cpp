@@ -13,15 +13,23 @@ namespace {
     constexpr int countWidth = 8;
 
     // Row labels in the order of the counts' arrays.
-    constexpr std::array<std::string_view, 7> spectralLabels { "O", "B", "A", "F", "G", "K", "M" };
-    constexpr std::array<std::string_view, 7> luminosityLabels { "Ia", "Ib", "II", "III", "IV", "V", "VI" };
-    constexpr std::array<std::string_view, 7> bodyLabels { "greenhouse worlds", "hot rockballs", "asteroid belts",
-                                                           "brown dwarfs", "terrestrial worlds", "gas giants",
-                                                           "large gas giants" };
+    // The summary's own labels of the planet types the report names.
+    struct BodyLabel {
+        PlanetType type;
+        std::string_view label;
+    };
+    constexpr std::array<BodyLabel, 7> bodyLabels { {
+        { PlanetType::Greenhouse, "greenhouse worlds" },
+        { PlanetType::HotRockball, "hot rockballs" },
+        { PlanetType::AsteroidBelt, "asteroid belts" },
+        { PlanetType::BrownDwarf, "brown dwarfs" },
+        { PlanetType::Terrestrial, "terrestrial worlds" },
+        { PlanetType::GasGiant, "gas giants" },
+        { PlanetType::LargeGasGiant, "large gas giants" },
+    } };
     constexpr std::array<std::string_view, 8> biosphereLabels { "no life", "proto-organisms", "lower plants",
                                                                 "higher plants", "lower animals", "higher animals",
                                                                 "near-intelligence", "intelligence" };
-    constexpr std::array<std::string_view, 6> starportLabels { "V", "IV", "III", "II", "I", "0" };
 
     long sum(std::span<const long> counts) { return std::accumulate(counts.begin(), counts.end(), 0L); }
 
@@ -31,13 +39,13 @@ namespace {
             << std::setw(labelWidth - indent) << label << std::right << std::setw(countWidth) << count << '\n';
     }
 
-    // One line of classes with their counts: "O 0  B 2  A 5 ...".
-    void classLine(std::ostream& out, std::string_view label, std::span<const std::string_view> classes,
-                   std::span<const long> counts)
+    // One line of classes, by their names, with their counts: "O 0  B 2  A 5 ...".
+    template <typename Words>
+    void classLine(std::ostream& out, std::string_view label, const Words& classes, std::span<const long> counts)
     {
         out << "    " << std::left << std::setw(labelWidth - 4) << label << std::right;
         for (std::size_t i = 0; i < classes.size(); ++i)
-            out << (i == 0 ? "  " : "   ") << classes[i] << ' ' << counts[i];
+            out << (i == 0 ? "  " : "   ") << classes[i].name << ' ' << counts[i];
         out << '\n';
     }
 
@@ -95,12 +103,12 @@ void SectorSummary::runEnds(const RunEnd& end)
     row(out_, 4, "star systems", c.starSystems);
     row(out_, 4, "unusual objects", c.unusualObjects);
     row(out_, 2, "Stars", c.stars);
-    classLine(out_, "spectral class", spectralLabels, c.starsBySpectralClass);
-    classLine(out_, "luminosity class", luminosityLabels, c.starsByLuminosityClass);
+    classLine(out_, "spectral class", spectralClassWords, c.starsBySpectralClass);
+    classLine(out_, "luminosity class", luminosityClassWords, c.starsByLuminosityClass);
     row(out_, 4, "white dwarfs", c.whiteDwarfs);
     row(out_, 2, "Planets and belts", sum(c.bodiesByType));
-    for (std::size_t type = 0; type < bodyLabels.size(); ++type)
-        row(out_, 4, bodyLabels[type], c.bodiesByType[type]);
+    for (const BodyLabel& body : bodyLabels)
+        row(out_, 4, body.label, c.bodiesByType[static_cast<std::size_t>(body.type)]);
     row(out_, 2, "Worlds", c.worlds);
     row(out_, 4, "habitable moons", c.habitableMoons);
     const long withLife = sum(std::span(c.worldsByBiosphere).subspan(1));
@@ -108,7 +116,7 @@ void SectorSummary::runEnds(const RunEnd& end)
     for (std::size_t level = 1; level < biosphereLabels.size(); ++level)
         row(out_, 4, biosphereLabels[level], c.worldsByBiosphere[level]);
     row(out_, 2, "Intelligent worlds", c.intelligentWorlds);
-    classLine(out_, "starport classes", starportLabels, c.starportsByClass);
+    classLine(out_, "starport classes", starportClassWords, c.starportsByClass);
     out_ << '\n';
 }
 

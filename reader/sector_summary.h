@@ -26,7 +26,7 @@ public:
         std::array<long, 7> starsBySpectralClass {};   // O .. M
         std::array<long, 7> starsByLuminosityClass {}; // Ia .. VI
         long whiteDwarfs = 0;
-        std::array<long, 7> bodiesByType {}; // BodyType order
+        std::array<long, planetTypeWords.size()> bodiesByType {}; // PlanetType order
         long worlds = 0;
         long habitableMoons = 0;
         std::array<long, 8> worldsByBiosphere {}; // BiosphereLevel order

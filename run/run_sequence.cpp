@@ -6,12 +6,12 @@
 #include "core/report_file.h"
 #include "core/report_writer.h"
 #include "sector/sector_scan.h"
+#include "words/line_texts.h"
+#include "words/program_title.h"
 
 namespace orvandel {
 
 namespace {
-
-    constexpr const char* programTitle = "Tolvane: Orvandel";
 
     RunResult refusal(std::string title, std::string message)
     {
@@ -48,13 +48,13 @@ std::variant<RunSettings, RunResult> prepareRun(const RunRequest& request)
 void writeRun(const RunSettings& settings, Dice& dice, const LocalDateTime& generatedOn,
               ReportWriter& writer)
 {
-    writer.writeLine("-----");
+    writer.writeLine(lines::runBoundary);
     writer.writeLine(programTitle);
-    writer.writeLine("Generated on: ", dateTimeText(generatedOn));
-    writer.writeLine();
+    writer.writeLine(lines::generatedOn, dateTimeText(generatedOn));
+    writer.writeLine(lines::cellEnd);
     GeneratorState state(settings, dice, writer);
     scanSector(state);
-    writer.writeLine("-----");
+    writer.writeLine(lines::runBoundary);
 }
 
 RunResult executeRun(const RunSettings& settings, Dice& dice, const Clock& clock, ReportTarget target,

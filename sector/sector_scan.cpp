@@ -7,6 +7,7 @@
 #include "sector/stellar_parameters.h"
 #include "sector/system_phenomena.h"
 #include "sector/unusual_objects.h"
+#include "words/line_texts.h"
 
 namespace orvandel {
 
@@ -14,19 +15,20 @@ namespace {
 
     void writeCoordinates(GeneratorState& state, int x, int y, int z)
     {
-        state.report.writeLine("Coordinates: ", formatInteger(x), ",", formatInteger(y), ",",
-                               formatInteger(z));
+        state.report.writeLine(lines::coordinates, formatInteger(x), lines::coordinateSeparator, formatInteger(y),
+                               lines::coordinateSeparator, formatInteger(z));
     }
 
     void describeStarSystem(GeneratorState& state)
     {
-        state.report.writeLine("Star System:");
+        state.report.writeLine(lines::starSystem);
         state.starCount = rollStarCount(state);
         for (int starIndex = 1; starIndex <= state.starCount; ++starIndex) {
             if (state.starCount >= 2)
-                state.report.writeFragment(" Star #", formatInteger(starIndex), ": ");
+                state.report.writeFragment(lines::numberedStar, formatInteger(starIndex),
+                                           lines::numberedStarSeparator);
             else
-                state.report.writeFragment(" ");
+                state.report.writeFragment(lines::loneStar);
             classifyStar(state);
             applyStellarParameters(state);
             generatePlanetarySystem(state);

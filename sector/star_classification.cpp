@@ -2,8 +2,7 @@
 
 #include "core/generator_state.h"
 #include "core/dice_table.h"
-
-#include <string_view>
+#include "words/line_texts.h"
 
 namespace orvandel {
 
@@ -46,15 +45,6 @@ namespace {
         { 18, LuminosityClass::IV },  // 13 to 18
     };
 
-    // The giant's class text, by luminosity class Ia to IV.
-    constexpr std::string_view giantClassTexts[] = {
-        "Class Ia supergiant. ",  // Ia
-        "Class Ib supergiant. ",  // Ib
-        "Class II large giant. ", // II
-        "Class III giant. ",      // III
-        "Class IV subgiant. ",    // IV
-    };
-
     struct GiantSpectralRow {
         int highest;
         SpectralClass spectralClass;
@@ -72,27 +62,6 @@ namespace {
         { 9, SpectralClass::K, LuminosityClass::IV, true },  // 6 to 9
         { 12, SpectralClass::A, LuminosityClass::IV, true }, // 10 to 12
     };
-
-    // The text that ends the star's first line, by spectral class O to M.
-    constexpr std::string_view spectralClassTexts[] = {
-        "O (Blue).",         // O
-        "B (Blue-white).",   // B
-        "A (White).",        // A
-        "F (Yellow-white).", // F
-        "G (Yellow).",       // G
-        "K (Orange).",       // K
-        "M (Red).",          // M
-    };
-
-    std::string_view giantClassText(LuminosityClass luminosity)
-    {
-        return giantClassTexts[static_cast<int>(luminosity)];
-    }
-
-    std::string_view spectralClassText(SpectralClass spectral)
-    {
-        return spectralClassTexts[static_cast<int>(spectral) - 1];
-    }
 
     LuminosityClass rollGiantLuminosity(Dice& dice)
     {
@@ -129,22 +98,19 @@ void classifyStar(GeneratorState& state)
     // as the star it previously was.
     star.isWhiteDwarf = classRoll <= 5;
     if (star.isWhiteDwarf)
-        state.report.writeFragment("White dwarf (Class D). Previously was: ");
+        state.report.writeFragment(lines::whiteDwarf);
 
     if (classRoll == 6) {
-        state.report.writeFragment("Subdwarf star (Class VI). ");
         star.luminosityClass = LuminosityClass::VI;
         star.spectralClass = rowForRoll(subdwarfSpectra, state.dice.rollDie(6)).spectralClass;
     } else if (classRoll == 18) {
         star.luminosityClass = rollGiantLuminosity(state.dice);
-        state.report.writeFragment(giantClassText(star.luminosityClass));
         star.spectralClass = rollGiantSpectralClass(state);
     } else {
-        state.report.writeFragment("Main-sequence star (Class V). ");
         star.luminosityClass = LuminosityClass::V;
         star.spectralClass = rowForRoll(mainSequenceSpectra, state.dice.rollD6(3)).spectralClass;
     }
-    state.report.writeLine(spectralClassText(star.spectralClass));
+    state.report.writeLine(textOf(star.luminosityClass), textOf(star.spectralClass));
 }
 
 } // namespace orvandel

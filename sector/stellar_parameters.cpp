@@ -3,6 +3,7 @@
 #include "core/generator_state.h"
 #include "core/number_text.h"
 #include "core/dice_table.h"
+#include "words/line_texts.h"
 
 #include <cassert>
 #include <string_view>
@@ -26,16 +27,11 @@ namespace {
     };
     constexpr WhiteDwarfParameters whiteDwarf { 0.8f, 1.0f, 0.03f, 0.03f, -10 };
 
-    struct OortCloudRow {
-        int highest;
-        std::string_view text;
-    };
-
     // The star's Oort cloud (1d6).
-    constexpr OortCloudRow oortClouds[] = {
-        { 4, "Normal." }, // 1 to 4
-        { 5, "Sparse." }, // 5
-        { 6, "None." },   // 6
+    constexpr RollBand<OortCloud> oortClouds[] = {
+        { 4, OortCloud::Normal }, // 1 to 4
+        { 5, OortCloud::Sparse }, // 5
+        { 6, OortCloud::None },   // 6
     };
 
     int rollPlanetCount(Dice& dice, const PlanetRoll& roll)
@@ -117,8 +113,8 @@ void applyStellarParameters(GeneratorState& state)
         star.biosphereModifier = whiteDwarf.biosphereModifier;
     }
 
-    state.report.writeLine("  Stellar Mass: ", formatSingle(star.stellarMass));
-    state.report.writeLine("  Oort Cloud: ", rowForRoll(oortClouds, state.dice.rollDie(6)).text);
+    state.report.writeLine(lines::stellarMass, formatSingle(star.stellarMass));
+    state.report.writeLine(lines::oortCloud, textOf(bandFor(oortClouds, state.dice.rollDie(6))));
 }
 
 } // namespace orvandel

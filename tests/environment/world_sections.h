@@ -1,6 +1,6 @@
 #pragma once
 
-#include "environment/terrain_kinds.h"
+#include "words/environment.h"
 
 #include <gtest/gtest.h>
 
@@ -218,10 +218,10 @@ private:
 
     static std::array<std::string_view, 7> terrainTexts()
     {
-        return { terrainText(Terrain::DesertBarren), terrainText(Terrain::IcyBarren),
-                 terrainText(Terrain::HillyRough), terrainText(Terrain::MountainousVolcanic),
-                 terrainText(Terrain::PlainsSteppe), terrainText(Terrain::ForestJungle),
-                 terrainText(Terrain::MarshSwamp) };
+        return { textOf(Terrain::DesertBarren), textOf(Terrain::IcyBarren),
+                 textOf(Terrain::HillyRough), textOf(Terrain::MountainousVolcanic),
+                 textOf(Terrain::PlainsSteppe), textOf(Terrain::ForestJungle),
+                 textOf(Terrain::MarshSwamp) };
     }
 
     std::vector<std::string> lines_;

@@ -1,6 +1,7 @@
 #include "facilities/installations.h"
 #include "dice_totals.h"
 #include "support/stage_harness.h"
+#include "words/facilities.h"
 
 #include <gtest/gtest.h>
 
@@ -16,29 +17,9 @@ using testing::StageHarness;
 
 const std::string header = "     Installations:";
 
-// The kinds in the order the list tries them.
-enum Kind : int {
-    AlienEnclave,
-    BlackMarket,
-    ColonialOffice,
-    CorporateHeadquarters,
-    CriminalBase,
-    EspionageFacilities,
-    GovernmentResearchStation,
-    MercenaryBase,
-    NaturePreserve,
-    NavalBase,
-    PatrolBase,
-    PirateBase,
-    PrivateResearchCenter,
-    RebelOrTerroristBase,
-    RefugeeCamp,
-    ReligiousCenter,
-    SpecialJusticeGroupOffice,
-    SurveyBase,
-    University,
-    kindCount,
-};
+// The kinds, in the order the list tries them.
+using Kind = InstallationKind;
+using enum InstallationKind;
 
 struct World {
     int population = 10;
@@ -61,15 +42,15 @@ void setWorld(StageHarness& h, const World& world)
 std::vector<int> onlyKind(Kind kind, int total, const std::vector<int>& then, bool pirateSecondChance)
 {
     DiceTotals script;
-    for (int tried = 0; tried < kindCount; ++tried) {
-        if (tried == kind) {
+    for (const Word<Kind>& tried : installationWords) {
+        if (tried.value == kind) {
             script.threeD6(total);
             for (int face : then)
                 script.die(face);
         } else {
             script.threeD6(18);
         }
-        if (tried == PirateBase && pirateSecondChance)
+        if (tried.value == PirateBase && pirateSecondChance)
             script.threeD6(18);
     }
     return script.faces();
@@ -186,7 +167,7 @@ TEST(Installations, BasesWithTheirPopulationRating)
         setWorld(h, {});
         h.dice.add(onlyKind(c.kind, c.threshold, { c.ratingFace }, true));
         listInstallations(h.state);
-        EXPECT_EQ(h.lines(), listed(c.line)) << c.kind << " " << c.ratingFace;
+        EXPECT_EQ(h.lines(), listed(c.line)) << nameOf(c.kind) << " " << c.ratingFace;
         h.expectAllDiceUsed();
     }
 }
@@ -291,7 +272,7 @@ TEST(Installations, EspionageFacilitiesUntilANegativeRating)
                                             .threeD6(18).die(3).die(3) // civilian, -1: the list ends
                                             .faces();
     // Espionage facilities do not deny the pirates their second chance.
-    h.dice.add(onlyKind(EspionageFacilities, 18, facilities, true));
+    h.dice.add(onlyKind(EspionageFacility, 18, facilities, true));
     listInstallations(h.state);
     EXPECT_EQ(h.lines(), (Lines {
                              header,
@@ -323,7 +304,7 @@ TEST(Installations, EspionageThresholdIsAByteSum)
     for (const Case& c : cases) {
         StageHarness h;
         setWorld(h, { .population = c.population, .control = 1, .techLevel = c.techLevel });
-        h.dice.add(onlyKind(EspionageFacilities, c.total, c.then, true));
+        h.dice.add(onlyKind(EspionageFacility, c.total, c.then, true));
         listInstallations(h.state);
         EXPECT_EQ(h.lines(), listed(c.line)) << c.techLevel << " + " << c.population << ": " << c.total;
         h.expectAllDiceUsed();
@@ -362,12 +343,12 @@ TEST(Installations, PirateBaseSecondChance)
         StageHarness h;
         setWorld(h, tightControl);
         DiceTotals script;
-        for (int tried = 0; tried < kindCount; ++tried) {
-            if (tried == c.earlier) {
+        for (const Word<Kind>& tried : installationWords) {
+            if (tried.value == c.earlier) {
                 script.threeD6(c.earlierTotal);
                 for (int face : c.earlierThen)
                     script.die(face);
-            } else if (tried == PirateBase) {
+            } else if (tried.value == PirateBase) {
                 script.threeD6(3); // fails 8 - C = 2
                 if (c.secondChance)
                     script.threeD6(*c.secondChance);
@@ -377,7 +358,7 @@ TEST(Installations, PirateBaseSecondChance)
         }
         h.dice.add(script.faces());
         listInstallations(h.state);
-        EXPECT_EQ(h.lines(), c.lines) << c.earlier << " " << c.earlierTotal;
+        EXPECT_EQ(h.lines(), c.lines) << nameOf(c.earlier) << " " << c.earlierTotal;
         h.expectAllDiceUsed();
     }
 }

@@ -51,7 +51,7 @@ namespace {
     long linesOf(const Orbit& orbit)
     {
         // A belt has its type line and distance; a planet its number too.
-        long lines = orbit.type == BodyType::AsteroidBelt ? 2 : 3;
+        long lines = orbit.type == PlanetType::AsteroidBelt ? 2 : 3;
         lines += static_cast<long>(orbit.specialFeatures.size()) + moonLines(orbit.moons);
         lines += countOf(orbit.habitableMoon); // "   Habitable Moon:"
         if (orbit.world)
