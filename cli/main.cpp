@@ -34,12 +34,10 @@ int main(int argc, char** argv)
         return 2;
     }
     const auto& options = std::get<cli::CliOptions>(parsed);
-    if (options.action == cli::CliOptions::Action::Help) {
+    if (options.action == cli::CliOptions::Action::Help)
         return printed(cli::usageText());
-    }
-    if (options.action == cli::CliOptions::Action::Version) {
+    if (options.action == cli::CliOptions::Action::Version)
         return printed(std::string("orvandel-cli ") + programVersion + "\n");
-    }
 
     if (const auto refused = GeneratorSession::refusal(options.request)) {
         std::cerr << "orvandel-cli: " << refused->message << '\n';
