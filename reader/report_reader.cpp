@@ -952,7 +952,7 @@ namespace {
             }
             if (ordinal > 0) {
                 const auto before = std::count_if(installations.begin(), installations.end(),
-                                                  [&](const Installation& listed) { return listed.kind == kind; });
+                                                  [kind = kind](const Installation& listed) { return listed.kind == kind; });
                 if (before != ordinal - 1)
                     failHere("installation listed twice or out of order");
             }
