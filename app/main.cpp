@@ -2,6 +2,7 @@
 #include "app/command_line.h"
 #include "app/main_form.h"
 #include "app/message_boxes.h"
+#include "core/signal_cleanup.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -16,6 +17,8 @@ int main(int argc, char** argv)
         std::cout << *answer;
         return 0;
     }
+    // A file-size limit fails the write and is reported; it does not kill the window.
+    orvandel::ignoreFileSizeSignal();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvandel"));
     QApplication::setDesktopFileName(QString::fromLatin1(orvandel::desktopEntryId));
