@@ -280,3 +280,10 @@ function openCard(key) {
 }
 
 const openFromAddress = () => openCard(decodeURIComponent(location.hash.slice(1)));
+
+// A click opens the cell's card at once and names the cell in the address,
+// so that the card can be shared; the address's own change opens it again.
+function goToCell(key) {
+  location.hash = key;
+  openCard(key);
+}

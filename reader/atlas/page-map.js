@@ -136,11 +136,11 @@ function setUpPanning() {
   map.addEventListener("click", (event) => {
     if (drag && drag.moved) return;
     const mark = event.target.closest(".mark");
-    if (mark) location.hash = mark.dataset.cell;
+    if (mark) goToCell(mark.dataset.cell);
   });
   map.addEventListener("keydown", (event) => {
     const mark = event.target.closest(".mark");
-    if (mark && event.key === "Enter") location.hash = mark.dataset.cell;
+    if (mark && event.key === "Enter") goToCell(mark.dataset.cell);
   });
   map.addEventListener("wheel", (event) => {
     event.preventDefault();

@@ -171,7 +171,7 @@ function setUpSearch() {
   });
   table.tBodies[0].addEventListener("click", (event) => {
     const line = event.target.closest("tr");
-    if (line) location.hash = line.dataset.cell;
+    if (line) goToCell(line.dataset.cell);
   });
   applyFilters();
 }
