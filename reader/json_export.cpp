@@ -130,7 +130,17 @@ namespace {
         json.endObject();
     }
 
-    void writeWorld(JsonWriter& json, std::string_view name, const World& world)
+    // The players' copy names only the world's starport, inside the natives'
+    // object where the full export has it.
+    void writeStarportOnly(JsonWriter& json, const Natives& natives)
+    {
+        json.key("natives");
+        json.beginObject();
+        json.wordField("starportClass", nameOf(natives.starport));
+        json.endObject();
+    }
+
+    void writeWorld(JsonWriter& json, std::string_view name, const World& world, Disclosure disclosure)
     {
         json.key(name);
         json.beginObject();
@@ -145,6 +155,12 @@ namespace {
         writeAtmosphere(json, world.atmosphere);
         if (world.climate)
             json.wordField("climate", nameOf(*world.climate));
+        if (disclosure == Disclosure::PlayersCopy) {
+            if (world.natives)
+                writeStarportOnly(json, *world.natives);
+            json.endObject();
+            return;
+        }
         if (world.biosphere) {
             json.wordField("biosphere", nameOf(*world.biosphere));
             json.field("biosphereLevel", static_cast<int>(*world.biosphere));
@@ -166,7 +182,7 @@ namespace {
         json.endObject();
     }
 
-    void writeOrbit(JsonWriter& json, const Orbit& orbit)
+    void writeOrbit(JsonWriter& json, const Orbit& orbit, Disclosure disclosure)
     {
         json.beginObject();
         if (orbit.planetNumber > 0)
@@ -180,11 +196,11 @@ namespace {
             writeMoons(json, orbit.moons, moonKindCount);
         }
         if (orbit.world)
-            writeWorld(json, orbit.habitableMoon ? "habitableMoon" : "world", *orbit.world);
+            writeWorld(json, orbit.habitableMoon ? "habitableMoon" : "world", *orbit.world, disclosure);
         json.endObject();
     }
 
-    void writeStar(JsonWriter& json, const Star& star, int number)
+    void writeStar(JsonWriter& json, const Star& star, int number, Disclosure disclosure)
     {
         json.beginObject();
         json.field("number", number);
@@ -196,12 +212,12 @@ namespace {
         json.key("orbits");
         json.beginArray();
         for (const Orbit& orbit : star.orbits)
-            writeOrbit(json, orbit);
+            writeOrbit(json, orbit, disclosure);
         json.endArray();
         json.endObject();
     }
 
-    void writeStarSystem(JsonWriter& json, const StarSystem& system)
+    void writeStarSystem(JsonWriter& json, const StarSystem& system, Disclosure disclosure)
     {
         json.key("starSystem");
         json.beginObject();
@@ -209,9 +225,9 @@ namespace {
         json.beginArray();
         int number = 0;
         for (const Star& star : system.stars)
-            writeStar(json, star, ++number);
+            writeStar(json, star, ++number, disclosure);
         json.endArray();
-        if (system.phenomenon) {
+        if (system.phenomenon && disclosure == Disclosure::Everything) {
             json.key("phenomenon");
             json.beginObject();
             if (system.phenomenon->kind)
@@ -247,8 +263,9 @@ namespace {
 
 } // namespace
 
-JsonExport::JsonExport(std::ostream& out)
+JsonExport::JsonExport(std::ostream& out, Disclosure disclosure)
     : out_(out)
+    , disclosure_(disclosure)
 {
 }
 
@@ -276,7 +293,7 @@ void JsonExport::cellRead(const Cell& cell)
     json_.field("y", cell.at.y);
     json_.field("z", cell.at.z);
     if (const StarSystem* system = cell.system())
-        writeStarSystem(json_, *system);
+        writeStarSystem(json_, *system, disclosure_);
     else
         writeUnusualObject(json_, *cell.unusualObject());
     json_.endObject();

@@ -7,12 +7,19 @@
 
 namespace orvandel::reader {
 
+// How much of a cell the export tells. The players' copy keeps what a crew
+// sees from orbit (stars, orbits, the worlds' physical data, air, climate
+// and starport class) and leaves the rest out of the text altogether: life,
+// natives, government, installations, production, terrain, water, resources
+// and system phenomena.
+enum class Disclosure : unsigned char { Everything, PlayersCopy };
+
 // Writes a report as JSON Lines (docs/json-format.md): one object per run
 // header, then one per occupied cell, each on its own line, as the reader
 // hands them over.
 class JsonExport final : public ReportConsumer {
 public:
-    explicit JsonExport(std::ostream& out);
+    explicit JsonExport(std::ostream& out, Disclosure disclosure = Disclosure::Everything);
 
     void runBegins(const RunHeader& header) override;
     void cellRead(const Cell& cell) override;
@@ -24,6 +31,7 @@ private:
 
     std::ostream& out_;
     JsonWriter json_; // objects not yet handed to the stream
+    Disclosure disclosure_;
     int run_ = 0;
 };
 

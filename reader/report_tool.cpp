@@ -1,11 +1,14 @@
 #include "reader/report_tool.h"
 
 #include "core/version.h"
+#include "reader/atlas_page.h"
+#include "reader/atlas_selection.h"
 #include "reader/json_export.h"
 #include "reader/output_file.h"
 #include "reader/report_reader.h"
 #include "reader/sector_map.h"
 #include "reader/sector_summary.h"
+#include "reader/world_table.h"
 
 #include <cerrno>
 #include <charconv>
@@ -21,15 +24,22 @@ namespace {
     constexpr const char* toolName = "orvandel-report: ";
     constexpr const char* standardStream = "-";
 
-    enum class Command { Json, Map, Summary };
+    enum class Command { Json, Map, Summary, Atlas, Worlds };
 
     struct ToolOptions {
         Command command = Command::Json;
         std::string reportPath;
         std::string outputPath = standardStream;
-        int run = 1;
+        RunChoice run;
         bool runGiven = false;
+        bool playersCopy = false;
+        std::optional<Box> box;
     };
+
+    // Exit statuses.
+    constexpr int done = 0;
+    constexpr int failed = 1;
+    constexpr int badArguments = 2;
 
     struct BadArguments {
         std::string message;
@@ -43,6 +53,10 @@ namespace {
             return Command::Map;
         if (name == "summary")
             return Command::Summary;
+        if (name == "atlas")
+            return Command::Atlas;
+        if (name == "worlds")
+            return Command::Worlds;
         return std::nullopt;
     }
 
@@ -62,10 +76,23 @@ namespace {
                 if (!hasValue)
                     return BadArguments { "--run needs a run number" };
                 const std::string& text = arguments[++i];
-                const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), options.run);
-                if (error != std::errc() || end != text.data() + text.size() || options.run < 1)
-                    return BadArguments { "--run needs a run number from 1 up, not \"" + text + "\"" };
+                const auto run = parseRunChoice(text);
+                const bool lastAllowed = options.command != Command::Map;
+                if (!run || (run->last && !lastAllowed))
+                    return BadArguments { std::string("--run needs a run number from 1 up") + (lastAllowed ? " or \"last\"" : "")
+                                          + ", not \"" + text + "\"" };
+                options.run = *run;
                 options.runGiven = true;
+            } else if (argument == "--box") {
+                if (!hasValue)
+                    return BadArguments { "--box needs the cells to take, X1-X2,Y1-Y2,Z1-Z2" };
+                const std::string& text = arguments[++i];
+                options.box = parseBox(text);
+                if (!options.box)
+                    return BadArguments { "--box needs the cells to take as X1-X2,Y1-Y2,Z1-Z2 (1 to 100, low to high), not \""
+                                          + text + "\"" };
+            } else if (argument == "--players") {
+                options.playersCopy = true;
             } else if (argument.size() > 1 && argument[0] == '-') {
                 return BadArguments { "unknown option " + argument };
             } else if (!reportGiven) {
@@ -77,8 +104,14 @@ namespace {
         }
         if (!reportGiven)
             return BadArguments { "no report given" };
-        if (options.runGiven && options.command != Command::Map)
-            return BadArguments { "--run belongs to the map command" };
+        const bool oneRun = options.command == Command::Map || options.command == Command::Atlas
+            || options.command == Command::Worlds;
+        if (options.runGiven && !oneRun)
+            return BadArguments { "--run belongs to the map, atlas and worlds commands" };
+        if (options.box && options.command != Command::Atlas && options.command != Command::Worlds)
+            return BadArguments { "--box belongs to the atlas and worlds commands" };
+        if (options.playersCopy && options.command != Command::Atlas)
+            return BadArguments { "--players belongs to the atlas command" };
         return std::nullopt;
     }
 
@@ -102,32 +135,98 @@ namespace {
         return true;
     }
 
-    // Reads the report and writes what the command makes of it to `out`.
-    bool produce(const ToolOptions& options, std::ostream& out, std::ostream& err)
+    // The message when the report has no run of the number asked for.
+    void complainOfMissingRun(RunChoice run, int runsRead, std::ostream& err)
+    {
+        if (run.last)
+            err << toolName << "the report holds no run\n";
+        else
+            err << toolName << "the report holds no run " << run.number << " (it holds " << runsRead << ")\n";
+    }
+
+    // Reads the report through the selection of the chosen run and box; the
+    // exit status when that fails, with the message written.
+    std::optional<int> readChosenRun(const ToolOptions& options, RunSelection& selection, std::ostream& err)
+    {
+        if (!readInto(options.reportPath, selection, err))
+            return failed;
+        if (!selection.runFound()) {
+            complainOfMissingRun(options.run, selection.runsRead(), err);
+            return failed;
+        }
+        if (!selection.boxMeetsSector()) {
+            const Coordinates& extent = selection.extent();
+            err << toolName << "the box " << boxText(*options.box) << " lies outside the sector, whose cells reach "
+                << extent.x << ',' << extent.y << ',' << extent.z << '\n';
+            return badArguments;
+        }
+        return std::nullopt;
+    }
+
+    std::string fileName(const std::string& path)
+    {
+        if (path == standardStream)
+            return "standard input";
+        const std::size_t slash = path.find_last_of('/');
+        return slash == std::string::npos ? path : path.substr(slash + 1);
+    }
+
+    int produceAtlas(const ToolOptions& options, std::ostream& out, std::ostream& err)
+    {
+        SectorAtlas atlas({ options.playersCopy ? Disclosure::PlayersCopy : Disclosure::Everything,
+            fileName(options.reportPath), options.box });
+        RunSelection selection(options.run, options.box, atlas);
+        if (const auto status = readChosenRun(options, selection, err))
+            return *status;
+        if (!atlas.fitsOnePage()) {
+            err << toolName << "the sector holds " << atlas.cellCount() << " systems, more than the "
+                << SectorAtlas::mostCells << " one atlas shows well; take part of it with --box X1-X2,Y1-Y2,Z1-Z2\n";
+            return badArguments;
+        }
+        atlas.writePage(out, selection.extent());
+        return done;
+    }
+
+    int produceWorldTable(const ToolOptions& options, std::ostream& out, std::ostream& err)
+    {
+        WorldTable table;
+        RunSelection selection(options.run, options.box, table);
+        if (const auto status = readChosenRun(options, selection, err))
+            return *status;
+        table.writeCsv(out);
+        return done;
+    }
+
+    // Reads the report and writes what the command makes of it to `out`;
+    // returns the exit status.
+    int produce(const ToolOptions& options, std::ostream& out, std::ostream& err)
     {
         switch (options.command) {
         case Command::Json: {
             JsonExport json(out);
-            return readInto(options.reportPath, json, err);
+            return readInto(options.reportPath, json, err) ? done : failed;
         }
         case Command::Summary: {
             SectorSummary summary(out);
-            return readInto(options.reportPath, summary, err);
+            return readInto(options.reportPath, summary, err) ? done : failed;
         }
         case Command::Map: {
-            SectorMap map(options.run);
+            SectorMap map(options.run.number);
             if (!readInto(options.reportPath, map, err))
-                return false;
+                return failed;
             if (!map.runFound()) {
-                err << toolName << "the report holds no run " << options.run << " (it holds " << map.runsRead()
-                    << ")\n";
-                return false;
+                complainOfMissingRun(options.run, map.runsRead(), err);
+                return failed;
             }
             map.writeSvg(out);
-            return true;
+            return done;
         }
+        case Command::Atlas:
+            return produceAtlas(options, out, err);
+        case Command::Worlds:
+            return produceWorldTable(options, out, err);
         }
-        return false;
+        return failed;
     }
 
 } // namespace
@@ -140,14 +239,22 @@ std::string reportToolUsage()
            "  json REPORT [-o FILE]               JSON Lines: one object per run, then one per occupied cell\n"
            "  map REPORT [-o FILE.svg] [--run N]  SVG map of one run's sector seen from above (run 1 by default)\n"
            "  summary REPORT [-o FILE]            a table per run: cells, systems, stars, planets, worlds, life\n"
+           "  atlas REPORT [-o FILE.html] [--run N|last] [--players] [--box X1-X2,Y1-Y2,Z1-Z2]\n"
+           "                                      one HTML page to browse, search and print a run's sector\n"
+           "  worlds REPORT [-o FILE.csv] [--run N|last] [--box X1-X2,Y1-Y2,Z1-Z2]\n"
+           "                                      CSV table of a run's worlds, one row per world\n"
            "\n"
            "  -o, --output FILE   write to FILE (replaced only when everything is written); \"-\" is standard output\n"
-           "      --run N         the run to draw, counted from 1\n"
+           "      --run N|last    the run to draw, counted from 1 (atlas and worlds: or the last)\n"
+           "      --box X1-X2,Y1-Y2,Z1-Z2\n"
+           "                      only the cells in this block (atlas, worlds)\n"
+           "      --players       the players' copy: stars, orbits, worlds' physical data, air,\n"
+           "                      climate and starport; no life, natives or other secrets\n"
            "  -h, --help          this text\n"
            "      --version       the version\n"
            "\n"
            "Exit status: 0 done; 1 the report cannot be read or is not understood, or the output cannot be\n"
-           "written; 2 bad arguments.\n";
+           "written; 2 bad arguments (also a box outside the sector, or a sector too large for one atlas).\n";
 }
 
 int runReportTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
@@ -175,21 +282,21 @@ int runReportTool(const std::vector<std::string>& arguments, std::ostream& out, 
     }
 
     if (options.outputPath == standardStream) {
-        const bool done = produce(options, out, err);
+        const int status = produce(options, out, err);
         out.flush();
-        if (done && !out) {
+        if (status == done && !out) {
             err << toolName << "cannot write to standard output\n";
-            return 1;
+            return failed;
         }
-        return done ? 0 : 1;
+        return status;
     }
     OutputFile output;
     if (!output.open(options.outputPath)) {
         err << toolName << "cannot write \"" << options.outputPath << "\": " << output.errorText() << '\n';
         return 1;
     }
-    if (!produce(options, output.stream(), err))
-        return 1;
+    if (const int status = produce(options, output.stream(), err); status != done)
+        return status;
     if (!output.commit()) {
         err << toolName << "cannot write \"" << options.outputPath << "\": " << output.errorText() << '\n';
         return 1;

@@ -7,10 +7,13 @@
 namespace orvandel::reader {
 
 // orvandel-report: reads a report and writes it as JSON Lines, as an SVG map
-// of one run, or as a summary table. `arguments` come without the program's
-// name; output without -o goes to `out`, messages to `err`. Returns the exit
+// of one run, as a summary table, as a sector atlas (one HTML page) of one
+// run, or as a CSV table of one run's worlds. `arguments` come without the
+// program's name; output without -o goes to `out`, messages to `err`.
+// Returns the exit
 // status: 0 done; 1 the report cannot be read or is not understood, or the
-// output cannot be written; 2 bad arguments.
+// output cannot be written; 2 bad arguments, a box outside the sector, or a
+// sector too large for one atlas.
 int runReportTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 
 std::string reportToolUsage();

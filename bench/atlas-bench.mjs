@@ -1,0 +1,73 @@
+// Measures the sector atlas in headless Chromium: for galactic-cluster
+// sectors of growing size, the report's and the atlas's sizes, the time from
+// opening the file to an interactive map, and the time a filter change takes
+// to redraw the table and the map. Run from the repository after a release
+// build and `npm ci`:  node bench/atlas-bench.mjs [EDGExEDGExHEIGHT ...]
+import { spawnSync } from "node:child_process";
+import { mkdtempSync, rmSync, statSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { pathToFileURL } from "node:url";
+import puppeteer from "puppeteer-core";
+
+const reportTool = process.env.ORVANDEL_REPORT || "build/reader/orvandel-report";
+const generator = process.env.ORVANDEL_CLI || "build/cli/orvandel-cli";
+const sizes = process.argv.slice(2).length ? process.argv.slice(2) : ["30x30x10", "40x40x10", "50x50x10", "60x60x10"];
+const folder = mkdtempSync(path.join(tmpdir(), "orvandel-atlas-bench-"));
+const profile = mkdtempSync(path.join(tmpdir(), "orvandel-atlas-bench-chromium-"));
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+function run(program, args) {
+  const result = spawnSync(program, args, { encoding: "utf8", maxBuffer: 1 << 30 });
+  if (result.status !== 0) throw new Error(`${program} ${args.join(" ")}: ${result.stderr}`);
+  return result.stdout;
+}
+
+const browser = await puppeteer.launch({
+  executablePath: process.env.ORVANDEL_CHROMIUM || "/usr/bin/chromium", headless: true, pipe: true, userDataDir: profile,
+  args: ["--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking",
+    "--disable-component-update", "--disable-sync"],
+});
+console.log("| sector | cells | report MB | atlas MB | atlas/report | open to map ms | filter redraw ms |");
+console.log("|---|---:|---:|---:|---:|---:|---:|");
+try {
+  for (const size of sizes) {
+    const [x, y, z] = size.split("x");
+    const reportFile = path.join(folder, `${size}.txt`);
+    const atlasFile = path.join(folder, `${size}.html`);
+    run(generator, ["-x", x, "-y", y, "-z", z, "-r", "cluster", "-s", "1", "-o", reportFile]);
+    const cells = run("grep", ["-c", "^Coordinates:", reportFile]).trim();
+    const made = spawnSync(reportTool, ["atlas", reportFile, "-o", atlasFile], { encoding: "utf8" });
+    if (made.status !== 0) {
+      console.log(`| ${size} | ${cells} | — | refused: ${made.stderr.trim()} | | | |`);
+      continue;
+    }
+    const opens = [];
+    const filters = [];
+    for (let attempt = 0; attempt < 5; ++attempt) {
+      const page = await browser.newPage();
+      await page.setViewport({ width: 1400, height: 1000 });
+      await page.goto(pathToFileURL(atlasFile).href);
+      await page.waitForSelector("body[data-ready=yes]");
+      opens.push(await page.evaluate(() => performance.getEntriesByName("atlas-ready")[0].startTime));
+      // A filter on, then off: the table and the map redrawn, layout included.
+      for (const checked of [true, false, true, false])
+        filters.push(await page.evaluate((checked) => {
+          const start = performance.now();
+          const box = document.getElementById("filter-breathable");
+          box.checked = checked;
+          box.dispatchEvent(new Event("input", { bubbles: true }));
+          void document.body.offsetHeight;
+          return performance.now() - start;
+        }, checked));
+      await page.close();
+    }
+    const megabytes = (file) => statSync(file).size / 1e6;
+    console.log(`| ${size} cluster | ${cells} | ${megabytes(reportFile).toFixed(1)} | ${megabytes(atlasFile).toFixed(1)} | ` +
+      `${(megabytes(atlasFile) / megabytes(reportFile)).toFixed(2)} | ${median(opens).toFixed(0)} | ${median(filters).toFixed(0)} |`);
+  }
+} finally {
+  await browser.close();
+  rmSync(folder, { recursive: true, force: true });
+  rmSync(profile, { recursive: true, force: true });
+}

@@ -1,0 +1,282 @@
+// The system cards: everything the report says of a cell, grouped, and the
+// cells nearby.
+const nearbyParsecs = 5;
+
+function facts(pairs) {
+  const list = element("dl");
+  for (const [label, value, field] of pairs) {
+    if (value === undefined || value === null || value === "") continue;
+    list.append(element("dt", { text: label }), element("dd", { text: value, "data-field": field }));
+  }
+  return list;
+}
+
+function moonsText(moons) {
+  const parts = Object.entries(moons).filter(([, count]) => count > 0)
+    .map(([kind, count]) => `${count} ${word("moons", kind)}`);
+  return parts.length ? parts.join(", ") : "none";
+}
+
+// The report writes the slowest days in Earth days, the rest in hours; a
+// day of five Earth days may be written either way, so long days show both.
+const longDayHours = 120;
+function dayText(hours) {
+  return hours >= longDayHours ? `${Number((hours / 24).toFixed(2))} Earth days (${grouped(hours, 0)} hours)`
+    : `${grouped(hours, 0)} hours`;
+}
+
+function gasesText(gases) {
+  return gases.map((gas) => word("gas", gas.gas) + (gas.percent !== undefined ? `; ${gas.percent}%` : "")).join(", ");
+}
+
+function raceSection(race, number, count) {
+  const section = element("div", { class: "race" });
+  section.append(element("h6", { text: count > 1 ? `Native Intelligence #${number}` : "Native Intelligence" }));
+  section.append(facts([
+    ["Body plan", race.bodyPlan && word("bodyPlan", race.bodyPlan), "bodyPlan"],
+    ["Physical oddities", race.physicalOddities.map((odd) => word("physicalOddity", odd)).join("; "), "physicalOddities"],
+    ["Psychological oddities", race.psychologicalOddities.map((odd) => word("psychologicalOddity", odd)).join("; "),
+      "psychologicalOddities"],
+    ["Natural environment", race.naturalEnvironment && word("naturalEnvironment", race.naturalEnvironment),
+      "naturalEnvironment"],
+    ["Preferred terrain", race.preferredTerrain && word("terrain", race.preferredTerrain), "preferredTerrain"],
+  ]));
+  return section;
+}
+
+function techLevelText(natives) {
+  const note = natives.techLevelNote;
+  return word("techLevelOpening", note).trim() + (word("techLevelOpening", note) ? " " : "") + natives.techLevel +
+    word("techLevelEnding", note) + (natives.techField ? word("techField", natives.techField) : "");
+}
+
+function governmentText(natives) {
+  let text = word("government", natives.government);
+  if (natives.majorGovernments !== undefined) text += `. ${natives.majorGovernments} major governments`;
+  if (natives.governmentType) text += `. ${word("governmentType", natives.governmentType)}`;
+  return text;
+}
+
+// An installation as the report lists it: its kind (a second or third of
+// a kind named so), the kind of espionage, the population rating, secrecy.
+function installationText(installation, ordinal) {
+  const kinds = ["installation", "secondInstallation", "thirdInstallation"];
+  const kind = kinds.find((name, index) => index === ordinal - 1 && words[name] && Object.hasOwn(words[name], installation.kind))
+    || "installation";
+  let text = `${word(kind, installation.kind)}.`;
+  if (installation.espionage) text += ` ${word("espionage", installation.espionage)}.`;
+  if (installation.populationRating !== undefined) text += ` Population Rating: ${installation.populationRating}`;
+  if (installation.secret !== undefined) text += ` ${word("secret", String(installation.secret))}`;
+  if (installation.covert !== undefined) text += ` ${word("covert", String(installation.covert))}`;
+  return text;
+}
+
+function worldSection(world, heading) {
+  const section = element("div", { class: "world" });
+  section.append(element("h5", { text: heading }));
+  section.append(element("h6", { text: "Physical data" }), facts([
+    ["Diameter", `${grouped(world.diameterMiles, 0)} miles`, "diameterMiles"],
+    ["Density", grouped(world.density, 1), "density"],
+    ["Gravity", `${grouped(world.gravity, 2)} Gs`, "gravity"],
+    ["Axial tilt", `${grouped(world.axialTilt, 0)} degrees`, "axialTilt"],
+    ["Moons", moonsText(world.moons), "moons"],
+    ["Length of day", dayText(world.dayHours), "dayHours"],
+    ["Length of year", `${grouped(world.yearLength, 2)} Earth years (${grouped(world.localDays, 2)} local days)`,
+      "yearLength"],
+  ]));
+  const air = world.atmosphere;
+  section.append(element("h6", { text: "Atmosphere and climate" }), facts([
+    ["Pressure", word("pressure", air.pressure), "pressure"],
+    ["Composition", air.composition && word("composition", air.composition), "composition"],
+    ["Gases", air.gases && gasesText(air.gases), "gases"],
+    ["Climate", world.climate && word("climate", world.climate), "climate"],
+  ]));
+  if (world.biosphere)
+    section.append(element("h6", { text: "Life" }), facts([
+      ["Biosphere", `${word("biosphere", world.biosphere)} (level ${world.biosphereLevel})`, "biosphere"],
+    ]));
+  const natives = world.natives;
+  if (natives && natives.races) {
+    section.append(element("h6", { text: "Natives" }));
+    if (natives.races.length > 1) section.append(element("p", { text: word("note", "symbiosis") }));
+    natives.races.forEach((race, index) => section.append(raceSection(race, index + 1, natives.races.length)));
+    section.append(facts([
+      ["Population rating", String(natives.populationRating), "populationRating"],
+      ["Tech level", techLevelText(natives), "techLevel"],
+      ["Government", governmentText(natives), "government"],
+      ["Special conditions", natives.specialConditions.map((c) => word("specialCondition", c)).join("; "),
+        "specialConditions"],
+      ["Control rating", String(natives.controlRating), "controlRating"],
+    ]));
+  }
+  if (natives) {
+    section.append(element("h6", { text: "Facilities" }));
+    const production = natives.production &&
+      (natives.production.length
+        ? natives.production.map((p) => word("production", p.type) + (p.count > 1 ? ` x${p.count}` : "")).join(", ")
+        : "None");
+    section.append(facts([
+      ["Starport", `Class ${word("starportClass", natives.starportClass)}`, "starportClass"],
+      ["Production", production, "production"],
+    ]));
+    if (natives.installations && natives.installations.length) {
+      const list = element("ul", { class: "installations" });
+      const seen = new Map();
+      for (const installation of natives.installations) {
+        seen.set(installation.kind, (seen.get(installation.kind) || 0) + 1);
+        list.append(element("li", { text: installationText(installation, seen.get(installation.kind)) }));
+      }
+      section.append(element("p", { text: "Installations:" }), list);
+    }
+  }
+  if (world.terrain || world.surfaceWaterPercent !== undefined)
+    section.append(element("h6", { text: "Terrain and water" }), facts([
+      ["Primary terrain", world.terrain && word("terrain", world.terrain), "terrain"],
+      ["Surface water", world.surfaceWaterPercent !== undefined ? `${world.surfaceWaterPercent}%` : undefined,
+        "surfaceWaterPercent"],
+      ["Humidity", world.humidityPercent === undefined ? undefined
+        : `${world.humidityPercent}%` + (world.humidityPercent === 100 ? ` ${word("note", "rain")}` : ""), "humidityPercent"],
+    ]));
+  if (world.resources)
+    section.append(element("h6", { text: "Resources" }), facts(Object.entries(world.resources)
+      .map(([resource, abundance]) => [word("resource", resource), word("abundance", abundance), resource])));
+  return section;
+}
+
+function orbitSection(orbit) {
+  const section = element("div", { class: "orbit" });
+  let type = word("bodyType", orbit.type);
+  if (orbit.type === "gasGiant" && orbit.size) type += `. ${word("giantSize", orbit.size)}`;
+  const name = orbit.planetNumber ? `Planet #${orbit.planetNumber}` : word("bodyType", "asteroidBelt");
+  section.append(element("h5", { text: `${name}: ${type}, ${grouped(orbit.distanceAu, 1)} AU` }));
+  if (orbit.moons)
+    section.append(facts([
+      ["Special features", (orbit.specialFeatures || []).map((f) => word("specialFeature", f)).join(" "), "specialFeatures"],
+      ["Moons", moonsText(orbit.moons), "moons"],
+    ]));
+  if (orbit.world) section.append(worldSection(orbit.world, "World"));
+  if (orbit.habitableMoon) section.append(worldSection(orbit.habitableMoon, word("bodyType", "habitableMoon")));
+  return section;
+}
+
+function starSection(star, count) {
+  const section = element("section", { class: "star" });
+  const classes = `${word("luminosityClass", star.luminosityClass)}. ${word("spectralClass", star.spectralClass)}`;
+  const name = count > 1 ? `Star #${star.number}` : "Star";
+  section.append(element("h4", { text: `${name}: ${star.whiteDwarf ? `${word("whiteDwarf", "true")}: ` : ""}${classes}` }));
+  section.append(facts([
+    ["Stellar mass", `${star.stellarMass} solar masses`, "stellarMass"],
+    ["Oort cloud", word("oortCloud", star.oortCloud), "oortCloud"],
+    ["Orbits", star.orbits.length ? undefined : "none", "orbits"],
+  ]));
+  for (const orbit of star.orbits) section.append(orbitSection(orbit));
+  return section;
+}
+
+function objectSection(object) {
+  const section = element("section", { class: "object" });
+  section.append(element("h4", { text: word("unusualObject", object.kind) }));
+  section.append(facts([
+    ["Kind", object.veryUnusual ? "Very unusual stellar object" : "Unusual stellar object", "veryUnusual"],
+    ["Bursts", object.monthsBetweenBursts !== undefined ? `${object.monthsBetweenBursts} months between bursts` : undefined,
+      "monthsBetweenBursts"],
+    ["Diameter", object.diameterParsecs !== undefined ? `${object.diameterParsecs} parsecs` : undefined, "diameterParsecs"],
+    ["Number of protostars", object.protostars, "protostars"],
+  ]));
+  return section;
+}
+
+function describeCell(cell) {
+  if (cell.unusualObject) return word("unusualObject", cell.unusualObject.kind);
+  const stars = cell.starSystem.stars;
+  const primary = stars[0];
+  return `${primary.spectralClass} ${primary.luminosityClass}${primary.whiteDwarf ? " white dwarf" : ""}` +
+    (stars.length > 1 ? ` and ${stars.length - 1} more star${stars.length > 2 ? "s" : ""}` : "");
+}
+
+// The other occupied cells within five parsecs in three dimensions,
+// nearest first.
+function nearbyOf(cell) {
+  const near = [];
+  for (const other of cells) {
+    if (other === cell) continue;
+    const distance = Math.hypot(other.x - cell.x, other.y - cell.y, other.z - cell.z);
+    if (distance <= nearbyParsecs) near.push({ other, distance });
+  }
+  near.sort((a, b) => a.distance - b.distance || a.other.x - b.other.x || a.other.y - b.other.y || a.other.z - b.other.z);
+  return near;
+}
+
+function nearbySection(cell) {
+  const section = element("section", { class: "nearby-section" });
+  section.append(element("h4", { text: `Nearby (within ${nearbyParsecs} parsecs)` }));
+  const near = nearbyOf(cell);
+  if (!near.length) {
+    section.append(element("p", { text: "Nothing within reach." }));
+    return section;
+  }
+  const list = element("ol", { class: "nearby" });
+  for (const { other, distance } of near) {
+    const link = element("a", { href: `#${cellKey(other)}`, "data-nearby": cellKey(other), text: cellKey(other) });
+    list.append(element("li", {}, link, ` ${distance.toFixed(1)} pc, ${describeCell(other)}`));
+  }
+  section.append(list);
+  return section;
+}
+
+const ticked = new Set();
+
+function updateTicks(key) {
+  document.body.classList.toggle("some-ticked", ticked.size > 0);
+  for (const card of document.querySelectorAll(`.card[data-cell="${key}"]`)) {
+    card.classList.toggle("ticked", ticked.has(key));
+    const box = card.querySelector(".print-choice input");
+    if (box) box.checked = ticked.has(key);
+  }
+}
+
+function card(cell) {
+  const key = cellKey(cell);
+  const node = element("article", { class: ticked.has(key) ? "card ticked" : "card", "data-cell": key });
+  const tick = element("input", { type: "checkbox" });
+  tick.checked = ticked.has(key);
+  tick.addEventListener("change", () => {
+    if (tick.checked) ticked.add(key);
+    else ticked.delete(key);
+    updateTicks(key);
+  });
+  node.append(element("label", { class: "print-choice" }, tick, " print this card"));
+  node.append(element("h3", { text: `${cell.starSystem ? "Star system" : "Unusual object"} at ${key}` }));
+  if (cell.unusualObject) node.append(objectSection(cell.unusualObject));
+  else {
+    const stars = cell.starSystem.stars;
+    for (const star of stars) node.append(starSection(star, stars.length));
+    const phenomenon = cell.starSystem.phenomenon;
+    if (phenomenon)
+      node.append(element("h4", { text: "Unusual system phenomena" }), element("p", {
+        "data-field": "phenomenon",
+        text: phenomenon.kind ? word("phenomenon", phenomenon.kind)
+          : "A science-fantasy phenomenon, left out by the run's settings.",
+      }));
+  }
+  node.append(nearbySection(cell));
+  return node;
+}
+
+let chosenMark = null;
+
+function openCard(key) {
+  const cell = cellsByKey.get(key);
+  const place = document.getElementById("card");
+  if (!cell) {
+    place.replaceChildren(element("p", { class: "hint", text: key ? `No system at ${key}.` : "Click a system on the map or a world in the table to open its card." }));
+    return;
+  }
+  place.replaceChildren(card(cell));
+  place.scrollTop = 0;
+  if (chosenMark) chosenMark.classList.remove("chosen");
+  chosenMark = marksByKey.get(key);
+  chosenMark.classList.add("chosen");
+}
+
+const openFromAddress = () => openCard(decodeURIComponent(location.hash.slice(1)));

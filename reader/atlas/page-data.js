@@ -1,0 +1,62 @@
+"use strict";
+// The sector atlas's script, in parts that run one after another in one
+// script element and share its names: the data and small helpers (here),
+// the map, the system cards, printing, the world search, and the start.
+// Every text from the report goes in with textContent, never as markup.
+const data = JSON.parse(document.getElementById("atlas-data").textContent);
+const words = data.words;
+const svgNs = "http://www.w3.org/2000/svg";
+
+// ---- Small helpers ------------------------------------------------------
+
+// The report's word for a value of a kind; the value's name if it has none.
+const word = (kind, name) => {
+  const texts = words[kind];
+  return texts && Object.hasOwn(texts, name) ? texts[name] : String(name);
+};
+
+function element(tag, attributes, ...children) {
+  const node = document.createElement(tag);
+  for (const [name, value] of Object.entries(attributes || {})) {
+    if (value === undefined || value === null || value === false) continue;
+    if (name === "text") node.textContent = value;
+    else node.setAttribute(name, value === true ? "" : value);
+  }
+  for (const child of children) if (child) node.append(child);
+  return node;
+}
+
+function svgElement(tag, attributes) {
+  const node = document.createElementNS(svgNs, tag);
+  for (const [name, value] of Object.entries(attributes)) node.setAttribute(name, value);
+  return node;
+}
+
+// Numbers as the report writes them: thousands grouped, fixed decimals.
+const grouped = (value, decimals) =>
+  Number(value).toLocaleString("en-US", { minimumFractionDigits: decimals, maximumFractionDigits: decimals });
+
+const cellKey = (cell) => `${cell.x},${cell.y},${cell.z}`;
+
+// ---- The cells and their worlds -----------------------------------------
+
+const cells = data.cells;
+const cellsByKey = new Map(cells.map((cell) => [cellKey(cell), cell]));
+
+function* worldsOf(cell) {
+  if (!cell.starSystem) return;
+  for (const star of cell.starSystem.stars)
+    for (const orbit of star.orbits) {
+      if (orbit.world) yield { star, orbit, world: orbit.world, moon: false };
+      if (orbit.habitableMoon) yield { star, orbit, world: orbit.habitableMoon, moon: true };
+    }
+}
+
+const hasNatives = (world) => Boolean(world.natives && world.natives.races);
+const systemHasNatives = (cell) => [...worldsOf(cell)].some(({ world }) => hasNatives(world));
+
+// Starport classes from none to full facilities.
+const starportRanks = ["0", "I", "II", "III", "IV", "V"];
+const pressureRanks = ["none", "trace", "veryThin", "thin", "standard", "dense", "veryDense", "superdense"];
+// Air people can breathe unaided: oxygen-nitrogen, neither too thin nor too dense.
+const breathablePressures = new Set(["thin", "standard", "dense"]);

@@ -1,0 +1,18 @@
+// The page's start: its title, the map, the search and the card that the
+// address names.
+
+const title = `Sector atlas: ${data.report}, run ${data.run}` + (data.playersCopy ? " (players' copy)" : "");
+document.title = title;
+document.getElementById("title").textContent = title;
+document.getElementById("subtitle").textContent = `Generated on ${data.generatedOn}` +
+  (data.boxLow ? `; cells ${data.boxLow[0]}-${data.boxHigh[0]}, ${data.boxLow[1]}-${data.boxHigh[1]}, ` +
+    `${data.boxLow[2]}-${data.boxHigh[2]} only` : "");
+document.getElementById("players-note").hidden = !data.playersCopy;
+document.body.classList.toggle("players", data.playersCopy);
+drawMap();
+setUpSearch();
+window.addEventListener("hashchange", openFromAddress);
+openFromAddress();
+document.body.dataset.ready = "yes";
+performance.mark("atlas-ready");
+requestIdle(printMore);

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "reader/atlas_selection.h"
+#include "reader/json_export.h"
+#include "reader/report_model.h"
+
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <string>
+
+namespace orvandel::reader {
+
+struct AtlasSettings {
+    Disclosure disclosure = Disclosure::Everything;
+    std::string reportName; // shown in the page's title
+    std::optional<Box> box;
+};
+
+// A sector atlas: one self-contained HTML page for one run of a report, with
+// the map, a card per occupied cell, the world search and the print layout.
+// The page's HTML, style sheet and script are built into the program; the
+// run's cells go into it as the JSON export's cell objects, together with
+// the report's words for every kind they name. It keeps the run's cells as
+// JSON while the report is read and, past `mostCells`, only counts them.
+class SectorAtlas final : public ReportConsumer {
+public:
+    // The most cells an atlas holds. The page stays quick up to here (see
+    // bench/README.md); a larger sector is shown in parts chosen by a box.
+    static constexpr long mostCells = 3000;
+
+    explicit SectorAtlas(AtlasSettings settings);
+
+    void runBegins(const RunHeader& header) override;
+    void cellRead(const Cell& cell) override;
+    void runEnds(const RunEnd& end) override;
+
+    long cellCount() const { return cellCount_; }
+    bool fitsOnePage() const { return cellCount_ <= mostCells; }
+
+    // The page; `extent` is how far the run's occupied cells reach.
+    void writePage(std::ostream& out, const Coordinates& extent) const;
+
+private:
+    AtlasSettings settings_;
+    RunHeader header_;
+    std::ostringstream cells_; // JSON Lines, one cell object per line
+    std::unique_ptr<JsonExport> export_;
+    long cellCount_ = 0;
+};
+
+// JSON made safe to stand inside an HTML script element: '<', '>' and '&'
+// (which JSON has only inside strings) are written as \u escapes, so no
+// text can close the element or open a comment.
+std::string scriptSafeJson(std::string_view json);
+
+} // namespace orvandel::reader

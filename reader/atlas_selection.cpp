@@ -1,0 +1,100 @@
+#include "reader/atlas_selection.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace orvandel::reader {
+
+namespace {
+
+    // Reads "A-B" at the start of `text` into a range of 1..100 and moves
+    // past it.
+    bool readRange(std::string_view& text, int& low, int& high)
+    {
+        const char* end = text.data() + text.size();
+        auto [afterLow, lowError] = std::from_chars(text.data(), end, low);
+        if (lowError != std::errc() || afterLow == end || *afterLow != '-')
+            return false;
+        auto [afterHigh, highError] = std::from_chars(afterLow + 1, end, high);
+        if (highError != std::errc())
+            return false;
+        text.remove_prefix(static_cast<std::size_t>(afterHigh - text.data()));
+        return low >= minSectorExtent && low <= high && high <= maxSectorExtent;
+    }
+
+} // namespace
+
+std::optional<Box> parseBox(std::string_view text)
+{
+    Box box;
+    const auto separator = [&text] {
+        if (text.empty() || text.front() != ',')
+            return false;
+        text.remove_prefix(1);
+        return true;
+    };
+    if (readRange(text, box.low.x, box.high.x) && separator() && readRange(text, box.low.y, box.high.y) && separator()
+        && readRange(text, box.low.z, box.high.z) && text.empty())
+        return box;
+    return std::nullopt;
+}
+
+std::string boxText(const Box& box)
+{
+    const auto range = [](int low, int high) { return std::to_string(low) + '-' + std::to_string(high); };
+    return range(box.low.x, box.high.x) + ',' + range(box.low.y, box.high.y) + ',' + range(box.low.z, box.high.z);
+}
+
+std::optional<RunChoice> parseRunChoice(std::string_view text)
+{
+    if (text == "last")
+        return RunChoice { 0, true };
+    RunChoice choice;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), choice.number);
+    if (error != std::errc() || end != text.data() + text.size() || choice.number < 1)
+        return std::nullopt;
+    return choice;
+}
+
+RunSelection::RunSelection(RunChoice choice, std::optional<Box> box, ReportConsumer& chosen)
+    : choice_(choice)
+    , box_(box)
+    , chosen_(chosen)
+{
+}
+
+void RunSelection::runBegins(const RunHeader& header)
+{
+    ++runsRead_;
+    inChosenRun_ = choice_.last || header.number == choice_.number;
+    if (!inChosenRun_)
+        return;
+    found_ = true;
+    extent_ = {};
+    chosen_.runBegins(header);
+}
+
+void RunSelection::cellRead(const Cell& cell)
+{
+    if (!inChosenRun_)
+        return;
+    extent_.x = std::max(extent_.x, cell.at.x);
+    extent_.y = std::max(extent_.y, cell.at.y);
+    extent_.z = std::max(extent_.z, cell.at.z);
+    if (!box_ || box_->holds(cell.at))
+        chosen_.cellRead(cell);
+}
+
+void RunSelection::runEnds(const RunEnd& end)
+{
+    if (inChosenRun_)
+        chosen_.runEnds(end);
+    inChosenRun_ = false;
+}
+
+bool RunSelection::boxMeetsSector() const
+{
+    return !box_ || (box_->low.x <= extent_.x && box_->low.y <= extent_.y && box_->low.z <= extent_.z);
+}
+
+} // namespace orvandel::reader

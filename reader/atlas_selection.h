@@ -1,0 +1,66 @@
+#pragma once
+
+#include "reader/report_model.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orvandel::reader {
+
+// A block of cells, X1-X2,Y1-Y2,Z1-Z2 with both ends included.
+struct Box {
+    Coordinates low;
+    Coordinates high;
+
+    bool holds(const Coordinates& at) const
+    {
+        return at.x >= low.x && at.x <= high.x && at.y >= low.y && at.y <= high.y && at.z >= low.z && at.z <= high.z;
+    }
+};
+
+// Reads "X1-X2,Y1-Y2,Z1-Z2" (whole numbers 1..100, each low end at most its
+// high end); none when the text is not such a box.
+std::optional<Box> parseBox(std::string_view text);
+std::string boxText(const Box& box);
+
+// The run a command reads: a number counted from 1, or the report's last.
+struct RunChoice {
+    int number = 1;
+    bool last = false;
+};
+
+// Reads "3" or "last"; none for anything else.
+std::optional<RunChoice> parseRunChoice(std::string_view text);
+
+// Hands the chosen run's cells inside the box (all of them without a box)
+// to `chosen`. For the last run every run is handed over, each beginning
+// with runBegins, so the consumer starts afresh on each and ends with the
+// last. It also notes how far the run's occupied cells reach.
+class RunSelection final : public ReportConsumer {
+public:
+    RunSelection(RunChoice choice, std::optional<Box> box, ReportConsumer& chosen);
+
+    void runBegins(const RunHeader& header) override;
+    void cellRead(const Cell& cell) override;
+    void runEnds(const RunEnd& end) override;
+
+    bool runFound() const { return found_; }
+    int runsRead() const { return runsRead_; }
+    // The largest coordinates occupied in the chosen run: the sector
+    // reaches that far at least.
+    const Coordinates& extent() const { return extent_; }
+    // False when the box lies wholly beyond the run's occupied cells.
+    bool boxMeetsSector() const;
+
+private:
+    RunChoice choice_;
+    std::optional<Box> box_;
+    ReportConsumer& chosen_;
+    bool inChosenRun_ = false;
+    bool found_ = false;
+    int runsRead_ = 0;
+    Coordinates extent_ {};
+};
+
+} // namespace orvandel::reader

@@ -1,0 +1,195 @@
+// What leaves the screen: the printed atlas, the players' copy, and a page
+// that no text of a report can turn into code.
+import assert from "node:assert/strict";
+import { existsSync, readFileSync, writeFileSync } from "node:fs";
+import path from "node:path";
+import test from "node:test";
+import {
+  cardText, cellKey, everyLineReport, exported, generate, launchBrowser, normalised, openAtlas, readText, report,
+  reportBlock, run, runReportTool, scratchFolder, statement,
+} from "./support.mjs";
+
+function pdfPages(file) {
+  const info = run("pdfinfo", [file]);
+  assert.equal(info.status, 0, info.stderr);
+  return Number(/^Pages:\s+(\d+)/m.exec(info.stdout)[1]);
+}
+
+test("print", async (t) => {
+  const folder = scratchFolder(t);
+  const browser = await launchBrowser(t);
+  // A small spiral-arm sector: some fifty cards, all printed in each check.
+  const sector = generate(folder, "spiral.txt", ["-x", "10", "-y", "10", "-z", "4", "-r", "spiral", "-f", "3", "-s", "2"]);
+  const atlas = path.join(folder, "spiral.html");
+  report(["atlas", sector, "-o", atlas]);
+  const { cells } = exported(sector);
+  const page = await openAtlas(browser, atlas);
+  await page.waitForSelector("body[data-print-ready=yes]");
+  let printed = 0;
+  const print = async () => {
+    const file = path.join(folder, `print-${++printed}.pdf`);
+    await page.pdf({ path: file, format: "A4", timeout: 120000 });
+    return pdfPages(file);
+  };
+  const tick = async (keys) => {
+    for (const key of keys) {
+      await page.evaluate((key) => { location.hash = key; }, key);
+      await page.waitForSelector(`#card .card[data-cell="${key}"]`);
+      await page.click("#card .print-choice input");
+    }
+  };
+  const untickAll = () => page.evaluate(() => {
+    for (const box of document.querySelectorAll("#card .print-choice input:checked")) box.click();
+  });
+
+  await t.test("the map fills the first page and every card follows", async () => {
+    const all = await print();
+    assert.ok(all > 2, `${all} pages for ${cells.length} cards`);
+    assert.equal(await page.$$eval("#print-cards .card", (cards) => cards.length), cells.length);
+  });
+
+  // Card heights in print, laid out as wide as an A4 page within its 12 mm
+  // margins, against the page's printable height.
+  const millimetres = (length) => (length / 25.4) * 96;
+  const pageHeight = millimetres(297 - 24);
+  const printedHeights = async () => {
+    const screen = page.viewport();
+    await page.setViewport({ width: Math.floor(millimetres(210 - 24)), height: Math.floor(pageHeight) });
+    await page.emulateMediaType("print");
+    const heights = await page.$$eval("#print-cards .card", (cards) =>
+      cards.map((card) => ({ key: card.dataset.cell, height: card.getBoundingClientRect().height })));
+    await page.emulateMediaType(null);
+    await page.setViewport(screen);
+    return heights;
+  };
+  const untick = async (keys) => {
+    for (const key of keys) {
+      await page.evaluate((key) => { location.hash = key; }, key);
+      await page.waitForSelector(`#card .card[data-cell="${key}"]`);
+      await untickAll();
+    }
+  };
+
+  await t.test("ticked cards alone are printed", async () => {
+    const shortest = (await printedHeights()).sort((a, b) => a.height - b.height).slice(0, 3);
+    assert.ok(shortest.reduce((sum, { height }) => sum + height, 0) < pageHeight * 0.9);
+    const keys = shortest.map(({ key }) => key);
+    await tick(keys.slice(0, 1));
+    assert.equal(await print(), 2);
+    await tick(keys.slice(1));
+    assert.equal(await print(), 2, "three short cards share the page after the map");
+    await untick(keys);
+    assert.ok(await print() > 2, "with no card ticked, all are printed again");
+  });
+
+  await t.test("a card that fits on a page is not split across two", async () => {
+    const heights = await printedHeights();
+    const fitting = heights.filter(({ height }) => height < pageHeight * 0.9).sort((a, b) => b.height - a.height);
+    const pair = fitting.length > 1 && fitting[0].height + fitting[1].height > pageHeight * 1.1
+      ? [fitting[0], fitting[1]] : null;
+    if (!pair) {
+      t.skip("no two cards here that fit a page alone but not together");
+      return;
+    }
+    await tick(pair.map(({ key }) => key));
+    assert.equal(await print(), 3, "each of the two cards on a page of its own");
+    await untick(pair.map(({ key }) => key));
+  });
+  assert.deepEqual(page.problems, []);
+});
+
+// Texts the report gives of what players may not know: life, natives,
+// government, installations, terrain, resources and system phenomena. (The
+// words of production, such as "Government", are also the page's own
+// labels; the reader's tests find no production in the players' data.)
+function secretsOf(reportText, cells) {
+  const secrets = new Set();
+  const patterns = [
+    /^ {3}Biosphere: (.+)\.$/, /^ {3}Primary Terrain Type: (.+)\.$/, /^ {6}Preferred Terrain Type: (.+)\.$/,
+    /^ {4}(Gemstones\/Industrial Crystals|Rare\/Special Minerals|Radioactives|Heavy Metals|Industrial Metals|Light Metals|Organics): (.+)\.$/,
+    /^ {4}No world government; (\w+)/, /^ {4}World government\. (.+?)\.?$/, /^ {5}Special Condition: (.+?)\.?$/,
+    /^ {5}(?:Physical|Psychological) Oddity: (.+)\.$/, /^ {5}Natural Environment: (.+)\.$/,
+    /^ {5}(Human colony|Cold-blooded|Warm-blooded|Insect-|Boneless|Plant-like)/, /^ {4}Tech Level: (.+)$/,
+    /^ {6}([A-Z][a-z]+ [a-z]+(?: [a-z]+)*)\./
+  ];
+  for (const cell of cells)
+    reportBlock(reportText, cell).forEach((line, index, block) => {
+      // The phenomenon follows its heading.
+      if (index > 0 && block[index - 1] === "Unusual System Phenomena:" && line.trim())
+        secrets.add(line.trim().replace(/\.$/, ""));
+      for (const pattern of patterns) {
+        const found = pattern.exec(line);
+        if (!found) continue;
+        for (const text of found.slice(1))
+          if (text && text.length > 3 && !/^[\d\s,.]+$/.test(text)) secrets.add(text);
+      }
+    });
+  return secrets;
+}
+
+test("players' copy", async (t) => {
+  const folder = scratchFolder(t);
+  const browser = await launchBrowser(t);
+  const sector = generate(folder, "cluster.txt", ["-x", "12", "-y", "12", "-z", "6", "-r", "cluster", "-f", "3", "-s", "2"]);
+  for (const [name, reportFile, runNumber] of [["every line", everyLineReport, 1], ["every line", everyLineReport, 2],
+    ["a cluster", sector, 1]]) {
+    await t.test(`${name}, run ${runNumber}: the secrets are not in the file, the rest is on the cards`, async () => {
+      const file = path.join(folder, `players-${runNumber}.html`);
+      report(["atlas", reportFile, "--players", "--run", String(runNumber), "-o", file]);
+      const bytes = readFileSync(file, "latin1");
+      const text = readText(reportFile);
+      const { cells } = exported(reportFile, runNumber);
+      const secrets = secretsOf(text, cells);
+      assert.ok(secrets.size > 5, `only ${[...secrets].join(" | ")}`);
+      for (const secret of secrets) assert.ok(!bytes.includes(secret), `the players' copy holds "${secret}"`);
+
+      const page = await openAtlas(browser, file);
+      assert.ok((await page.title()).includes("players' copy"));
+      assert.ok(await page.$eval("#players-note", (note) => !note.hidden && note.offsetHeight > 0));
+      const heads = await page.$$eval("#worlds th", (all) => all.map((head) => head.textContent));
+      for (const secretColumn of ["Biosphere", "Government", "Tech level", "Population", "Control rating", "Water (%)"])
+        assert.ok(!heads.includes(secretColumn), secretColumn);
+      assert.ok(heads.includes("Starport") && heads.includes("Gravity (G)"));
+      const kept = /^\s*(Coordinates|Stellar Mass|Oort Cloud|Distance from star|Diameter|Density|Gravity|Axial Tilt|Length of Day|Length of Year|Atmosphere Pressure|Composition|Climate|Starport|Special Feature|Planet #\d+$|Star #\d|Unusual Stellar Object|\d+ [A-Z])/;
+      for (const cell of cells) {
+        await page.evaluate((key) => { location.hash = key; }, cellKey(cell));
+        await page.waitForSelector(`#card .card[data-cell="${cellKey(cell)}"]`);
+        const card = normalised(await cardText(page));
+        for (const line of reportBlock(text, cell))
+          if (kept.test(line)) assert.ok(card.includes(statement(line)), `card of ${cellKey(cell)} lacks "${line.trim()}"`);
+      }
+      assert.deepEqual(page.problems, []);
+      await page.close();
+    });
+  }
+});
+
+test("no text of a report runs as code", async (t) => {
+  const folder = scratchFolder(t);
+  const browser = await launchBrowser(t);
+
+  await t.test("a hand-edited line with markup is refused, and nothing is written", () => {
+    const lines = readText(everyLineReport).split("\r\n");
+    lines[5] = "Unusual Stellar Object: </script><script>alert(1)</script><img src=x onerror=alert(2)>";
+    const edited = path.join(folder, "edited.txt");
+    const atlas = path.join(folder, "edited.html");
+    writeFileSync(edited, lines.join("\r\n"));
+    const result = runReportTool(["atlas", edited, "-o", atlas]);
+    assert.equal(result.status, 1);
+    assert.match(result.stderr, /^orvandel-report: .*edited\.txt:6: .*\n$/);
+    assert.ok(!existsSync(atlas));
+  });
+
+  await t.test("markup in the report's name shows as text", async () => {
+    const name = "x<img src=x onerror=window.pwned=1><svg onload=window.pwned=2><!--.txt";
+    const reportFile = path.join(folder, name);
+    writeFileSync(reportFile, readText(everyLineReport));
+    const atlas = path.join(folder, "named.html");
+    report(["atlas", reportFile, "-o", atlas]);
+    const page = await openAtlas(browser, atlas);
+    assert.equal(await page.evaluate(() => window.pwned), undefined);
+    assert.equal(await page.$$eval("img, #title svg", (found) => found.length), 0);
+    assert.ok((await page.$eval("#title", (title) => title.textContent)).includes(name));
+    assert.deepEqual(page.problems, []);
+  });
+});

@@ -1,0 +1,241 @@
+// orvandel-report atlas: the page's data against the JSON export, the
+// players' copy, the choice of run and box, the size limit and bad input.
+// The page itself is tried in a real browser (tests/browser).
+#include "reader/atlas_page.h"
+#include "reader/report_tool.h"
+#include "report_file_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace orvandel::reader {
+namespace {
+
+    struct Outcome {
+        int exitCode;
+        std::string out;
+        std::string err;
+    };
+
+    Outcome run(const std::vector<std::string>& arguments)
+    {
+        std::ostringstream out;
+        std::ostringstream err;
+        const int exitCode = runReportTool(arguments, out, err);
+        return { exitCode, out.str(), err.str() };
+    }
+
+    const std::string everyLine = testing::readerDataPath("every_line.txt");
+
+    // The export's lines of one run's cells.
+    std::vector<std::string> exportedCells(int runNumber)
+    {
+        std::vector<std::string> cells;
+        std::istringstream lines(testing::readerData("every_line.jsonl"));
+        const std::string mark = "{\"type\":\"cell\",\"run\":" + std::to_string(runNumber) + ",";
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind(mark, 0) == 0)
+                cells.push_back(line);
+        return cells;
+    }
+
+    std::size_t occurrences(const std::string& text, const std::string& part)
+    {
+        std::size_t count = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+            ++count;
+        return count;
+    }
+
+    // The page's data: the text of its JSON script element.
+    std::string pageData(const std::string& page)
+    {
+        const std::string opening = "<script type=\"application/json\" id=\"atlas-data\">";
+        const std::size_t start = page.find(opening);
+        if (start == std::string::npos)
+            return {};
+        const std::size_t end = page.find("</script>", start);
+        return page.substr(start + opening.size(), end - start - opening.size());
+    }
+
+    TEST(SectorAtlas, ThePageHoldsTheChosenRunsCellsAsTheJsonExportWritesThem)
+    {
+        for (const auto& [arguments, runNumber] : {
+                 std::pair { std::vector<std::string> { "atlas", everyLine }, 1 },
+                 std::pair { std::vector<std::string> { "atlas", everyLine, "--run", "2" }, 2 },
+                 std::pair { std::vector<std::string> { "atlas", everyLine, "--run", "last" }, 2 },
+             }) {
+            const Outcome outcome = run(arguments);
+            ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+            EXPECT_EQ(outcome.out.rfind("<!DOCTYPE html>", 0), 0u);
+            const std::string data = pageData(outcome.out);
+            const std::vector<std::string> cells = exportedCells(runNumber);
+            ASSERT_FALSE(cells.empty());
+            for (const std::string& cell : cells)
+                EXPECT_NE(data.find(scriptSafeJson(cell)), std::string::npos) << cell;
+            EXPECT_EQ(occurrences(data, "{\"type\":\"cell\""), cells.size());
+            EXPECT_NE(data.find("\"run\":" + std::to_string(runNumber) + ","), std::string::npos);
+        }
+    }
+
+    TEST(SectorAtlas, ThePageNeedsNothingFromOutside)
+    {
+        const Outcome outcome = run({ "atlas", everyLine });
+        ASSERT_EQ(outcome.exitCode, 0);
+        // The SVG namespace is a name, not an address the page visits.
+        std::string page = outcome.out;
+        const std::string svgNamespace = "http://www.w3.org/2000/svg";
+        for (std::size_t at = page.find(svgNamespace); at != std::string::npos; at = page.find(svgNamespace))
+            page.erase(at, svgNamespace.size());
+        for (const std::string outside : { "http:", "https:", "ftp:", "src=", "@import", "url(" })
+            EXPECT_EQ(page.find(outside), std::string::npos) << outside;
+        // The style sheet, the data and the script took their places.
+        for (const std::string mark : { "{{style}}", "{{data}}", "{{script}}" })
+            EXPECT_EQ(outcome.out.find(mark), std::string::npos) << mark;
+    }
+
+    TEST(SectorAtlas, TheWordsOfTheKindsComeWithTheData)
+    {
+        const std::string data = pageData(run({ "atlas", everyLine }).out);
+        for (const std::string word : { "\"warm\":\"Warm, avg 90F\"", "\"godstar\":\"Godstar\"",
+                 "\"V\":\"V - Full facilities\"", "\"G\":\"G (Yellow)\"", "\"navalBase\":\"Naval base\"" })
+            EXPECT_NE(data.find(word), std::string::npos) << word;
+    }
+
+    // What the players may not see is not in the file at all: not its
+    // fields, nor any word of its kinds.
+    TEST(SectorAtlas, ThePlayersCopyLeavesTheSecretsOutOfTheFile)
+    {
+        const Outcome full = run({ "atlas", everyLine });
+        const Outcome players = run({ "atlas", everyLine, "--players" });
+        ASSERT_EQ(players.exitCode, 0) << players.err;
+        const std::string data = pageData(players.out);
+        for (const std::string secret : { "\"biosphere\":\"", "\"races\":", "\"government\":\"", "\"controlRating\":",
+                 "\"installations\":", "\"production\":", "\"terrain\":", "\"surfaceWaterPercent\":", "\"resources\":",
+                 "\"phenomenon\":", "\"techLevel\":" }) {
+            EXPECT_NE(pageData(full.out).find(secret), std::string::npos) << "the full atlas lacks " << secret;
+            EXPECT_EQ(data.find(secret), std::string::npos) << secret;
+        }
+        for (const std::string secretWord : { "Dictatorship", "Naval base", "Gemstones", "Plentiful", "Godstar",
+                 "Lower animals", "Mining", "Forest" })
+            EXPECT_EQ(players.out.find(secretWord), std::string::npos) << secretWord;
+        for (const std::string kept : { "\"starportClass\":\"", "\"climate\":\"", "\"gravity\":", "\"stellarMass\":",
+                 "\"distanceAu\":", "\"pressure\":\"", "\"playersCopy\":true" })
+            EXPECT_NE(data.find(kept), std::string::npos) << kept;
+    }
+
+    TEST(SectorAtlas, ABoxKeepsOnlyItsCells)
+    {
+        const Outcome outcome = run({ "atlas", everyLine, "--box", "1-1,1-3,1-2" });
+        ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+        const std::string data = pageData(outcome.out);
+        EXPECT_EQ(occurrences(data, "{\"type\":\"cell\""), 3u);
+        EXPECT_NE(data.find("\"x\":1,\"y\":1,\"z\":2"), std::string::npos);
+        EXPECT_NE(data.find("\"x\":1,\"y\":2,\"z\":1"), std::string::npos);
+        EXPECT_NE(data.find("\"x\":1,\"y\":3,\"z\":1"), std::string::npos);
+        EXPECT_NE(data.find("\"boxLow\":[1,1,1],\"boxHigh\":[1,3,2]"), std::string::npos);
+    }
+
+    // No text of the report or its name can end the data's script element.
+    TEST(SectorAtlas, ReportTextCannotEndTheScriptElement)
+    {
+        EXPECT_EQ(scriptSafeJson(R"({"a":"</script><script>alert(1)</script><!--&"})"),
+                  R"({"a":"\u003c/script\u003e\u003cscript\u003ealert(1)\u003c/script\u003e\u003c!--\u0026"})");
+
+        // The report's name is shown in the page; a file name holds no "/",
+        // but it may hold markup.
+        testing::TempDir dir;
+        const std::string name = dir.file("x<img src=x onerror=alert(1)><script>alert(2)<!--.txt");
+        testing::writeFile(name, testing::readerData("every_line.txt"));
+        const Outcome outcome = run({ "atlas", name });
+        ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+        EXPECT_EQ(occurrences(outcome.out, "<script"), 2u);
+        EXPECT_EQ(occurrences(outcome.out, "</script>"), 2u);
+        EXPECT_EQ(outcome.out.find("<img"), std::string::npos);
+        EXPECT_NE(pageData(outcome.out).find(R"(x\u003cimg src=x onerror=alert(1)\u003e\u003cscript\u003ealert(2)\u003c!--.txt)"),
+                  std::string::npos);
+    }
+
+    // A hand-edited line with markup is a line the reader does not know.
+    TEST(SectorAtlas, AReportLineNotUnderstoodWritesNothing)
+    {
+        testing::TempDir dir;
+        std::vector<std::string> lines = testing::reportLines(testing::readerData("every_line.txt"));
+        lines[5] = "Unusual Stellar Object: </script><script>alert(1)</script>";
+        testing::writeFile(dir.file("edited.txt"), testing::joinedReport(lines));
+        testing::writeFile(dir.file("atlas.html"), "earlier atlas\n");
+
+        const Outcome outcome = run({ "atlas", dir.file("edited.txt"), "-o", dir.file("atlas.html") });
+        EXPECT_EQ(outcome.exitCode, 1);
+        EXPECT_EQ(outcome.err.rfind("orvandel-report: " + dir.file("edited.txt") + ":6: ", 0), 0u) << outcome.err;
+        EXPECT_EQ(occurrences(outcome.err, "\n"), 1u) << outcome.err;
+        EXPECT_EQ(testing::readFile(dir.file("atlas.html")), "earlier atlas\n");
+    }
+
+    // A sector of more cells than one atlas shows well is refused whole.
+    TEST(SectorAtlas, ASectorTooLargeForOnePageIsRefused)
+    {
+        std::string report = "-----\r\nTolvane: Orvandel\r\nGenerated on: 3/5/2002 9:07:44 PM\r\n\r\n";
+        long cells = 0;
+        for (int x = 1; x <= 100 && cells <= SectorAtlas::mostCells; ++x)
+            for (int y = 1; y <= 100 && cells <= SectorAtlas::mostCells; ++y, ++cells)
+                report += "Coordinates: " + std::to_string(x) + ',' + std::to_string(y) + ",1\r\n"
+                          "Unusual Stellar Object: Neutron star.\r\n\r\n";
+        report += "-----\r\n";
+        testing::TempDir dir;
+        testing::writeFile(dir.file("large.txt"), report);
+
+        const Outcome refused = run({ "atlas", dir.file("large.txt"), "-o", dir.file("atlas.html") });
+        EXPECT_EQ(refused.exitCode, 2);
+        EXPECT_EQ(refused.err, "orvandel-report: the sector holds " + std::to_string(cells) + " systems, more than the "
+                                   + std::to_string(SectorAtlas::mostCells)
+                                   + " one atlas shows well; take part of it with --box X1-X2,Y1-Y2,Z1-Z2\n");
+        EXPECT_FALSE(std::filesystem::exists(dir.file("atlas.html")));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+
+        const Outcome part = run({ "atlas", dir.file("large.txt"), "--box", "1-10,1-100,1-1" });
+        EXPECT_EQ(part.exitCode, 0) << part.err;
+        EXPECT_EQ(occurrences(pageData(part.out), "{\"type\":\"cell\""), 1000u);
+    }
+
+    TEST(SectorAtlas, BadArgumentsAndRunsOutOfRangeWriteOneLineAndNothingElse)
+    {
+        testing::TempDir dir;
+        const struct {
+            std::vector<std::string> arguments;
+            int exitCode;
+            std::string message;
+        } cases[] = {
+            { { "atlas", everyLine, "--frobnicate" }, 2, "unknown option --frobnicate" },
+            { { "atlas", everyLine, "--box" }, 2, "--box needs" },
+            { { "atlas", everyLine, "--box", "1-5,1-5" }, 2, "--box needs the cells to take as X1-X2,Y1-Y2,Z1-Z2" },
+            { { "atlas", everyLine, "--box", "5-1,1-5,1-5" }, 2, "not \"5-1,1-5,1-5\"" },
+            { { "atlas", everyLine, "--box", "1-5,1-5,0-5" }, 2, "not \"1-5,1-5,0-5\"" },
+            { { "atlas", everyLine, "--box", "1-101,1-5,1-5" }, 2, "not \"1-101,1-5,1-5\"" },
+            { { "atlas", everyLine, "--box", "1-5,1-5,1-5x" }, 2, "not \"1-5,1-5,1-5x\"" },
+            { { "atlas", everyLine, "--box", "9-12,1-5,1-5" }, 2,
+              "the box 9-12,1-5,1-5 lies outside the sector, whose cells reach 2,3,4" },
+            { { "atlas", everyLine, "--run", "0" }, 2, "--run needs a run number from 1 up or \"last\", not \"0\"" },
+            { { "atlas", everyLine, "--run", "first" }, 2, "not \"first\"" },
+            { { "map", everyLine, "--run", "last" }, 2, "--run needs a run number from 1 up, not \"last\"" },
+            { { "json", everyLine, "--box", "1-2,1-2,1-2" }, 2, "--box belongs to the atlas and worlds commands" },
+            { { "worlds", everyLine, "--players" }, 2, "--players belongs to the atlas command" },
+            { { "atlas", everyLine, "--run", "3" }, 1, "the report holds no run 3 (it holds 2)" },
+            { { "worlds", everyLine, "--run", "3" }, 1, "the report holds no run 3 (it holds 2)" },
+        };
+        for (const auto& c : cases) {
+            std::vector<std::string> arguments = c.arguments;
+            arguments.insert(arguments.end(), { "-o", dir.file("out") });
+            const Outcome outcome = run(arguments);
+            EXPECT_EQ(outcome.exitCode, c.exitCode) << c.message;
+            EXPECT_EQ(outcome.err.rfind("orvandel-report: ", 0), 0u) << outcome.err;
+            EXPECT_NE(outcome.err.find(c.message), std::string::npos) << outcome.err;
+            EXPECT_EQ(occurrences(outcome.err, "\n"), 1u) << outcome.err;
+            EXPECT_EQ(outcome.out, "");
+            EXPECT_FALSE(std::filesystem::exists(dir.file("out"))) << c.message;
+        }
+    }
+
+} // namespace
+} // namespace orvandel::reader
