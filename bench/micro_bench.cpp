@@ -1,7 +1,7 @@
 // Micro-benchmarks of the hot paths: the die roll, the number texts, the
 // report writer and a whole sector written to memory.
 #include "core/dice.h"
-#include "core/number_text.h"
+#include "core/number_format.h"
 #include "core/report_writer.h"
 #include "run/run_sequence.h"
 #include "words/line_texts.h"

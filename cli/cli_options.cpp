@@ -1,6 +1,6 @@
 #include "cli/cli_options.h"
 
-#include "core/numeric_text.h"
+#include "core/number_parse.h"
 
 #include <charconv>
 

@@ -36,10 +36,9 @@ public:
         return result;
     }
 
-    // A double uniformly distributed in [0, 1), with 53 bits of resolution.
-    // (The 53-bit integer converts exactly through the signed type, which
-    // takes one instruction instead of the unsigned type's several.)
-    double nextUnit() { return static_cast<double>(static_cast<std::int64_t>(next() >> 11)) * 0x1.0p-53; }
+    // A double uniformly distributed in [0, 1), with 53 bits of resolution:
+    // the top 53 bits of the next output, each an exact double, times 2^-53.
+    double nextUnit() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
 
     // One die of the given number of sides: floor(sides * r) + 1.
     int rollDie(int sides) { return static_cast<int>(sides * nextUnit()) + 1; }

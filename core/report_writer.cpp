@@ -2,15 +2,13 @@
 
 namespace orvandel {
 
-ReportWriter::ReportWriter(ReportSink& sink) : sink_(sink), buffer_(new char[capacity_])
+ReportWriter::ReportWriter(ReportSink& sink) : sink_(sink)
 {
 }
 
-ReportWriter::~ReportWriter() = default;
-
 bool ReportWriter::flush()
 {
-    if (!failed_ && size_ > 0 && !sink_.write(buffer_.get(), size_))
+    if (!failed_ && size_ > 0 && !sink_.write(buffer_.data(), size_))
         failed_ = true;
     size_ = 0;
     return !failed_;
@@ -21,10 +19,8 @@ bool ReportWriter::flush()
 void ReportWriter::makeRoom(std::size_t size)
 {
     flush();
-    if (size > capacity_) {
-        capacity_ = size;
-        buffer_.reset(new char[capacity_]);
-    }
+    if (size > buffer_.size())
+        buffer_.resize(size);
 }
 
 std::string ReportWriter::errorText() const

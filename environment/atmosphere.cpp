@@ -1,7 +1,7 @@
 #include "environment/atmosphere.h"
 
 #include "core/generator_state.h"
-#include "core/number_text.h"
+#include "core/number_format.h"
 #include "core/orbit_zone.h"
 #include "environment/cool_star.h"
 #include "core/dice_table.h"

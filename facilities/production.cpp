@@ -1,7 +1,7 @@
 #include "facilities/production.h"
 
 #include "core/generator_state.h"
-#include "core/number_text.h"
+#include "core/number_format.h"
 #include "words/facilities.h"
 #include "words/line_texts.h"
 

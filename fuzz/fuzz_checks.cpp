@@ -1,7 +1,7 @@
 #include "fuzz/fuzz_checks.h"
 
 #include "cli/cli_options.h"
-#include "core/numeric_text.h"
+#include "core/number_parse.h"
 #include "run/run_sequence.h"
 
 #include <cstdio>
@@ -23,20 +23,20 @@ namespace {
 
 } // namespace
 
-void checkNumericText(const std::uint8_t* data, std::size_t size)
+void checkNumberParse(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const auto extent = toSectorExtent(text);
     require(extent >= 1 && extent <= 100, "an extent lies in 1..100");
 
-    const auto rounded = roundNumericText(text);
+    const auto rounded = parseRoundedInteger(text);
     const auto techLevel = toCampaignTechLevel(text);
     require(techLevel.has_value() == (rounded && *rounded >= -32768 && *rounded <= 32767),
             "a tech level is exactly the rounded values that fit 16 bits");
     if (rounded) {
         const std::string again = std::to_string(*rounded);
-        require(roundNumericText(again) == rounded, "a rounded value reads back unchanged");
-        require(roundNumericText(" " + again + "  ") == rounded, "blanks around a number are ignored");
+        require(parseRoundedInteger(again) == rounded, "a rounded value reads back unchanged");
+        require(parseRoundedInteger(" " + again + "  ") == rounded, "blanks around a number are ignored");
     }
 }
 

@@ -11,7 +11,7 @@ namespace orvandel::fuzz {
 
 // The numeric text rules: the extent always lies in 1..100, a tech level in
 // 16 bits, and the rounded value of a text reads back as the same value.
-void checkNumericText(const std::uint8_t* data, std::size_t size);
+void checkNumberParse(const std::uint8_t* data, std::size_t size);
 
 // The batch tool's option parser: NUL-separated arguments are accepted or
 // refused with a message, and an accepted set holds only valid settings.

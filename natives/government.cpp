@@ -1,7 +1,7 @@
 #include "natives/government.h"
 
 #include "core/generator_state.h"
-#include "core/number_text.h"
+#include "core/number_format.h"
 #include "core/dice_table.h"
 #include "words/line_texts.h"
 #include "words/natives.h"

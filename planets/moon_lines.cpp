@@ -1,6 +1,6 @@
 #include "planets/moon_lines.h"
 
-#include "core/number_text.h"
+#include "core/number_format.h"
 #include "core/report_writer.h"
 #include "words/bodies.h"
 #include "words/line_texts.h"

@@ -1,7 +1,7 @@
 #include "planets/orbit_layout.h"
 
 #include "core/generator_state.h"
-#include "core/number_text.h"
+#include "core/number_format.h"
 #include "planets/gas_giants.h"
 #include "planets/planet_types.h"
 #include "planets/world_description.h"

@@ -1,7 +1,7 @@
 #include "planets/world_physical_data.h"
 
 #include "core/generator_state.h"
-#include "core/number_text.h"
+#include "core/number_format.h"
 #include "core/dice_table.h"
 #include "planets/moon_lines.h"
 #include "words/line_texts.h"

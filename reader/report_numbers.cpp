@@ -19,9 +19,9 @@ namespace {
     bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
     // Walks a number text once, checking its shape and gathering its digits.
-    class NumberText {
+    class NumberScanner {
     public:
-        explicit NumberText(std::string_view text)
+        explicit NumberScanner(std::string_view text)
             : text_(text)
             , at_(text.data())
             , end_(text.data() + text.size())
@@ -136,60 +136,33 @@ namespace {
         bool exponent_ = false;
     };
 
-    // Any number text, read by walking its shape.
-    std::optional<double> parseNumberInFull(std::string_view text, NumberForm form)
-    {
-        NumberText number(text);
-        const bool negative = number.take('-');
-        bool shaped = false;
-        switch (form) {
-        case NumberForm::Integer:
-            shaped = number.takeWholePart();
-            break;
-        case NumberForm::Grouped0:
-            shaped = number.takeGroupedWholePart();
-            break;
-        case NumberForm::Grouped1:
-        case NumberForm::Grouped2:
-            shaped = number.takeGroupedWholePart() && number.take('.')
-                && number.takeFixedFraction(form == NumberForm::Grouped1 ? 1 : 2);
-            break;
-        case NumberForm::General:
-            shaped = number.takeWholePart() && (!number.take('.') || number.takeShortestFraction())
-                && (!number.take('E') || number.takeExponent());
-            break;
-        }
-        if (!shaped || !number.atEnd())
-            return std::nullopt;
-        return number.value(negative);
-    }
-
 } // namespace
 
 std::optional<double> parseNumber(std::string_view text, NumberForm form)
 {
-    // Most numbers of a report are small: one to three digits before the
-    // decimals of their form, no sign, no thousands. They are read here,
-    // any other by walking its shape.
-    constexpr std::size_t smallWholeDigits = 3;
-    const int decimals = form == NumberForm::Grouped1 ? 1 : form == NumberForm::Grouped2 ? 2 : 0;
-    const std::size_t fraction = decimals == 0 ? 0 : static_cast<std::size_t>(decimals) + 1; // "." and decimals
-    const std::size_t wholeDigits = text.size() > fraction ? text.size() - fraction : 0;
-    if (wholeDigits == 0 || wholeDigits > smallWholeDigits || (wholeDigits > 1 && text[0] == '0'))
-        return parseNumberInFull(text, form);
-    std::uint32_t digits = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (i == wholeDigits) {
-            if (c != '.')
-                return parseNumberInFull(text, form);
-        } else if (isDigit(c)) {
-            digits = digits * 10 + static_cast<std::uint32_t>(c - '0');
-        } else {
-            return parseNumberInFull(text, form);
-        }
+    NumberScanner number(text);
+    const bool negative = number.take('-');
+    bool shaped = false;
+    switch (form) {
+    case NumberForm::Integer:
+        shaped = number.takeWholePart();
+        break;
+    case NumberForm::Grouped0:
+        shaped = number.takeGroupedWholePart();
+        break;
+    case NumberForm::Grouped1:
+    case NumberForm::Grouped2:
+        shaped = number.takeGroupedWholePart() && number.take('.')
+            && number.takeFixedFraction(form == NumberForm::Grouped1 ? 1 : 2);
+        break;
+    case NumberForm::General:
+        shaped = number.takeWholePart() && (!number.take('.') || number.takeShortestFraction())
+            && (!number.take('E') || number.takeExponent());
+        break;
     }
-    return static_cast<double>(digits) / powersOfTen[static_cast<std::size_t>(decimals)];
+    if (!shaped || !number.atEnd())
+        return std::nullopt;
+    return number.value(negative);
 }
 
 } // namespace orvandel::reader

@@ -269,7 +269,7 @@ namespace {
             advance();
             if (isLine(lines::starSystem)) {
                 advance();
-                auto& system = emptyStarSystem();
+                auto& system = cell_.content.emplace<StarSystem>();
                 readStarSystem(system);
                 // A left-out phenomenon's lone blank has ended the cell already.
                 if (system.phenomenon && !system.phenomenon->kind)
@@ -278,27 +278,6 @@ namespace {
                 readUnusualObject(cell_.content.emplace<UnusualObject>());
             }
             expectLine(lines::cellEnd, "the empty line that ends the cell");
-        }
-
-        // The star system of the cell before, emptied, or a new one. Its
-        // lists keep their room for this cell, and its stars' orbit lists
-        // wait for this cell's stars: cell after cell needs no new memory.
-        StarSystem& emptyStarSystem()
-        {
-            auto* system = std::get_if<StarSystem>(&cell_.content);
-            if (!system)
-                return cell_.content.emplace<StarSystem>();
-            std::vector<Star> stars = std::move(system->stars);
-            for (Star& star : stars) {
-                if (star.orbits.capacity() == 0)
-                    continue;
-                star.orbits.clear();
-                spareOrbitLists_.push_back(std::move(star.orbits));
-            }
-            stars.clear();
-            *system = StarSystem {};
-            system->stars = std::move(stars);
-            return *system;
         }
 
         Coordinates parseCoordinates(std::string_view text) const
@@ -419,14 +398,6 @@ namespace {
             star.oortCloud = expectChoice(t::oortCloudLine);
             // Planets are numbered from 1 for every star; belts are not numbered.
             int planetsSoFar = 0;
-            if (atOrbit()) {
-                if (spareOrbitLists_.empty()) {
-                    star.orbits.reserve(t::maxOrbits);
-                } else {
-                    star.orbits = std::move(spareOrbitLists_.back());
-                    spareOrbitLists_.pop_back();
-                }
-            }
             while (atOrbit())
                 readOrbit(star.orbits.emplace_back(), planetsSoFar);
         }
@@ -845,7 +816,6 @@ namespace {
         int runCount_ = 0;
         RunHeader run_;
         Cell cell_;
-        std::vector<std::vector<Orbit>> spareOrbitLists_; // emptied, from the cell before
     };
 
 } // namespace

@@ -86,7 +86,6 @@ inline constexpr ChoiceLine<OortCloud> oortCloudLine { lines::oortCloud, oortClo
 
 // ---- Orbits and giants ----------------------------------------------------
 
-inline constexpr std::size_t maxOrbits = 21;
 inline constexpr NumberLine planetNumberLine { lines::planetNumber, NumberForm::Integer, "", 1, 21,
     "a planet's number" };
 inline constexpr NumberLine distanceLine { lines::distance, NumberForm::Grouped1, lines::astronomicalUnits, 0, 1e7,

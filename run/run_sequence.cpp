@@ -1,7 +1,7 @@
 #include "run/run_sequence.h"
 
 #include "core/generator_state.h"
-#include "core/numeric_text.h"
+#include "core/number_parse.h"
 #include "core/report_file.h"
 #include "core/report_writer.h"
 #include "sector/sector_scan.h"

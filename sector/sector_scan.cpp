@@ -1,7 +1,7 @@
 #include "sector/sector_scan.h"
 
 #include "core/generator_state.h"
-#include "core/number_text.h"
+#include "core/number_format.h"
 #include "planets/orbit_layout.h"
 #include "sector/star_classification.h"
 #include "sector/stellar_parameters.h"

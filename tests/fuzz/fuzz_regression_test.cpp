@@ -28,7 +28,7 @@ void replayAll(const std::string& target, Check check)
     EXPECT_GT(replayed, 0) << "no inputs for " << target;
 }
 
-TEST(FuzzRegressions, NumericText) { replayAll("numeric_text", fuzz::checkNumericText); }
+TEST(FuzzRegressions, NumberParse) { replayAll("number_parse", fuzz::checkNumberParse); }
 
 TEST(FuzzRegressions, CliOptions) { replayAll("cli_options", fuzz::checkCliOptions); }
 

@@ -2,6 +2,7 @@
 #include "reader/json_writer.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 
@@ -25,6 +26,33 @@ namespace {
         json.field("empty", "");
         json.endObject();
         EXPECT_EQ(json.text(), R"({"text":"say \"hi\"\\ \u0001\u000a","list":[0.1,1e+21,-7,{},true],"empty":""})");
+
+        const nlohmann::json parsed = nlohmann::json::parse(json.text());
+        EXPECT_EQ(parsed.at("text"), "say \"hi\"\\ \x01\n");
+        EXPECT_EQ(parsed.at("list"), nlohmann::json::parse("[0.1, 1e21, -7, {}, true]"));
+        EXPECT_EQ(parsed.at("empty"), "");
+    }
+
+    // Every character below 0x80, in keys and values alike, reads back as
+    // it was given.
+    TEST(JsonWriter, TextsWithAnyCharacterReadBackUnchanged)
+    {
+        std::string every;
+        for (int c = 1; c < 0x80; ++c)
+            every.push_back(static_cast<char>(c));
+        JsonWriter json;
+        json.beginArray();
+        json.beginObject();
+        json.field(every, every);
+        json.wordField("word", every);
+        json.endObject();
+        json.value(every.substr(0, 0x20));
+        json.endArray();
+        json.endLine();
+        const nlohmann::json parsed = nlohmann::json::parse(json.text());
+        EXPECT_EQ(parsed[0].at(every), every);
+        EXPECT_EQ(parsed[0].at("word"), every);
+        EXPECT_EQ(parsed[1], every.substr(0, 0x20));
     }
 
     struct NumberCase {
@@ -32,9 +60,8 @@ namespace {
         const char* text;
     };
 
-    // Numbers of one or two decimals are written without the library's
-    // converter: the text is the shortest that reads back as the same
-    // double, as the converter gives it.
+    // Whole numbers below 10^15 as integers, any other as the shortest text
+    // that reads back as the same double.
     TEST(JsonWriter, WritesEveryNumberAsTheShortestTextThatReadsBack)
     {
         const NumberCase cases[] = {
@@ -67,10 +94,11 @@ namespace {
             JsonWriter json;
             json.value(c.number);
             EXPECT_EQ(json.text(), c.text) << c.text;
+            EXPECT_EQ(nlohmann::json::parse(json.text()).get<double>(), c.number) << c.text;
         }
     }
 
-    // Names of every length, across the sizes that are copied alike.
+    // Names of every length.
     TEST(JsonWriter, WritesKeysAndWordsOfEveryLength)
     {
         const std::string letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";

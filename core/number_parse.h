@@ -12,7 +12,7 @@ namespace orvandel {
 // decimal value is rounded to the nearest integer, a half going to the even
 // neighbour, and held within the range of a 64-bit integer. Anything else
 // (the empty text included) is not numeric.
-std::optional<std::int64_t> roundNumericText(std::string_view text);
+std::optional<std::int64_t> parseRoundedInteger(std::string_view text);
 
 // The rule of the extent boxes: not numeric gives 1, otherwise the rounded
 // value held within 1..100.

@@ -1,4 +1,4 @@
-#include "core/numeric_text.h"
+#include "core/number_parse.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 namespace orvandel {
 namespace {
 
-TEST(NumericText, ExtentRule)
+TEST(NumberParse, ExtentRule)
 {
     struct Case {
         const char* text;
@@ -26,23 +26,23 @@ TEST(NumericText, ExtentRule)
         EXPECT_EQ(toSectorExtent(c.text), c.extent) << '"' << c.text << '"';
 }
 
-TEST(NumericText, RoundsTheExactDecimalValueHalfToEven)
+TEST(NumberParse, RoundsTheExactDecimalValueHalfToEven)
 {
-    EXPECT_EQ(roundNumericText("2.5"), 2);
-    EXPECT_EQ(roundNumericText("2.50000000000000001"), 3);
-    EXPECT_EQ(roundNumericText("-2.5"), -2);
-    EXPECT_EQ(roundNumericText("-3.5"), -4);
-    EXPECT_EQ(roundNumericText("0.5"), 0);
-    EXPECT_EQ(roundNumericText("1.5"), 2);
-    EXPECT_EQ(roundNumericText("25e-1"), 2);
-    EXPECT_EQ(roundNumericText("0.00001e5"), 1);
-    EXPECT_EQ(roundNumericText("0e99999"), 0);
-    EXPECT_EQ(roundNumericText("1e-99999"), 0);
-    EXPECT_EQ(roundNumericText("99999999999999999999999"), std::numeric_limits<std::int64_t>::max());
-    EXPECT_EQ(roundNumericText("-1e30"), -std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(parseRoundedInteger("2.5"), 2);
+    EXPECT_EQ(parseRoundedInteger("2.50000000000000001"), 3);
+    EXPECT_EQ(parseRoundedInteger("-2.5"), -2);
+    EXPECT_EQ(parseRoundedInteger("-3.5"), -4);
+    EXPECT_EQ(parseRoundedInteger("0.5"), 0);
+    EXPECT_EQ(parseRoundedInteger("1.5"), 2);
+    EXPECT_EQ(parseRoundedInteger("25e-1"), 2);
+    EXPECT_EQ(parseRoundedInteger("0.00001e5"), 1);
+    EXPECT_EQ(parseRoundedInteger("0e99999"), 0);
+    EXPECT_EQ(parseRoundedInteger("1e-99999"), 0);
+    EXPECT_EQ(parseRoundedInteger("99999999999999999999999"), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(parseRoundedInteger("-1e30"), -std::numeric_limits<std::int64_t>::max());
 }
 
-TEST(NumericText, TechLevelMustBeNumericAndFitSixteenBits)
+TEST(NumberParse, TechLevelMustBeNumericAndFitSixteenBits)
 {
     EXPECT_EQ(toCampaignTechLevel("10"), 10);
     EXPECT_EQ(toCampaignTechLevel("-9"), -9);

@@ -1,4 +1,4 @@
-#include "core/numeric_text.h"
+#include "core/number_parse.h"
 
 #include "core/sector_limits.h"
 
@@ -18,7 +18,7 @@ namespace {
 
 } // namespace
 
-std::optional<std::int64_t> roundNumericText(std::string_view text)
+std::optional<std::int64_t> parseRoundedInteger(std::string_view text)
 {
     std::size_t i = 0;
     const std::size_t n = text.size();
@@ -117,7 +117,7 @@ std::optional<std::int64_t> roundNumericText(std::string_view text)
 
 std::int16_t toSectorExtent(std::string_view text)
 {
-    const auto value = roundNumericText(text);
+    const auto value = parseRoundedInteger(text);
     if (!value)
         return 1;
     return static_cast<std::int16_t>(std::clamp<std::int64_t>(*value, minSectorExtent, maxSectorExtent));
@@ -125,7 +125,7 @@ std::int16_t toSectorExtent(std::string_view text)
 
 std::optional<std::int16_t> toCampaignTechLevel(std::string_view text)
 {
-    const auto value = roundNumericText(text);
+    const auto value = parseRoundedInteger(text);
     if (!value || *value < std::numeric_limits<std::int16_t>::min()
         || *value > std::numeric_limits<std::int16_t>::max())
         return std::nullopt;

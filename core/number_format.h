@@ -1,42 +1,54 @@
 #pragma once
 
+#include <array>
+#include <charconv>
 #include <concepts>
 #include <cstddef>
-#include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <string_view>
 
 namespace orvandel {
 
-// A number's text, held in place: the report writes millions of them, so they
-// never touch the heap. Its storage is always `storage` bytes long, which lets
-// the writer copy it in one fixed-size move. It holds every text below
-// 10^40 (every single-precision value, grouped, fits).
+// A number's text, held in place so that the millions of them in a report
+// never touch the heap. It holds every text below 10^40 (every
+// single-precision value, grouped, fits).
 class NumberText {
 public:
-    static constexpr std::size_t storage = 64;
+    static constexpr std::size_t capacity = 64;
 
     NumberText() = default;
     explicit NumberText(std::string_view text);
 
-    const char* data() const { return text_; }
+    const char* data() const { return text_.data(); }
     std::size_t size() const { return size_; }
-    std::string_view view() const { return { text_, size_ }; }
+    std::string_view view() const { return { text_.data(), size_ }; }
     operator std::string_view() const { return view(); }
     operator std::string() const { return std::string(view()); }
 
     friend bool operator==(const NumberText& number, std::string_view text) { return number.view() == text; }
 
-    // For the functions below that fill it.
-    char* buffer() { return text_; }
-    void setSize(std::size_t size) { size_ = static_cast<std::uint8_t>(size); }
+    // For the functions below that build it: adds characters at the end, as
+    // many as there is room for.
+    void append(char c)
+    {
+        if (size_ < capacity)
+            text_[size_++] = c;
+    }
+    void append(std::string_view text);
+    // Adds what std::to_chars writes of the value in the form its further
+    // arguments give.
+    template <typename Value, typename... Form>
+    void appendConverted(Value value, Form... form)
+    {
+        const auto result = std::to_chars(text_.data() + size_, text_.data() + capacity, value, form...);
+        if (result.ec == std::errc())
+            size_ = static_cast<std::size_t>(result.ptr - text_.data());
+    }
 
 private:
-    // Left uninitialised past the text: the writer copies the whole storage
-    // but uses only `size_` bytes of it.
-    char text_[storage];
-    std::uint8_t size_ = 0;
+    std::array<char, capacity> text_ {};
+    std::size_t size_ = 0;
 };
 
 std::ostream& operator<<(std::ostream& out, const NumberText& number);

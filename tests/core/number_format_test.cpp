@@ -1,4 +1,4 @@
-#include "core/number_text.h"
+#include "core/number_format.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 namespace orvandel {
 namespace {
 
-TEST(NumberText, FormatInteger)
+TEST(NumberFormat, FormatInteger)
 {
     EXPECT_EQ(formatInteger(-3), "-3");
     EXPECT_EQ(formatInteger(0), "0");
@@ -21,7 +21,7 @@ TEST(NumberText, FormatInteger)
     EXPECT_EQ(formatInteger(123456), "123456");
 }
 
-TEST(NumberText, FormatSingleUsesSevenSignificantDigits)
+TEST(NumberFormat, FormatSingleUsesSevenSignificantDigits)
 {
     struct Case {
         float value;
@@ -37,7 +37,7 @@ TEST(NumberText, FormatSingleUsesSevenSignificantDigits)
         EXPECT_EQ(formatSingle(c.value), c.text) << c.value;
 }
 
-TEST(NumberText, FormatDoubleUsesFifteenSignificantDigits)
+TEST(NumberFormat, FormatDoubleUsesFifteenSignificantDigits)
 {
     EXPECT_EQ(formatDouble(100.0 / 24), "4.16666666666667");
     EXPECT_EQ(formatDouble(250.0 / 24), "10.4166666666667");
@@ -48,7 +48,7 @@ TEST(NumberText, FormatDoubleUsesFifteenSignificantDigits)
     EXPECT_EQ(formatDouble(0.00001), "1E-05");
 }
 
-TEST(NumberText, FormatGroupedRoundsTheDecimalTextAwayFromZero)
+TEST(NumberFormat, FormatGroupedRoundsTheDecimalTextAwayFromZero)
 {
     EXPECT_EQ(formatGrouped(1.45f, 1), "1.5");     // stored as 1.4499999...
     EXPECT_EQ(formatGrouped(0.45f, 1), "0.5");
@@ -77,7 +77,7 @@ struct GermanNumbers : std::numpunct<char> {
     std::string do_grouping() const override { return "\3"; }
 };
 
-TEST(NumberText, IgnoresTheMachineLocale)
+TEST(NumberFormat, IgnoresTheMachineLocale)
 {
     const std::locale saved = std::locale::global(std::locale(std::locale::classic(), new GermanNumbers));
     const bool cGerman = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
@@ -136,7 +136,7 @@ std::string referenceGrouped(float value, int decimals)
     return result;
 }
 
-TEST(NumberText, FormatGroupedAgreesWithAnIndependentReadingAcrossMagnitudes)
+TEST(NumberFormat, FormatGroupedAgreesWithAnIndependentReadingAcrossMagnitudes)
 {
     Random random(2026);
     for (int i = 0; i < 200000; ++i) {
@@ -156,7 +156,7 @@ TEST(NumberText, FormatGroupedAgreesWithAnIndependentReadingAcrossMagnitudes)
 }
 
 // printf's %.7G is the general format with an upper-case exponent.
-TEST(NumberText, FormatSingleAgreesWithPrintfAcrossMagnitudes)
+TEST(NumberFormat, FormatSingleAgreesWithPrintfAcrossMagnitudes)
 {
     Random random(7);
     char expected[64];
@@ -173,7 +173,7 @@ TEST(NumberText, FormatSingleAgreesWithPrintfAcrossMagnitudes)
     }
 }
 
-TEST(NumberText, FormatDoubleAgreesWithPrintf)
+TEST(NumberFormat, FormatDoubleAgreesWithPrintf)
 {
     Random random(8);
     char expected[64];
@@ -186,7 +186,7 @@ TEST(NumberText, FormatDoubleAgreesWithPrintf)
     }
 }
 
-TEST(NumberText, FormatGroupedOfIntegers)
+TEST(NumberFormat, FormatGroupedOfIntegers)
 {
     EXPECT_EQ(formatGrouped(0, 0), "0");
     EXPECT_EQ(formatGrouped(-1234567, 0), "-1,234,567");

@@ -2,6 +2,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    orvandel::fuzz::checkNumericText(data, size);
+    orvandel::fuzz::checkNumberParse(data, size);
     return 0;
 }
