@@ -1,12 +1,15 @@
 #include "app/clock_seed.h"
 #include "app/main_form.h"
 #include "app/message_boxes.h"
+#include "core/signal_cleanup.h"
 
 #include <QApplication>
 #include <QIcon>
 
 int main(int argc, char** argv)
 {
+    // A file-size limit fails the write and is reported; it does not kill the window.
+    orvandel::ignoreFileSizeSignal();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvandel"));
     QApplication::setDesktopFileName(QStringLiteral("orvandel"));

@@ -1,6 +1,7 @@
 #include "cli/cli_options.h"
 
 #include "core/number_parse.h"
+#include "core/quoted_text.h"
 
 #include <charconv>
 
@@ -18,24 +19,6 @@ namespace {
         { "--length", 'x' },     { "--width", 'y' },  { "--height", 'z' }, { "--region", 'r' },
         { "--habitable", 'f' },  { "--tech-level", 't' }, { "--seed", 's' }, { "--output", 'o' },
     };
-
-    // An argument as it appears in a message: in double quotes, with control
-    // characters written as escapes so that the message stays one line.
-    std::string quoted(const std::string& text)
-    {
-        static constexpr char hex[] = "0123456789abcdef";
-        std::string result = "\"";
-        for (const char c : text) {
-            const auto byte = static_cast<unsigned char>(c);
-            if (c == '\n')
-                result += "\\n";
-            else if (byte < 0x20 || byte == 0x7f)
-                result += std::string("\\x") + hex[byte >> 4] + hex[byte & 15];
-            else
-                result.push_back(c);
-        }
-        return result + "\"";
-    }
 
     std::optional<std::uint64_t> parseSeed(const std::string& text)
     {

@@ -2,10 +2,15 @@
 
 #include "cli/cli_options.h"
 #include "core/number_parse.h"
+#include "reader/json_export.h"
+#include "reader/report_reader.h"
+#include "reader/sector_map.h"
+#include "reader/sector_summary.h"
 #include "run/run_sequence.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -71,6 +76,88 @@ void checkCliOptions(const std::uint8_t* data, std::size_t size)
     const auto& settings = std::get<RunSettings>(prepared);
     for (int extent : { settings.sectorLength, settings.sectorWidth, settings.sectorHeight })
         require(extent >= 1 && extent <= 100, "extents lie in 1..100");
+}
+
+namespace {
+
+    // Checks the order in which the reader hands a report over and passes
+    // everything on to the program's own consumers.
+    class OrderCheck final : public reader::ReportConsumer {
+    public:
+        OrderCheck()
+            : json_(out_)
+            , summary_(out_)
+            , map_(1)
+        {
+        }
+
+        void runBegins(const reader::RunHeader& header) override
+        {
+            require(!inRun_, "a run begins only after the one before ended");
+            require(header.number == ++runs_, "runs are numbered from 1 in order");
+            inRun_ = true;
+            cells_ = 0;
+            pass([&](reader::ReportConsumer& consumer) { consumer.runBegins(header); });
+        }
+        void cellRead(const reader::Cell& cell) override
+        {
+            require(inRun_, "a cell belongs to a run");
+            for (const int coordinate : { cell.at.x, cell.at.y, cell.at.z })
+                require(coordinate >= 1 && coordinate <= 100, "a cell lies inside the largest sector");
+            ++cells_;
+            pass([&](reader::ReportConsumer& consumer) { consumer.cellRead(cell); });
+        }
+        void runEnds(const reader::RunEnd& end) override
+        {
+            require(inRun_ && end.number == runs_, "a run ends once, after it began");
+            require(end.cellCount == cells_, "a run's end counts the cells handed over");
+            inRun_ = false;
+            pass([&](reader::ReportConsumer& consumer) { consumer.runEnds(end); });
+        }
+        void finish()
+        {
+            require(!inRun_, "every run that began has ended");
+            if (map_.runFound())
+                map_.writeSvg(out_);
+        }
+
+    private:
+        template <typename Call>
+        void pass(Call call)
+        {
+            call(json_);
+            call(summary_);
+            call(map_);
+        }
+
+        std::ostringstream out_;
+        reader::JsonExport json_;
+        reader::SectorSummary summary_;
+        reader::SectorMap map_;
+        int runs_ = 0;
+        int cells_ = 0;
+        bool inRun_ = false;
+    };
+
+} // namespace
+
+void checkReportReader(const std::uint8_t* data, std::size_t size)
+{
+    std::string bytes(reinterpret_cast<const char*>(data), size);
+    std::FILE* file = size > 0 ? fmemopen(bytes.data(), bytes.size(), "rb") : std::tmpfile();
+    require(file != nullptr, "the input can be opened");
+    OrderCheck check;
+    bool read = false;
+    try {
+        reader::readReport(file, "input", check);
+        read = true;
+    } catch (const reader::ReportError& error) {
+        require(error.lineNumber() >= 1, "an error names a line");
+        require(!error.reason().empty(), "an error gives its reason");
+    }
+    std::fclose(file);
+    if (read)
+        check.finish();
 }
 
 } // namespace orvandel::fuzz

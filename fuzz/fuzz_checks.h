@@ -17,4 +17,9 @@ void checkNumberParse(const std::uint8_t* data, std::size_t size);
 // refused with a message, and an accepted set holds only valid settings.
 void checkCliOptions(const std::uint8_t* data, std::size_t size);
 
+// The report reader: any bytes give runs, cells and run ends handed over in
+// order, or a clear error naming the line; never a crash or a hang. The
+// JSON export, the summary and the map take whatever was read.
+void checkReportReader(const std::uint8_t* data, std::size_t size);
+
 } // namespace orvandel::fuzz

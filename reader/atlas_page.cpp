@@ -57,6 +57,7 @@ void SectorAtlas::runBegins(const RunHeader& header)
 {
     header_ = header;
     cellCount_ = 0;
+    complete_ = true;
     cells_.str({});
     export_ = std::make_unique<JsonExport>(cells_, settings_.disclosure);
     export_->runBegins(header);
@@ -71,9 +72,14 @@ void SectorAtlas::cellRead(const Cell& cell)
         export_->cellRead(cell);
 }
 
+// The page's cells are cell objects only; a run that broke off is told by
+// the page's data instead.
 void SectorAtlas::runEnds(const RunEnd& end)
 {
-    export_->runEnds(end);
+    complete_ = end.complete;
+    RunEnd cellsOnly = end;
+    cellsOnly.complete = true;
+    export_->runEnds(cellsOnly);
 }
 
 void SectorAtlas::writePage(std::ostream& out, const Coordinates& extent) const
@@ -84,6 +90,8 @@ void SectorAtlas::writePage(std::ostream& out, const Coordinates& extent) const
     data.field("report", std::string_view(settings_.reportName));
     data.field("run", header_.number);
     data.field("generatedOn", std::string_view(header_.generatedOn));
+    if (!complete_)
+        data.field("complete", false);
     const auto coordinates = [&data](std::string_view name, const Coordinates& at) {
         data.key(name);
         data.beginArray();

@@ -48,6 +48,7 @@ private:
     std::ostringstream cells_; // JSON Lines, one cell object per line
     std::unique_ptr<JsonExport> export_;
     long cellCount_ = 0;
+    bool complete_ = true; // false for a run that broke off without its closing line
 };
 
 // JSON made safe to stand inside an HTML script element: '<', '>' and '&'

@@ -276,9 +276,12 @@ void JsonExport::runBegins(const RunHeader& header)
     json_.wordField("type", "run");
     json_.field("run", header.number);
     json_.field("line", header.firstLine);
-    json_.field("program", header.program);
-    json_.field("generatedOn", header.generatedOn);
-    json_.field("generatedAt", isoDateTime(header.generatedAt));
+    if (!header.program.empty())
+        json_.field("program", header.program);
+    if (header.generatedAt) {
+        json_.field("generatedOn", header.generatedOn);
+        json_.field("generatedAt", isoDateTime(*header.generatedAt));
+    }
     json_.endObject();
     objectDone();
 }
@@ -300,8 +303,19 @@ void JsonExport::cellRead(const Cell& cell)
     objectDone();
 }
 
-void JsonExport::runEnds(const RunEnd&)
+// The run object is out before the run's end is known, so a run that broke
+// off is told by one more object after its cells; a whole run has none.
+void JsonExport::runEnds(const RunEnd& end)
 {
+    if (!end.complete) {
+        json_.beginObject();
+        json_.wordField("type", "runEnd");
+        json_.field("run", end.number);
+        json_.field("line", end.closingLine);
+        json_.field("complete", false);
+        json_.endObject();
+        json_.endLine();
+    }
     flush();
 }
 

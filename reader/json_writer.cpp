@@ -53,9 +53,15 @@ void JsonWriter::endLine()
 void JsonWriter::key(std::string_view name)
 {
     separate();
-    writeString(name);
+    writeName(name);
     text_.push_back(':');
     needsComma_ = false;
+}
+
+void JsonWriter::word(std::string_view name)
+{
+    separate();
+    writeName(name);
 }
 
 void JsonWriter::value(std::string_view text)
@@ -86,6 +92,13 @@ void JsonWriter::writeInteger(long long number)
     separate();
     ScratchText text;
     text_.append(text.data(), std::to_chars(text.data(), text.data() + text.size(), number).ptr);
+}
+
+void JsonWriter::writeName(std::string_view name)
+{
+    text_.push_back('"');
+    text_.append(name);
+    text_.push_back('"');
 }
 
 void JsonWriter::writeString(std::string_view text)

@@ -35,8 +35,8 @@ public:
     void value(double number);
     void value(bool flag);
 
-    // A text of the export's own vocabulary (a kind's lowerCamelCase name).
-    void word(std::string_view name) { value(name); }
+    // A name of the export's own vocabulary (a kind's lowerCamelCase name).
+    void word(std::string_view name);
 
     // A key and its value.
     template <typename Value>
@@ -45,7 +45,11 @@ public:
         key(name);
         value(v);
     }
-    void wordField(std::string_view name, std::string_view word) { field(name, word); }
+    void wordField(std::string_view keyName, std::string_view wordName)
+    {
+        key(keyName);
+        word(wordName);
+    }
 
     // The text written since the writer was made or last cleared.
     std::string_view text() const { return text_; }
@@ -61,6 +65,9 @@ private:
     void writeInteger(long long number);
     // A text in quotes, with the escapes JSON needs.
     void writeString(std::string_view text);
+    // One of the export's own names in quotes: keys and the vocabulary's
+    // names are identifiers of letters and digits, which need no escape.
+    void writeName(std::string_view name);
 
     std::string text_;
     // Whether the next item follows another in the same object or array

@@ -1,5 +1,7 @@
 #include "reader/line_source.h"
 
+#include "core/quoted_text.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -14,7 +16,7 @@ namespace {
 } // namespace
 
 ReportError::ReportError(const std::string& fileName, long lineNumber, const std::string& reason)
-    : std::runtime_error(fileName + ":" + std::to_string(lineNumber) + ": " + reason)
+    : std::runtime_error(escaped(fileName) + ":" + std::to_string(lineNumber) + ": " + reason)
     , fileName_(fileName)
     , lineNumber_(lineNumber)
     , reason_(reason)
@@ -88,11 +90,14 @@ bool LineSource::nextAfterRefill(std::string_view& line)
             failTooLong(lineNumber_ + 1);
         const std::size_t searched = end_ - begin_;
         if (!refill()) {
-            if (end_ > begin_)
-                fail(lineNumber_ + 1,
-                     "the last line has no line end, the file was cut short: "
-                         + quotedLine(std::string_view(buffer_.data() + begin_, end_ - begin_)));
-            return false;
+            if (end_ == begin_)
+                return false;
+            // What a hard stop left of the last line.
+            lastLineCut_ = true;
+            ++lineNumber_;
+            line = std::string_view(buffer_.data() + begin_, end_ - begin_);
+            begin_ = end_;
+            return true;
         }
         const char* start = buffer_.data() + begin_ + searched;
         const auto* newline = static_cast<const char*>(std::memchr(start, '\n', end_ - begin_ - searched));

@@ -31,8 +31,8 @@ std::string quotedLine(std::string_view line);
 // The lines of a report file, one at a time, in constant memory. Lines end
 // with CR LF as the generator writes them (a bare LF is taken as well, for a
 // report whose line ends were converted). A line longer than any report line
-// could be, or a last line without its line end, is an error: the file is
-// not a report, or it was cut short.
+// could be is an error: the file is not a report. A last line without its
+// line end is handed over too, and marked: the file was cut short there.
 class LineSource {
 public:
     // Reads from an open file; `fileName` names it in error messages.
@@ -52,6 +52,9 @@ public:
         take(line, newline);
         return true;
     }
+
+    // True once `next` has returned a last line that has no line end.
+    bool lastLineCut() const { return lastLineCut_; }
 
     // Number of the line `next` returned last (1 for the first line).
     long lineNumber() const { return lineNumber_; }
@@ -87,6 +90,7 @@ private:
     std::size_t begin_ = 0; // unread bytes are buffer_[begin_, end_)
     std::size_t end_ = 0;
     bool endOfFile_ = false;
+    bool lastLineCut_ = false;
     long lineNumber_ = 0;
 };
 

@@ -1,3 +1,4 @@
+#include "core/signal_cleanup.h"
 #include "reader/report_tool.h"
 
 #include <iostream>
@@ -7,6 +8,8 @@ int main(int argc, char** argv)
     // Whole lines of JSON or SVG go out at a time; a large buffer keeps the
     // writes few.
     std::ios::sync_with_stdio(false);
+    // A file-size limit is an ordinary write failure, reported like any other.
+    orvandel::ignoreFileSizeSignal();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     return orvandel::reader::runReportTool(arguments, std::cout, std::cerr);
 }

@@ -1,82 +1,313 @@
 #include "reader/output_file.h"
 
+#include <array>
 #include <cerrno>
-#include <cstdio>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace orvandel::reader {
 
+namespace {
+
+    constexpr std::size_t bufferSize = 64 * 1024;
+
+    // Writes a stream's bytes to a descriptor in large pieces and keeps the
+    // reason of the first failed write.
+    class DescriptorBuffer final : public std::streambuf {
+    public:
+        void attach(int fd)
+        {
+            fd_ = fd;
+            setp(bytes_.data(), bytes_.data() + bytes_.size());
+        }
+        int errorNumber() const { return errorNumber_; }
+
+    protected:
+        int_type overflow(int_type next) override
+        {
+            if (!drain())
+                return traits_type::eof();
+            if (!traits_type::eq_int_type(next, traits_type::eof())) {
+                *pptr() = traits_type::to_char_type(next);
+                pbump(1);
+            }
+            return traits_type::not_eof(next);
+        }
+        int sync() override { return drain() ? 0 : -1; }
+
+    private:
+        bool drain()
+        {
+            if (fd_ < 0 || errorNumber_ != 0)
+                return false;
+            const char* data = pbase();
+            std::size_t size = static_cast<std::size_t>(pptr() - pbase());
+            while (size > 0) {
+                const ssize_t written = ::write(fd_, data, size);
+                if (written < 0 && errno == EINTR)
+                    continue;
+                if (written <= 0) {
+                    errorNumber_ = written < 0 ? errno : ENOSPC;
+                    return false;
+                }
+                data += written;
+                size -= static_cast<std::size_t>(written);
+            }
+            setp(bytes_.data(), bytes_.data() + bytes_.size());
+            return true;
+        }
+
+        int fd_ = -1;
+        int errorNumber_ = 0;
+        std::array<char, bufferSize> bytes_ {};
+    };
+
+    std::string folderOf(const std::string& path)
+    {
+        const std::size_t slash = path.rfind('/');
+        if (slash == std::string::npos)
+            return ".";
+        return slash == 0 ? "/" : path.substr(0, slash);
+    }
+
+    // The file a path names once every link on its last part is followed;
+    // the file need not exist (a dangling link names the file to make).
+    std::optional<std::string> followLinks(std::string path, int& errorNumber)
+    {
+        for (int links = 0; links < 40; ++links) {
+            struct stat info {};
+            if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+                return path;
+            std::string target(PATH_MAX, '\0');
+            const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+            if (length < 0) {
+                errorNumber = errno;
+                return std::nullopt;
+            }
+            target.resize(static_cast<std::size_t>(length));
+            path = target.front() == '/' ? target : folderOf(path) + "/" + target;
+        }
+        errorNumber = ELOOP;
+        return std::nullopt;
+    }
+
+    int closeChecked(int& fd)
+    {
+        const int result = fd >= 0 ? ::close(fd) : 0;
+        fd = -1;
+        return result;
+    }
+
+    std::optional<struct stat> fileAt(const std::string& path)
+    {
+        struct stat info {};
+        const bool found = path == "-" ? ::fstat(STDIN_FILENO, &info) == 0 : ::stat(path.c_str(), &info) == 0;
+        return found ? std::optional(info) : std::nullopt;
+    }
+
+} // namespace
+
+std::optional<std::string> inputOverwrittenBy(const std::string& output, const std::vector<std::string>& inputs)
+{
+    if (output == "-")
+        return std::nullopt;
+    const auto written = fileAt(output);
+    if (!written || !S_ISREG(written->st_mode))
+        return std::nullopt;
+    for (const std::string& input : inputs) {
+        const auto read = fileAt(input);
+        if (read && read->st_dev == written->st_dev && read->st_ino == written->st_ino)
+            return input;
+    }
+    return std::nullopt;
+}
+
+OutputFile::OutputFile()
+    : buffer_(std::make_unique<DescriptorBuffer>())
+    , stream_(buffer_.get())
+{
+}
+
 OutputFile::~OutputFile()
 {
-    if (!temporaryPath_.empty()) {
-        stream_.close();
-        std::remove(temporaryPath_.c_str());
-    }
+    signalCleanup_.reset();
+    if (!asidePath_.empty())
+        ::unlink(asidePath_.c_str());
+    closeChecked(asideFd_);
+    closeChecked(targetFd_);
+}
+
+void OutputFile::fail(int errorNumber)
+{
+    error_ = std::strerror(errorNumber);
 }
 
 bool OutputFile::open(const std::string& path)
 {
-    struct stat existing {};
-    const bool exists = ::stat(path.c_str(), &existing) == 0;
-    if (exists && !S_ISREG(existing.st_mode)) {
-        stream_.open(path, std::ios::binary);
-        if (!stream_) {
-            error_ = std::strerror(errno);
-            return false;
-        }
-        return true;
+    ignoreFileSizeSignal();
+    int errorNumber = 0;
+    const auto target = followLinks(path, errorNumber);
+    if (!target) {
+        fail(errorNumber);
+        return false;
     }
-
-    target_ = path;
-    if (exists) {
-        std::error_code failed;
-        target_ = std::filesystem::canonical(path, failed).string();
-        if (failed) {
-            error_ = failed.message();
+    target_ = *target;
+    auto& buffer = static_cast<DescriptorBuffer&>(*buffer_);
+    struct stat existing {};
+    if (::stat(target_.c_str(), &existing) != 0) {
+        if (errno != ENOENT) {
+            fail(errno);
             return false;
         }
-        permissions_ = existing.st_mode & 07777;
-    } else {
-        // A new file gets the usual permissions, not the temporary file's 0600.
+        // A new file: made beside its name and renamed into place, with
+        // the mode a newly made file gets.
         const mode_t mask = ::umask(0);
         ::umask(mask);
         permissions_ = 0666 & ~mask;
+        way_ = Way::Rename;
+        if (!openAside(folderOf(target_)))
+            return false;
+        buffer.attach(asideFd_);
+        return true;
     }
-    std::string pattern = target_ + ".XXXXXX";
-    const int descriptor = mkstemp(pattern.data());
-    if (descriptor < 0) {
+
+    // Opening it for writing asks the system what a redirect would: may
+    // this user write the file? A pipe with no reader is refused at once.
+    targetFd_ = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (targetFd_ < 0) {
+        error_ = errno == ENXIO && S_ISFIFO(existing.st_mode) ? "it is a pipe that no program is reading"
+                                                               : std::strerror(errno);
+        return false;
+    }
+    ::fcntl(targetFd_, F_SETFL, ::fcntl(targetFd_, F_GETFL) & ~O_NONBLOCK);
+    if (!S_ISREG(existing.st_mode)) {
+        way_ = Way::Straight;
+        buffer.attach(targetFd_);
+        return true;
+    }
+    // Renaming a new file over the old one is the same as replacing its
+    // content only for a file of the user's own, with one name, in a folder
+    // the user may write.
+    permissions_ = existing.st_mode & 07777;
+    const bool ownFile = existing.st_uid == ::geteuid() && existing.st_gid == ::getegid() && existing.st_nlink == 1;
+    way_ = Way::Rename;
+    if (ownFile && openAside(folderOf(target_))) {
+        buffer.attach(asideFd_);
+        return true;
+    }
+    // Anywhere else the output waits in an unnamed file in the temporary
+    // folder, which vanishes with the program whatever ends it.
+    way_ = Way::InPlace;
+    error_.clear();
+    const char* temporaryFolder = std::getenv("TMPDIR");
+    asideFd_ = ::open(temporaryFolder && *temporaryFolder ? temporaryFolder : "/tmp", O_TMPFILE | O_RDWR | O_CLOEXEC,
+                      0600);
+    if (asideFd_ < 0) {
+        fail(errno);
+        return false;
+    }
+    buffer.attach(asideFd_);
+    return true;
+}
+
+// A file with a short name of its own beside the target, so that a target
+// name of any length the file system accepts works.
+bool OutputFile::openAside(const std::string& folder)
+{
+    std::string pattern = folder + "/.orvandel-XXXXXX";
+    asideFd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (asideFd_ < 0) {
         error_ = std::strerror(errno);
         return false;
     }
-    ::close(descriptor);
-    temporaryPath_ = pattern;
-    stream_.open(temporaryPath_, std::ios::binary | std::ios::trunc);
-    if (!stream_) {
-        error_ = std::strerror(errno);
-        return false;
-    }
+    asidePath_ = pattern;
+    signalCleanup_.emplace(SignalCleanup { -1, 0, asidePath_.c_str() });
     return true;
 }
 
 bool OutputFile::commit()
 {
-    stream_.close();
-    if (!stream_) {
-        error_ = "the write failed (is the disk full?)";
+    auto& buffer = static_cast<DescriptorBuffer&>(*buffer_);
+    stream_.flush();
+    if (!stream_ || buffer.errorNumber() != 0) {
+        fail(buffer.errorNumber() != 0 ? buffer.errorNumber() : EIO);
         return false;
     }
-    if (temporaryPath_.empty())
+    switch (way_) {
+    case Way::Straight:
+        if (closeChecked(targetFd_) != 0) {
+            fail(errno);
+            return false;
+        }
         return true;
-    ::chmod(temporaryPath_.c_str(), static_cast<mode_t>(permissions_));
-    if (std::rename(temporaryPath_.c_str(), target_.c_str()) != 0) {
-        error_ = std::strerror(errno);
+    case Way::Rename:
+        return replaceByRename();
+    case Way::InPlace:
+        return copyInPlace();
+    }
+    return false;
+}
+
+bool OutputFile::replaceByRename()
+{
+    if (::fchmod(asideFd_, static_cast<mode_t>(permissions_)) != 0 || closeChecked(asideFd_) != 0) {
+        fail(errno);
         return false;
     }
-    temporaryPath_.clear();
+    const SignalHold hold;
+    if (::rename(asidePath_.c_str(), target_.c_str()) != 0) {
+        fail(errno);
+        return false;
+    }
+    asidePath_.clear();
+    signalCleanup_.reset();
+    return true;
+}
+
+// The room is reserved before the first byte of the file changes: a full
+// disk or a size limit then fails while the file is still as it was.
+bool OutputFile::copyInPlace()
+{
+    struct stat before {};
+    const off_t size = ::lseek(asideFd_, 0, SEEK_END);
+    if (size < 0 || ::fstat(targetFd_, &before) != 0) {
+        fail(errno);
+        return false;
+    }
+    const SignalHold hold;
+    const int reserved = size > 0 ? ::posix_fallocate(targetFd_, 0, size) : 0;
+    if (reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL) {
+        (void)::ftruncate(targetFd_, before.st_size);
+        fail(reserved);
+        return false;
+    }
+    std::array<char, bufferSize> bytes {};
+    for (off_t at = 0; at < size;) {
+        const ssize_t got = ::pread(asideFd_, bytes.data(), bytes.size(), at);
+        if (got <= 0) {
+            fail(got < 0 ? errno : EIO);
+            return false;
+        }
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t put = ::pwrite(targetFd_, bytes.data() + done, static_cast<std::size_t>(got - done), at + done);
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put <= 0) {
+                fail(put < 0 ? errno : ENOSPC);
+                return false;
+            }
+            done += put;
+        }
+        at += got;
+    }
+    if (::ftruncate(targetFd_, size) != 0 || closeChecked(targetFd_) != 0) {
+        fail(errno);
+        return false;
+    }
     return true;
 }
 

@@ -1,35 +1,66 @@
 #pragma once
 
-#include <fstream>
+#include "core/signal_cleanup.h"
+
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <streambuf>
 #include <string>
+#include <vector>
 
 namespace orvandel::reader {
 
-// An output file that appears whole or not at all: the text goes to a
-// temporary file beside it, which replaces the file only when everything has
-// been written, so a reader that stops on a bad report leaves no half file.
-// A link is followed and the file it names replaced, keeping its
-// permissions. What is not a regular file (a device such as /dev/null, a
-// pipe) is written straight into, as there is nothing to replace.
+// The first of `inputs` that is the same file (device and inode) as the
+// output file `output`, "-" standing for standard input; nothing when the
+// output would overwrite none of them.
+std::optional<std::string> inputOverwrittenBy(const std::string& output, const std::vector<std::string>& inputs);
+
+// An output file that receives its new content whole or not at all, and is
+// otherwise treated as a shell redirect treats it: a file the user could not
+// write is refused, a link is followed (a dangling link's target is made),
+// the file's owner, group, mode and hard links are kept.
+//
+// The output is first written aside. When the file is new, or is a plain
+// file of the user's own with one name, the finished output is renamed over
+// it. Otherwise (hard links, another owner, a folder the user cannot write)
+// the finished output is copied into the file itself, with the room for it
+// reserved first, so that a full disk or a size limit leaves the file as it
+// was. What is not a regular file (a device such as /dev/null, a pipe) is
+// written straight into, as there is nothing to replace. SIGINT, SIGTERM and
+// SIGHUP remove the output written aside.
 class OutputFile {
 public:
-    OutputFile() = default;
+    OutputFile();
     ~OutputFile();
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
 
-    // False when the file cannot be created; errorText() tells why.
+    // False when the file cannot be written; errorText() tells why. The
+    // file is not touched yet.
     bool open(const std::string& path);
     std::ostream& stream() { return stream_; }
-    // Puts the file in place; false when a write failed.
+    // Puts the new content in place; false when a write failed.
     bool commit();
     const std::string& errorText() const { return error_; }
 
 private:
-    std::string target_;        // the regular file to replace
-    std::string temporaryPath_; // empty when writing straight into the path
-    unsigned permissions_ = 0;
-    std::ofstream stream_;
+    enum class Way { Straight, Rename, InPlace };
+
+    bool openAside(const std::string& folder);
+    bool replaceByRename();
+    bool copyInPlace();
+    void fail(int errorNumber);
+
+    Way way_ = Way::Straight;
+    std::string target_;        // the file whose content is replaced
+    int targetFd_ = -1;         // the target, open for writing (Straight, InPlace)
+    int asideFd_ = -1;          // the output written aside (Rename, InPlace)
+    std::string asidePath_;     // its name while it has one (Rename)
+    unsigned permissions_ = 0;  // the mode the renamed file takes
+    std::unique_ptr<std::streambuf> buffer_;
+    std::ostream stream_;
+    std::optional<SignalCleanupGuard> signalCleanup_;
     std::string error_;
 };
 

@@ -161,15 +161,21 @@ struct Cell {
 struct RunHeader {
     int number = 0;    // 1 for the report's first run
     long firstLine = 0; // line number of the run's opening boundary line
+    // The title and the date as written; empty, and no moment, for a run
+    // that broke off inside its header.
     std::string program;
-    std::string generatedOn; // as written
-    LocalDateTime generatedAt;
+    std::string generatedOn;
+    std::optional<LocalDateTime> generatedAt;
 };
 
 struct RunEnd {
     int number = 0;
-    long closingLine = 0; // line number of the run's closing boundary line
+    long closingLine = 0; // line number of the run's closing boundary line, or of an incomplete run's last line
     int cellCount = 0;
+    // False for a run that breaks off without its closing line (the
+    // program writing it was killed or the machine lost power): its cells
+    // read whole before the break are handed over, a cell cut off is not.
+    bool complete = true;
 };
 
 // Receives a report as the reader gets through it: each run's header, its

@@ -4,7 +4,9 @@
 #include "words/program_title.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 
 namespace orvandel::reader {
 
@@ -60,6 +62,15 @@ namespace {
         return text.empty();
     }
 
+    // The Gregorian calendar's month lengths; February has 29 days in a year
+    // divisible by 4, except in a century not divisible by 400.
+    int daysInMonth(int year, int month)
+    {
+        constexpr std::array<int, 12> days { 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
+        const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+        return month == 2 && leap ? 29 : days[static_cast<std::size_t>(month - 1)];
+    }
+
     // "3/5/2002 9:07:44 PM", or the date alone at exactly midnight. The text
     // is taken only when it is exactly how the report writes that moment.
     std::optional<LocalDateTime> parseDateTime(std::string_view text)
@@ -90,7 +101,8 @@ namespace {
             when.second = *second;
         }
         const bool inRange = rest.empty() && when.month >= 1 && when.month <= 12 && when.day >= 1
-            && when.day <= 31 && when.year >= 1 && when.minute <= 59 && when.second <= 59;
+            && when.year >= 1 && when.day <= daysInMonth(when.year, when.month) && when.minute <= 59
+            && when.second <= 59;
         if (!inRange || dateTimeText(when) != text)
             return std::nullopt;
         return when;
@@ -109,26 +121,80 @@ namespace {
         void readAll()
         {
             advance();
-            if (atEnd_)
+            if (atEnd_ && !cutShort_)
                 lines_.fail(1, "the file is empty: a report begins with " + quoted(lines::runBoundary));
+            bool lastRunComplete = true;
             while (!atEnd_)
-                readRun();
+                lastRunComplete = readRun();
+            // A cut line inside a run made that run incomplete. After a
+            // whole run it can only be what is left of the next run's
+            // opening line.
+            if (cutShort_ && lastRunComplete) {
+                if (!lines::runBoundary.starts_with(cutLine_))
+                    lines_.fail(lines_.lineNumber(),
+                                "the last line has no line end, the file was cut short: " + quotedLine(cutLine_));
+                run_ = RunHeader {};
+                run_.number = ++runCount_;
+                run_.firstLine = lines_.lineNumber();
+                brokeOffInHeader();
+            }
         }
 
     private:
         // ---- The cursor --------------------------------------------------
 
-        void advance()
+        // The next line of the report; false at its end. A last line
+        // without its line end is what a hard stop left of a line: it ends
+        // the report.
+        bool readLine(std::string_view& line, long& number)
         {
-            atEnd_ = !lines_.next(line_);
-            if (atEnd_)
-                line_ = {};
+            bool found = lines_.next(line);
+            if (found && lines_.lastLineCut()) {
+                cutShort_ = true;
+                cutLine_ = line;
+                found = false;
+            }
+            number = found || cutShort_ ? lines_.lineNumber() : lines_.lineNumber() + 1;
+            if (!found)
+                line = {};
+            return found;
         }
 
-        long lineNumber() const { return atEnd_ ? lines_.lineNumber() + 1 : lines_.lineNumber(); }
+        void advance()
+        {
+            if (peeked_) {
+                peeked_ = false;
+                line_ = peekedLine_;
+                atEnd_ = peekedAtEnd_;
+                lineNumber_ = peekedNumber_;
+                return;
+            }
+            atEnd_ = !readLine(line_, lineNumber_);
+        }
+
+        // Whether the line after the current one is `text`, without moving
+        // on: the current line is kept aside while the next one is read.
+        bool nextLineIs(std::string_view text)
+        {
+            if (!peeked_) {
+                heldLine_.assign(line_);
+                line_ = heldLine_;
+                peekedAtEnd_ = !readLine(peekedLine_, peekedNumber_);
+                peeked_ = true;
+            }
+            return !peekedAtEnd_ && peekedLine_ == text;
+        }
+
+        // A boundary line followed by the program's title opens a run;
+        // where a closing line is expected, it shows that the run before
+        // broke off.
+        bool atRunStart() { return isLine(lines::runBoundary) && nextLineIs(programTitle); }
+
+        long lineNumber() const { return lineNumber_; }
 
         [[noreturn]] void failExpecting(std::string_view what) const
         {
+            parseFailed_ = true;
             if (atEnd_)
                 lines_.fail(lineNumber(),
                             "the report ends too early, in the run begun at line " + std::to_string(run_.firstLine)
@@ -138,6 +204,7 @@ namespace {
 
         [[noreturn]] void failHere(const std::string& reason) const
         {
+            parseFailed_ = true;
             lines_.fail(lineNumber(), reason + ": " + quotedLine(line_));
         }
 
@@ -226,37 +293,135 @@ namespace {
 
         // ---- Runs and cells ---------------------------------------------
 
-        void readRun()
+        // Reads one run; false when it broke off without its closing line.
+        bool readRun()
         {
             run_ = RunHeader {};
             run_.number = ++runCount_;
             run_.firstLine = lineNumber();
+            if (atBrokenOpeningLine()) {
+                advance();
+                return brokeOffInHeader();
+            }
             expectLine(lines::runBoundary, "the line " + quoted(lines::runBoundary) + " that begins a run");
-            run_.program = std::string(programTitle);
-            expectLine(programTitle, "the program's title " + quoted(programTitle));
-            if (atEnd_ || !startsWith(line_, lines::generatedOn))
-                failExpecting("the line " + quoted(lines::generatedOn) + " with the run's date");
-            run_.generatedOn = std::string(line_.substr(lines::generatedOn.size()));
-            const auto when = parseDateTime(run_.generatedOn);
-            if (!when)
-                failHere("the run's date is not a date and time such as 3/5/2002 9:07:44 PM");
-            run_.generatedAt = *when;
-            advance();
-            expectLine(lines::cellEnd, "the empty line that ends the run's header");
+            try {
+                readHeader();
+            } catch (const ReportError&) {
+                if (!brokeOffHere())
+                    throw;
+                return brokeOffInHeader();
+            }
+            forgetCellsOfTheRunBefore();
             consumer_.runBegins(run_);
 
             RunEnd end;
             end.number = run_.number;
-            while (!isLine(lines::runBoundary)) {
-                if (atEnd_)
-                    failExpecting("the line " + quoted(lines::runBoundary) + " that closes the run");
-                readCell();
+            for (;;) {
+                if (atEnd_ || atRunStart()) {
+                    end.complete = false;
+                    break;
+                }
+                if (isLine(lines::runBoundary))
+                    break;
+                try {
+                    readCell();
+                } catch (const ReportError&) {
+                    if (!brokeOffHere())
+                        throw;
+                    end.complete = false;
+                    break;
+                }
                 consumer_.cellRead(cell_);
                 ++end.cellCount;
             }
-            end.closingLine = lineNumber();
-            advance();
+            end.closingLine = end.complete ? lineNumber() : lastLineBeforeBreak();
+            if (end.complete)
+                advance();
             consumer_.runEnds(end);
+            return end.complete;
+        }
+
+        // The lines after the opening boundary line: the title, the date,
+        // an empty line.
+        void readHeader()
+        {
+            expectLine(programTitle, "the program's title " + quoted(programTitle));
+            run_.program = std::string(programTitle);
+            if (atEnd_ || !startsWith(line_, lines::generatedOn))
+                failExpecting("the line " + quoted(lines::generatedOn) + " with the run's date");
+            run_.generatedOn = std::string(line_.substr(lines::generatedOn.size()));
+            run_.generatedAt = parseDateTime(run_.generatedOn);
+            if (!run_.generatedAt)
+                failHere("the run's date is not a date and time such as 3/5/2002 9:07:44 PM");
+            advance();
+            expectLine(lines::cellEnd, "the empty line that ends the run's header");
+        }
+
+        // A run that broke off inside its header: handed over with what is
+        // known of it (its number and lines), without cells.
+        bool brokeOffInHeader()
+        {
+            run_.generatedOn.clear();
+            run_.generatedAt.reset();
+            consumer_.runBegins(run_);
+            RunEnd end;
+            end.number = run_.number;
+            end.closingLine = lastLineBeforeBreak();
+            end.complete = false;
+            consumer_.runEnds(end);
+            return false;
+        }
+
+        // What a hard stop left of a run's first line: the beginning of the
+        // boundary line, with the next run or the end of the report after it.
+        bool atBrokenOpeningLine()
+        {
+            const bool beginningOfBoundary = !atEnd_ && !line_.empty() && line_.size() < lines::runBoundary.size()
+                && lines::runBoundary.starts_with(line_);
+            return beginningOfBoundary && (nextLineIs(lines::runBoundary) || peekedAtEnd_);
+        }
+
+        // An incomplete run ends with the last line before the break: the
+        // line before the next run's opening line, or the report's last.
+        long lastLineBeforeBreak() const { return atEnd_ ? lines_.lineNumber() : lineNumber() - 1; }
+
+        // Whether the line that could not be read is where the run broke
+        // off: the report ends there or the next run begins, right at that
+        // line or right after it (a line cut short and ended by the next
+        // run). A fault anywhere else in a run stays an error.
+        bool brokeOffHere()
+        {
+            if (!parseFailed_)
+                return false;
+            parseFailed_ = false;
+            if (atEnd_ || atRunStart())
+                return true;
+            advance();
+            return atEnd_ || atRunStart();
+        }
+
+        // A cell appears at most once in a run: the line of each cell read,
+        // counted from the run's first line, marks its place. The places of
+        // one X plane are made room for when the plane gets its first cell.
+        void noteCellPlace()
+        {
+            constexpr auto planeSize = static_cast<std::size_t>(maxSectorExtent) * maxSectorExtent;
+            auto& plane = cellLines_[static_cast<std::size_t>(cell_.at.x - 1)];
+            if (plane.empty())
+                plane.resize(planeSize);
+            const auto index = static_cast<std::size_t>((cell_.at.y - 1) * maxSectorExtent + cell_.at.z - 1);
+            std::uint32_t& firstSeen = plane[index];
+            if (firstSeen != 0)
+                failHere("the cell appears twice in the run, first at line " + std::to_string(run_.firstLine + firstSeen));
+            firstSeen = static_cast<std::uint32_t>(lineNumber() - run_.firstLine);
+            placesTaken_.push_back(&firstSeen);
+        }
+
+        void forgetCellsOfTheRunBefore()
+        {
+            for (std::uint32_t* place : placesTaken_)
+                *place = 0;
+            placesTaken_.clear();
         }
 
         void readCell()
@@ -266,6 +431,7 @@ namespace {
                 failExpecting("a cell's " + quoted(lines::coordinates) + " line or the line " + quoted(lines::runBoundary)
                               + " that closes the run");
             cell_.at = parseCoordinates(line_.substr(lines::coordinates.size()));
+            noteCellPlace();
             advance();
             if (isLine(lines::starSystem)) {
                 advance();
@@ -760,7 +926,7 @@ namespace {
             }
             if (ordinal > 0) {
                 const auto before = std::count_if(installations.begin(), installations.end(),
-                                                  [&](const Installation& listed) { return listed.kind == kind; });
+                                                  [kind = kind](const Installation& listed) { return listed.kind == kind; });
                 if (before != ordinal - 1)
                     failHere("installation listed twice or out of order");
             }
@@ -813,6 +979,19 @@ namespace {
         ReportConsumer& consumer_;
         std::string_view line_;
         bool atEnd_ = false;
+        long lineNumber_ = 0; // of line_; one past the last line at the end
+        bool cutShort_ = false; // the file ends in a line without its line end ...
+        std::string cutLine_;   // ... which is this
+        mutable bool parseFailed_ = false; // the last error was this parser's, not the file's
+        // One line read ahead, and the current line kept aside meanwhile.
+        bool peeked_ = false;
+        std::string_view peekedLine_;
+        bool peekedAtEnd_ = false;
+        long peekedNumber_ = 0;
+        std::string heldLine_;
+        // Where each cell of the current run was read (see noteCellPlace).
+        std::array<std::vector<std::uint32_t>, maxSectorExtent> cellLines_;
+        std::vector<std::uint32_t*> placesTaken_;
         int runCount_ = 0;
         RunHeader run_;
         Cell cell_;

@@ -1,5 +1,6 @@
 #include "reader/report_tool.h"
 
+#include "core/quoted_text.h"
 #include "core/version.h"
 #include "reader/atlas_page.h"
 #include "reader/atlas_selection.h"
@@ -60,6 +61,14 @@ namespace {
         return std::nullopt;
     }
 
+    // A run number written whole that no run number can reach.
+    bool tooLargeForARun(std::string_view text)
+    {
+        int number = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+        return error == std::errc::result_out_of_range && end == text.data() + text.size();
+    }
+
     // Fills `options` from the arguments after the command; returns the
     // complaint about the first bad one.
     std::optional<BadArguments> parseArguments(const std::vector<std::string>& arguments, ToolOptions& options)
@@ -78,9 +87,11 @@ namespace {
                 const std::string& text = arguments[++i];
                 const auto run = parseRunChoice(text);
                 const bool lastAllowed = options.command != Command::Map;
+                if (!run && tooLargeForARun(text))
+                    return BadArguments { "--run " + quoted(text) + " is too large" };
                 if (!run || (run->last && !lastAllowed))
                     return BadArguments { std::string("--run needs a run number from 1 up") + (lastAllowed ? " or \"last\"" : "")
-                                          + ", not \"" + text + "\"" };
+                                          + ", not " + quoted(text) };
                 options.run = *run;
                 options.runGiven = true;
             } else if (argument == "--box") {
@@ -89,17 +100,17 @@ namespace {
                 const std::string& text = arguments[++i];
                 options.box = parseBox(text);
                 if (!options.box)
-                    return BadArguments { "--box needs the cells to take as X1-X2,Y1-Y2,Z1-Z2 (1 to 100, low to high), not \""
-                                          + text + "\"" };
+                    return BadArguments { "--box needs the cells to take as X1-X2,Y1-Y2,Z1-Z2 (1 to 100, low to high), not "
+                                          + quoted(text) };
             } else if (argument == "--players") {
                 options.playersCopy = true;
             } else if (argument.size() > 1 && argument[0] == '-') {
-                return BadArguments { "unknown option " + argument };
+                return BadArguments { "unknown option " + quoted(argument) };
             } else if (!reportGiven) {
                 options.reportPath = argument;
                 reportGiven = true;
             } else {
-                return BadArguments { "more than one report given: " + argument };
+                return BadArguments { "more than one report given: " + quoted(argument) };
             }
         }
         if (!reportGiven)
@@ -122,7 +133,7 @@ namespace {
         const bool fromStandardInput = path == standardStream;
         std::FILE* file = fromStandardInput ? stdin : std::fopen(path.c_str(), "rb");
         if (!file) {
-            err << toolName << "cannot open \"" << path << "\": " << std::strerror(errno) << '\n';
+            err << toolName << "cannot open " << quoted(path) << ": " << std::strerror(errno) << '\n';
             return false;
         }
         const std::unique_ptr<std::FILE, int (*)(std::FILE*)> closer(fromStandardInput ? nullptr : file, std::fclose);
@@ -229,6 +240,17 @@ namespace {
         return failed;
     }
 
+    // Writes the text asked for (usage, version); one that cannot be
+    // written is a failure.
+    int printed(const std::string& text, std::ostream& out, std::ostream& err)
+    {
+        out << text << std::flush;
+        if (out)
+            return 0;
+        err << toolName << "cannot write to standard output\n";
+        return 1;
+    }
+
 } // namespace
 
 std::string reportToolUsage()
@@ -259,19 +281,15 @@ std::string reportToolUsage()
 
 int runReportTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
 {
-    if (!arguments.empty() && (arguments[0] == "-h" || arguments[0] == "--help")) {
-        out << reportToolUsage();
-        return 0;
-    }
-    if (!arguments.empty() && arguments[0] == "--version") {
-        out << "orvandel-report " << programVersion << '\n';
-        return 0;
-    }
+    if (!arguments.empty() && (arguments[0] == "-h" || arguments[0] == "--help"))
+        return printed(reportToolUsage(), out, err);
+    if (!arguments.empty() && arguments[0] == "--version")
+        return printed(std::string("orvandel-report ") + programVersion + "\n", out, err);
     ToolOptions options;
     const auto command = arguments.empty() ? std::nullopt : commandNamed(arguments[0]);
     std::optional<BadArguments> bad;
     if (!command)
-        bad = BadArguments { arguments.empty() ? "no command given" : "unknown command " + arguments[0] };
+        bad = BadArguments { arguments.empty() ? "no command given" : "unknown command " + quoted(arguments[0]) };
     else {
         options.command = *command;
         bad = parseArguments(arguments, options);
@@ -281,6 +299,11 @@ int runReportTool(const std::vector<std::string>& arguments, std::ostream& out, 
         return 2;
     }
 
+    if (const auto input = inputOverwrittenBy(options.outputPath, { options.reportPath })) {
+        err << toolName << "the output file " << quoted(options.outputPath) << " is the report being read"
+            << (*input == standardStream ? " (on standard input)" : "") << '\n';
+        return 2;
+    }
     if (options.outputPath == standardStream) {
         const int status = produce(options, out, err);
         out.flush();
@@ -292,13 +315,13 @@ int runReportTool(const std::vector<std::string>& arguments, std::ostream& out, 
     }
     OutputFile output;
     if (!output.open(options.outputPath)) {
-        err << toolName << "cannot write \"" << options.outputPath << "\": " << output.errorText() << '\n';
+        err << toolName << "cannot write " << quoted(options.outputPath) << ": " << output.errorText() << '\n';
         return 1;
     }
     if (const int status = produce(options, output.stream(), err); status != done)
         return status;
     if (!output.commit()) {
-        err << toolName << "cannot write \"" << options.outputPath << "\": " << output.errorText() << '\n';
+        err << toolName << "cannot write " << quoted(options.outputPath) << ": " << output.errorText() << '\n';
         return 1;
     }
     return 0;

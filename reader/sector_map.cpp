@@ -144,7 +144,7 @@ void SectorMap::cellRead(const Cell& cell)
                 mark.natives = mark.natives || (orbit.world && orbit.world->natives);
         ++here.systems;
         ++systems_;
-        here.intelligent = static_cast<std::uint16_t>(here.intelligent + (mark.natives ? 1 : 0));
+        here.intelligent += mark.natives ? 1 : 0;
         intelligent_ += mark.natives ? 1 : 0;
         mostSystemsInAColumn_ = std::max<int>(mostSystemsInAColumn_, here.systems);
     } else {
@@ -219,7 +219,8 @@ private:
              "Sector map, run " + std::to_string(map_.wantedRun_) + ": X 1-" + std::to_string(map_.extentX_)
                  + ", Y 1-" + std::to_string(map_.extentY_) + ", Z 1-" + std::to_string(map_.extentZ_)
                  + ", seen from above");
-        text(left, 46, 12, "generated on " + map_.generatedOn_ + "; extents are the largest occupied coordinates");
+        const std::string when = map_.generatedOn_.empty() ? "its header broken off" : "generated on " + map_.generatedOn_;
+        text(left, 46, 12, when + "; extents are the largest occupied coordinates");
     }
 
     // Parsec grid with every tenth line brighter, and the coordinates.

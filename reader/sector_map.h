@@ -44,9 +44,11 @@ public:
     };
 
     struct Column {
-        std::uint16_t systems = 0;
-        std::uint16_t objects = 0;
-        std::uint16_t intelligent = 0; // systems with intelligent natives
+        // A column holds at most 100 cells of a run; the counters are wider
+        // all the same, so that no report can make them wrap.
+        std::uint32_t systems = 0;
+        std::uint32_t objects = 0;
+        std::uint32_t intelligent = 0; // systems with intelligent natives
         std::uint8_t markCount = 0;
         std::array<Mark, marksPerColumn> marks {};
     };

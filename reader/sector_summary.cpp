@@ -94,8 +94,11 @@ void SectorSummary::cellRead(const Cell& cell)
 void SectorSummary::runEnds(const RunEnd& end)
 {
     const Counts& c = counts_;
-    out_ << "Run " << header_.number << ", generated on " << header_.generatedOn << " (lines " << header_.firstLine
-         << " to " << end.closingLine << ")\n";
+    out_ << "Run " << header_.number << ", "
+         << (header_.generatedAt ? "generated on " + header_.generatedOn : std::string("its header broken off"))
+         << " (lines " << header_.firstLine << " to " << end.closingLine << ")\n";
+    if (!end.complete)
+        out_ << "  Incomplete: the run breaks off without its closing line; counted as far as it goes\n";
     row(out_, 2, "Occupied cells", c.starSystems + c.unusualObjects);
     row(out_, 4, "star systems", c.starSystems);
     row(out_, 4, "unusual objects", c.unusualObjects);

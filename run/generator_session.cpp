@@ -1,6 +1,7 @@
 #include "run/generator_session.h"
 
 #include "core/dice.h"
+#include "core/quoted_text.h"
 #include "run/run_sequence.h"
 
 namespace orvandel {
@@ -8,10 +9,11 @@ namespace orvandel {
 struct GeneratorSession::State {
     Dice dice;
     Clock clock;
+    std::function<void(const std::string&)> waitNotice;
 };
 
 GeneratorSession::GeneratorSession(std::uint64_t seed, Clock clock)
-    : state_(std::make_unique<State>(State { Dice(seed), std::move(clock) }))
+    : state_(std::make_unique<State>(State { Dice(seed), std::move(clock), {} }))
 {
 }
 
@@ -30,7 +32,18 @@ RunResult GeneratorSession::run(const RunRequest& request, ReportTarget target)
     auto prepared = prepareRun(request);
     if (auto* refused = std::get_if<RunResult>(&prepared))
         return std::move(*refused);
-    return executeRun(std::get<RunSettings>(prepared), state_->dice, state_->clock, target);
+    const RunSettings& settings = std::get<RunSettings>(prepared);
+    ReportFileOptions fileOptions;
+    if (state_->waitNotice)
+        fileOptions.onLockWait = [&] {
+            state_->waitNotice("waiting for another run on " + quoted(settings.outputFileName) + " to finish");
+        };
+    return executeRun(settings, state_->dice, state_->clock, target, fileOptions);
+}
+
+void GeneratorSession::tellWhenWaiting(std::function<void(const std::string&)> notice)
+{
+    state_->waitNotice = std::move(notice);
 }
 
 } // namespace orvandel

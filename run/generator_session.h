@@ -4,8 +4,10 @@
 #include "run/run_request.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace orvandel {
 
@@ -24,8 +26,12 @@ public:
     // opened: an empty file name or a tech level that is not a number.
     static std::optional<RunResult> refusal(const RunRequest& request);
 
+    // A report file that another run is writing is waited for; `notice`
+    // is then told, once per run, in a sentence that names the file.
+    void tellWhenWaiting(std::function<void(const std::string&)> notice);
+
     // Appends one whole run to the report, or tells why it was refused or
-    // failed; a failed run leaves the report as it was.
+    // failed; the message of a failed run says what the report holds.
     RunResult run(const RunRequest& request, ReportTarget target = ReportTarget::File);
 
 private:

@@ -2,6 +2,7 @@
 
 #include "core/generator_state.h"
 #include "core/number_parse.h"
+#include "core/quoted_text.h"
 #include "core/report_file.h"
 #include "core/report_writer.h"
 #include "sector/sector_scan.h"
@@ -56,14 +57,16 @@ void writeRun(const RunSettings& settings, Dice& dice, const LocalDateTime& gene
     writer.writeLine(lines::runBoundary);
 }
 
-RunResult executeRun(const RunSettings& settings, Dice& dice, const Clock& clock, ReportTarget target)
+RunResult executeRun(const RunSettings& settings, Dice& dice, const Clock& clock, ReportTarget target,
+                     const ReportFileOptions& fileOptions)
 {
-    const std::string& name = settings.outputFileName;
-    ReportFile file;
+    const std::string name = target == ReportTarget::StandardOutput ? "standard output"
+                                                                     : quoted(settings.outputFileName);
+    ReportFile file(fileOptions);
     if (target == ReportTarget::StandardOutput)
         file.openStandardOutput();
-    else if (!file.openForAppend(name))
-        return failure("Cannot open the output file \"" + name + "\": " + file.errorText());
+    else if (!file.openForAppend(settings.outputFileName))
+        return failure("Cannot open the output file " + name + ": " + file.errorText());
 
     bool written = false;
     {
@@ -74,9 +77,16 @@ RunResult executeRun(const RunSettings& settings, Dice& dice, const Clock& clock
     if (written)
         written = file.close();
     if (!written) {
-        file.discardRun();
-        return failure("Could not write to \"" + name + "\": " + file.errorText()
-                       + ". The file is as it was before this run.");
+        const std::string reason = file.errorText();
+        switch (file.discardRun()) {
+        case ReportFile::Discarded::AsBefore:
+            return failure("Could not write to " + name + ": " + reason + ". The file is as it was before this run.");
+        case ReportFile::Discarded::PartLeft:
+            return failure("Could not write to " + name + ": " + reason + ". The run could not be removed again ("
+                           + file.cutBackErrorText() + "): the file ends with part of this run.");
+        case ReportFile::Discarded::NoFile:
+            return failure("Could not write to " + name + ": " + reason + ".");
+        }
     }
     return RunResult { RunOutcome::Done, "Generated", "Generated!" };
 }

@@ -3,6 +3,7 @@
 #include "core/date_time_text.h"
 #include "core/dice.h"
 #include "core/records.h"
+#include "core/report_file.h"
 #include "run/run_request.h"
 
 #include <variant>
@@ -16,9 +17,10 @@ class ReportWriter;
 std::variant<RunSettings, RunResult> prepareRun(const RunRequest& request);
 
 // Appends one whole run to the report: header, the sector, closing line. A
-// failed write stops the run and cuts the file back to its length before it.
+// failed write stops the run and cuts the file back to its length before it;
+// the message says what the file holds afterwards.
 RunResult executeRun(const RunSettings& settings, Dice& dice, const Clock& clock,
-                     ReportTarget target = ReportTarget::File);
+                     ReportTarget target = ReportTarget::File, const ReportFileOptions& fileOptions = {});
 
 // The text of one run through any writer: the header with the time given,
 // every occupied cell, the closing line.

@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QScreen>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -61,6 +63,31 @@ TEST(QtMessageBoxes, ShowsTheTextAndTitleWithAnOkButtonUntilItIsPressed)
                                  "Cannot open the output file \"<b>x</b>\": Permission denied");
     EXPECT_TRUE(inspected);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "OK closed the box";
+}
+
+// A long file name is shown whole: the box wraps it instead of growing past
+// the screen or cutting it off at its edge.
+TEST(QtMessageBoxes, ALongFileNameIsWrappedWhole)
+{
+    QWidget owner;
+    owner.show();
+    const QString name = QStringLiteral("/home/referee/campaigns/") + QString(200, QLatin1Char('n')) + ".txt";
+    const QString message = "Cannot open the output file \"" + name + "\": Permission denied";
+    bool inspected = false;
+    answerNextMessageBox([&](QMessageBox& box) {
+        inspected = true;
+        QString shown = box.text();
+        shown.remove(QChar(0x200B));
+        EXPECT_EQ(shown, message) << "every character of the name is there, in order";
+        const QRect screen = box.screen()->availableGeometry();
+        EXPECT_LE(box.frameGeometry().width(), screen.width());
+        const auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+        ASSERT_NE(label, nullptr);
+        EXPECT_LE(label->sizeHint().width(), screen.width() / 2 + 50);
+        EXPECT_GE(label->heightForWidth(label->width()), 2 * label->fontMetrics().height()) << "wrapped";
+    });
+    QtMessageBoxes().showMessage(&owner, "Cannot Write Report", message);
+    EXPECT_TRUE(inspected);
 }
 
 TEST(QtMessageBoxes, CarryTheAboutBoxOfTheWindow)

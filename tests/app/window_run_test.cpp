@@ -1,5 +1,6 @@
 #include "app/clock_seed.h"
 #include "run/run_sequence.h"
+#include "support/file_size_limit.h"
 #include "window_fixture.h"
 
 #include <QButtonGroup>
@@ -8,6 +9,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace orvandel::testing {
 namespace {
@@ -207,10 +209,42 @@ TEST_F(WindowRun, TellsWhenTheReportCannotBeWrittenAndNotThatItWasGenerated)
     click("cmdGo");
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].title, "Cannot Write Report");
-    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Could not write to \"/dev/full\": %1. The file is as it was before this run.")
+    // A device is no file that could be cut back: no claim is made about it.
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Could not write to \"/dev/full\": %1.")
                                        .arg(QString::fromLocal8Bit(std::strerror(ENOSPC))));
     EXPECT_FALSE(boxes.shown[0].pointerBusy);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// A pipe that no program reads would hold the window in its click for good.
+TEST_F(WindowRun, APipeThatNoProgramReadsIsRefusedAtOnceAndTheWindowStaysUsable)
+{
+    ASSERT_EQ(::mkfifo(folder.file("pipe").c_str(), 0600), 0);
+    setText("txtFileName", "pipe");
+    const auto started = std::chrono::steady_clock::now();
+    click("cmdGo");
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].title, "Cannot Write Report");
+    EXPECT_EQ(boxes.shown[0].text, "Cannot open the output file \"pipe\": it is a pipe that no program is reading");
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(window.isVisible());
+}
+
+// The limit of `ulimit -f`: the window is not killed by it, it tells it.
+TEST_F(WindowRun, AFileSizeLimitFailsTheRunAndLeavesTheFileAsItWas)
+{
+    const std::string earlier = "-----\r\nTolvane: Orvandel\r\nan earlier run\r\n-----\r\n";
+    writeFile(folder.file("sector-001.txt"), earlier);
+    {
+        const FileSizeLimit limit(earlier.size() + 1000);
+        click("cmdGo");
+    }
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].title, "Cannot Write Report");
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Could not write to \"sector-001.txt\": %1. The file is as it was before this run.")
+                                       .arg(QString::fromLocal8Bit(std::strerror(EFBIG))));
+    EXPECT_EQ(report(), earlier);
 }
 
 TEST(ClockSeed, IsTheClocksNanosecondsSinceTheEpoch)

@@ -87,8 +87,8 @@ TEST(CliProcess, AReportThatCannotBeWrittenExitsOne)
     if (std::filesystem::exists("/dev/full")) {
         const Outcome full = runCli(dir, "--seed 1 -o /dev/full");
         EXPECT_EQ(full.exitCode, 1);
-        EXPECT_EQ(full.err, "orvandel-cli: Could not write to \"/dev/full\": No space left on device. "
-                            "The file is as it was before this run.\n");
+        // A device is no file that could be cut back: no claim is made about it.
+        EXPECT_EQ(full.err, "orvandel-cli: Could not write to \"/dev/full\": No space left on device.\n");
     }
 }
 
@@ -130,6 +130,32 @@ TEST(CliProcess, HelpAndVersion)
     const Outcome version = runCli(dir, "--version");
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out.rfind("orvandel-cli ", 0), 0u);
+}
+
+// Standard output on a full disk: the text did not arrive, which is a failure.
+TEST(CliProcess, StandardOutputThatCannotBeWrittenIsAFailure)
+{
+    if (!std::filesystem::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full";
+    for (const char* arguments : { "--help", "--version" }) {
+        const int status = std::system(("'" ORVANDEL_CLI_PATH "' " + std::string(arguments) + " >/dev/full 2>/dev/null").c_str());
+        EXPECT_EQ(WEXITSTATUS(status), 1) << arguments;
+    }
+    testing::TempDir dir;
+    const std::string err = dir.file("err.txt");
+    const int status = std::system(("'" ORVANDEL_CLI_PATH "' -x 1 -y 1 -z 1 --seed 1 -o - >/dev/full 2>'" + err + "'").c_str());
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    // What went out there cannot be taken back: no claim about a file.
+    EXPECT_EQ(testing::readFile(err), "orvandel-cli: Could not write to standard output: No space left on device.\n");
+}
+
+TEST(CliProcess, ControlCharactersInAFileNameAreEscapedInTheMessage)
+{
+    testing::TempDir dir;
+    const Outcome outcome = runCli(dir, "--seed 1 -o \"$(printf 'no/such\\nfolder\\033[2J')\"");
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.err, "orvandel-cli: Cannot open the output file \"no/such\\nfolder\\x1b[2J\": "
+                           "No such file or directory\n");
 }
 
 } // namespace

@@ -4,7 +4,10 @@
 
 #include "core/random.h"
 
+#include <bit>
 #include <clocale>
+#include <cstdint>
+#include <limits>
 #include <locale>
 #include <cmath>
 #include <cstdio>
@@ -170,6 +173,54 @@ TEST(NumberFormat, FormatSingleAgreesWithPrintfAcrossMagnitudes)
     for (float value : { 0.0001f, 0.00009999999f, 9999999.0f, 1e7f, 0.5f, 70.0f, 1.0f / 3 }) {
         std::snprintf(expected, sizeof expected, "%.7G", static_cast<double>(value));
         EXPECT_EQ(formatSingle(value), expected) << value;
+    }
+}
+
+// Where a single's 7 digits are hardest to get right: next to powers of ten
+// (where the rounding may carry into a new first digit), at the mantissas
+// from 8.388608 up (where a single's spacing comes closest to a unit in the
+// 7th digit), around 2^23 and 10^7 (where that spacing reaches 1 and the
+// exponent form begins), at both ends of the magnitudes most report values
+// have, and at singles picked from all bit patterns of those magnitudes.
+TEST(NumberFormat, SevenDigitsAgreeWithPrintfAtTheirEdges)
+{
+    char expected[64];
+    const auto check = [&](float value) {
+        std::snprintf(expected, sizeof expected, "%.7G", static_cast<double>(value));
+        ASSERT_EQ(formatSingle(value), expected) << value;
+        for (int decimals = 0; decimals <= 2; ++decimals)
+            ASSERT_EQ(formatGrouped(value, decimals), referenceGrouped(value, decimals))
+                << value << " with " << decimals << " decimals";
+    };
+    const auto checkAround = [&](float value, int steps) {
+        float below = value;
+        float above = value;
+        for (int i = 0; i < steps; ++i) {
+            check(below);
+            check(-above);
+            below = std::nextafter(below, 0.0f);
+            above = std::nextafter(above, std::numeric_limits<float>::infinity());
+        }
+    };
+    for (int exponent = -9; exponent <= 10; ++exponent)
+        for (double mantissa : { 1.0, 5.0, 8.388608, 8.5, 9.0, 9.999999, 9.9999995, 9.99999995 })
+            checkAround(static_cast<float>(mantissa * std::pow(10.0, exponent)), 40);
+    for (float value : { 8388608.0f, 1e7f, 16777216.0f, 1e-6f, 1e-7f })
+        checkAround(value, 2000);
+
+    Random random(2027);
+    for (int i = 0; i < 200000; ++i) {
+        // A random bit pattern between 10^-7 and 10^8, so every spacing of
+        // singles in that range is as likely as its share of the patterns.
+        const auto low = std::bit_cast<std::uint32_t>(1e-7f);
+        const auto high = std::bit_cast<std::uint32_t>(1e8f);
+        const auto bits = low + static_cast<std::uint32_t>(random.next() % (high - low));
+        check(std::bit_cast<float>(bits));
+    }
+    // Mantissas from 8.38 to 10 in each decade, where the spacing is widest.
+    for (int i = 0; i < 100000; ++i) {
+        const int exponent = -7 + static_cast<int>(random.next() % 15);
+        check(static_cast<float>((8.38 + 1.62 * random.nextUnit()) * std::pow(10.0, exponent)));
     }
 }
 

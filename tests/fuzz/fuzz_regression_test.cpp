@@ -32,5 +32,7 @@ TEST(FuzzRegressions, NumberParse) { replayAll("number_parse", fuzz::checkNumber
 
 TEST(FuzzRegressions, CliOptions) { replayAll("cli_options", fuzz::checkCliOptions); }
 
+TEST(FuzzRegressions, ReportReader) { replayAll("report_reader", fuzz::checkReportReader); }
+
 } // namespace
 } // namespace orvandel

@@ -79,6 +79,24 @@ namespace {
         }
     }
 
+    // A run that broke off (its program killed) still makes a page of the
+    // cells read whole; the page's data says that the run is incomplete,
+    // and its cells stay cell objects only.
+    TEST(SectorAtlas, ARunThatBrokeOffIsMarkedIncompleteInThePageData)
+    {
+        testing::TempDir dir;
+        const std::string whole = testing::readerData("every_line.txt");
+        const std::string brokenOff = dir.file("broken-off.txt");
+        testing::writeFile(brokenOff, whole.substr(0, whole.find("   Density: 7.8")));
+        const Outcome outcome = run({ "atlas", brokenOff });
+        ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+        const std::string data = pageData(outcome.out);
+        EXPECT_NE(data.find("\"complete\":false"), std::string::npos);
+        EXPECT_EQ(data.find("runEnd"), std::string::npos);
+        EXPECT_EQ(occurrences(data, "{\"type\":\"cell\""), 4u);
+        EXPECT_EQ(pageData(run({ "atlas", everyLine }).out).find("complete"), std::string::npos);
+    }
+
     TEST(SectorAtlas, ThePageNeedsNothingFromOutside)
     {
         const Outcome outcome = run({ "atlas", everyLine });
@@ -207,7 +225,7 @@ namespace {
             int exitCode;
             std::string message;
         } cases[] = {
-            { { "atlas", everyLine, "--frobnicate" }, 2, "unknown option --frobnicate" },
+            { { "atlas", everyLine, "--frobnicate" }, 2, "unknown option \"--frobnicate\"" },
             { { "atlas", everyLine, "--box" }, 2, "--box needs" },
             { { "atlas", everyLine, "--box", "1-5,1-5" }, 2, "--box needs the cells to take as X1-X2,Y1-Y2,Z1-Z2" },
             { { "atlas", everyLine, "--box", "5-1,1-5,1-5" }, 2, "not \"5-1,1-5,1-5\"" },

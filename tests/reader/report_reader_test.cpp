@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
@@ -122,9 +123,9 @@ namespace {
         const std::string whole = readerData("every_line.txt");
         return {
             { "empty file", "", 1, "the file is empty" },
-            { "cut after a line, inside a world", firstLines(40), 41, "ends too early, in the run begun at line 1" },
-            { "cut inside a line", whole.substr(0, whole.find("Density: 7.8") + 5), 41, "no line end" },
-            { "closing line missing", firstLines(223), 224, "expected the line \"-----\" that closes the run" },
+            { "a line cut short after the last run", whole + "Coor", 273, "no line end" },
+            { "a stray line at the start", "Coordinates: 1,1,1\r\n" + whole, 1, "that begins a run" },
+            { "a stray line at the end of the run's last cell", replaced(223, "notes"), 223, "found \"notes\"" },
             { "stray line inside a world", inserted(44, "Hello there"), 44, "found \"Hello there\"" },
             { "stray line between runs", inserted(225, "notes"), 225, "expected the line \"-----\" that begins" },
             { "text after the last run", whole + "PS\r\n", 273, "found \"PS\"" },
@@ -139,6 +140,12 @@ namespace {
             { "planet numbers out of sequence", replaced(67, "  Planet #3"), 67, "out of sequence, expected 2" },
             { "unknown star class", replaced(26, " Star #1: Class VII dwarf. G (Yellow)."), 26, "classification" },
             { "bad date", replaced(3, "Generated on: 13/5/2002 9:07:44 PM"), 3, "not a date and time" },
+            { "a day the month does not have", replaced(3, "Generated on: 2/31/2026 9:07:44 PM"), 3,
+              "not a date and time" },
+            { "the 29th of February in a common year", replaced(3, "Generated on: 2/29/2100 9:07:44 PM"), 3,
+              "not a date and time" },
+            { "a cell listed twice in one run", replaced(13, "Coordinates: 1,1,2"), 13,
+              "the cell appears twice in the run, first at line 5" },
             { "midnight written with its time", replaced(3, "Generated on: 3/5/2002 12:00:00 AM"), 3,
               "not a date and time" },
             { "moon lines out of order", inserted(46, "    3 Moonlets."), 46, "out of order" },
@@ -242,9 +249,122 @@ namespace {
     TEST(ReportReader, CellsReachTheConsumerBeforeALaterFaultIsFound)
     {
         Collected collected;
-        EXPECT_THROW(readText(firstLines(223), collected), ReportError);
-        EXPECT_EQ(collected.cells.size(), 6u);
+        EXPECT_THROW(readText(replaced(223, "notes"), collected), ReportError);
+        EXPECT_EQ(collected.cells.size(), 5u);
         EXPECT_TRUE(collected.ends.empty());
+    }
+
+    TEST(ReportReader, LeapDaysAreDates)
+    {
+        for (const char* date : { "2/29/2024 9:07:44 PM", "2/29/2000", "12/31/2026 11:59:59 PM" }) {
+            Collected collected;
+            EXPECT_NO_THROW(readText(replaced(3, std::string("Generated on: ") + date), collected)) << date;
+        }
+    }
+
+    TEST(ReportReader, TheSameCellInTwoRunsIsNoDuplicate)
+    {
+        Collected collected;
+        readText(replaced(229, "Coordinates: 1,1,2"), collected);
+        EXPECT_EQ(collected.cells.size(), 7u);
+    }
+
+    // A run that a hard stop broke off (the program killed, the power lost)
+    // ends without its closing line, perhaps in the middle of a line, and
+    // the next run's header may follow it. The run is read as far as it
+    // goes, marked incomplete, and the reader goes on with the next run.
+    struct BrokenOff {
+        const char* what;
+        std::string report;
+        std::size_t cellsOfRunOne;
+        long lastLineOfRunOne;
+    };
+
+    std::vector<BrokenOff> brokenOffReports()
+    {
+        const std::string whole = readerData("every_line.txt");
+        const auto lines = fixtureLines();
+        const std::string runTwo = joinedReport(std::vector(lines.begin() + 224, lines.end()));
+        const std::string cutInLine = whole.substr(0, whole.find("Density: 7.8") + 5);
+        return {
+            { "the report ends after a line, inside a world", firstLines(40), 4, 40 },
+            { "the report ends inside a line", cutInLine, 4, 41 },
+            { "only the closing line is missing", firstLines(223), 6, 223 },
+            { "the closing line is cut short", firstLines(223) + "--", 6, 224 },
+            { "the next run follows a whole cell", firstLines(223) + runTwo, 6, 223 },
+            { "the next run follows a line cut short and ended", cutInLine + "\r\n" + runTwo, 4, 41 },
+            { "the next run follows a cut cell's first line", firstLines(74) + "Coordi\r\n" + runTwo, 5, 75 },
+        };
+    }
+
+    TEST(ReportReader, ARunThatBreaksOffIsIncompleteAndTheNextRunIsReadWhole)
+    {
+        const auto lines = fixtureLines();
+        const std::string lastRun = joinedReport(std::vector(lines.begin() + 224, lines.end()));
+        for (const BrokenOff& broken : brokenOffReports()) {
+            Collected collected;
+            ASSERT_NO_THROW(readText(broken.report, collected)) << broken.what;
+            ASSERT_GE(collected.ends.size(), 1u) << broken.what;
+            EXPECT_FALSE(collected.ends[0].complete) << broken.what;
+            EXPECT_EQ(collected.ends[0].cellCount, static_cast<int>(broken.cellsOfRunOne)) << broken.what;
+            EXPECT_EQ(collected.ends[0].closingLine, broken.lastLineOfRunOne) << broken.what;
+            const bool nextRunFollows = broken.report.ends_with(lastRun);
+            ASSERT_EQ(collected.runs.size(), nextRunFollows ? 2u : 1u) << broken.what;
+            if (nextRunFollows) {
+                EXPECT_TRUE(collected.ends[1].complete) << broken.what;
+                EXPECT_EQ(collected.ends[1].cellCount, 1) << broken.what;
+                EXPECT_EQ(collected.runs[1].firstLine, broken.lastLineOfRunOne + 1) << broken.what;
+                EXPECT_EQ(collected.cells.size(), broken.cellsOfRunOne + 1) << broken.what;
+            }
+        }
+    }
+
+    // A run can break off in its header too, even in its first line; it is
+    // handed over with its number and lines, without a date or cells.
+    TEST(ReportReader, ARunThatBreaksOffInItsHeaderIsIncompleteWithoutADate)
+    {
+        const std::string whole = readerData("every_line.txt");
+        const auto lines = fixtureLines();
+        const std::string runTwo = joinedReport(std::vector(lines.begin() + 224, lines.end()));
+        const std::string runOne = joinedReport(std::vector(lines.begin(), lines.begin() + 224));
+        const struct {
+            const char* what;
+            std::string report;
+            long firstLine;
+            long lastLine;
+        } cases[] = {
+            { "the report ends after the title", firstLines(2), 1, 2 },
+            { "the report ends inside the date", firstLines(2) + "Generated on: 3/5/20", 1, 3 },
+            { "the next run follows the title", firstLines(2) + runTwo, 1, 2 },
+            { "the next run follows a date cut short", firstLines(2) + "Generated on: 3/5/20\r\n" + runTwo, 1, 3 },
+            { "the next run follows a cut opening line", runOne + "---\r\n" + runTwo, 225, 225 },
+            { "the report ends in a cut opening line", runOne + "---", 225, 225 },
+        };
+        for (const auto& c : cases) {
+            Collected collected;
+            ASSERT_NO_THROW(readText(c.report, collected)) << c.what;
+            const auto broken = std::find_if(collected.ends.begin(), collected.ends.end(),
+                                             [](const RunEnd& end) { return !end.complete; });
+            ASSERT_NE(broken, collected.ends.end()) << c.what;
+            const RunHeader& header = collected.runs.at(static_cast<std::size_t>(broken - collected.ends.begin()));
+            EXPECT_EQ(header.firstLine, c.firstLine) << c.what;
+            EXPECT_FALSE(header.generatedAt) << c.what;
+            EXPECT_EQ(broken->cellCount, 0) << c.what;
+            EXPECT_EQ(broken->closingLine, c.lastLine) << c.what;
+            EXPECT_EQ(std::count_if(collected.ends.begin(), collected.ends.end(),
+                                    [](const RunEnd& end) { return end.complete; }),
+                      static_cast<long>(collected.runs.size() - 1))
+                << c.what << ": every other run is whole";
+        }
+        EXPECT_EQ(jsonOf(firstLines(2)), "{\"type\":\"run\",\"run\":1,\"line\":1,\"program\":\"Tolvane: Orvandel\"}\n"
+                                         "{\"type\":\"runEnd\",\"run\":1,\"line\":2,\"complete\":false}\n");
+    }
+
+    TEST(ReportReader, AnIncompleteRunIsToldInTheJsonAfterItsCells)
+    {
+        const std::string json = jsonOf(firstLines(40));
+        EXPECT_TRUE(json.ends_with("{\"type\":\"runEnd\",\"run\":1,\"line\":40,\"complete\":false}\n")) << json;
+        EXPECT_EQ(jsonOf(readerData("every_line.txt")).find("complete"), std::string::npos);
     }
 
 } // namespace

@@ -1,0 +1,141 @@
+// orvandel-report -o run as a user would run it: as another user than the
+// file's owner, under a file-size limit, stopped by Ctrl+C.
+#include "support/child_process.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <sys/stat.h>
+#include <thread>
+
+namespace orvandel {
+namespace {
+
+using testing::ChildProcess;
+using testing::ChildSetup;
+
+const std::string earlier = "earlier export\n";
+
+// A report large enough that reading it takes a noticeable time.
+std::string largeReport(const testing::TempDir& dir, const std::string& edge = "100")
+{
+    const std::string report = dir.file("report.txt");
+    ChildProcess cli(ORVANDEL_CLI_PATH, { "-x", edge, "-y", edge, "-z", "30", "--seed", "3", "-o", report });
+    EXPECT_EQ(cli.wait().exitCode, 0);
+    return report;
+}
+
+std::vector<std::string> filesIn(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Runs orvandel-report as the user nobody; false when that is not possible.
+bool runAsNobody(const std::vector<std::string>& arguments, int& exitCode, std::string& err, const testing::TempDir& dir)
+{
+    if (::geteuid() != 0 || std::system("command -v setpriv >/dev/null") != 0)
+        return false;
+    std::string command = "setpriv --reuid=nobody --regid=nogroup --clear-groups '" ORVANDEL_REPORT_PATH "'";
+    if (std::system("setpriv --reuid=nobody --regid=nogroup --clear-groups test -x '" ORVANDEL_REPORT_PATH "'") != 0)
+        return false;
+    for (const std::string& argument : arguments)
+        command += " '" + argument + "'";
+    const std::string errFile = dir.file("err.txt");
+    const int status = std::system((command + " 2>'" + errFile + "'").c_str());
+    exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    err = testing::readFile(errFile);
+    std::filesystem::remove(errFile);
+    return true;
+}
+
+// In a folder everyone may write, another user's file is still not
+// theirs to replace; a file they may write is written, wherever it lies.
+TEST(ReportToolProcess, WhatAUserMayWriteIsWhatARedirectWouldAllow)
+{
+    testing::TempDir dir;
+    const std::string report = dir.file("report.txt");
+    ChildProcess cli(ORVANDEL_CLI_PATH, { "-x", "3", "-y", "3", "-z", "3", "--seed", "3", "-o", report });
+    ASSERT_EQ(cli.wait().exitCode, 0);
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
+    std::filesystem::permissions(report, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write
+                                     | std::filesystem::perms::group_read | std::filesystem::perms::others_read);
+    const std::string roots = dir.file("roots.jsonl");
+    testing::writeFile(roots, earlier);
+    std::filesystem::permissions(roots, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write
+                                    | std::filesystem::perms::group_read | std::filesystem::perms::others_read);
+    int exitCode = 0;
+    std::string err;
+    if (!runAsNobody({ "json", report, "-o", roots }, exitCode, err, dir))
+        GTEST_SKIP() << "cannot run the tool as another user";
+    EXPECT_EQ(exitCode, 1);
+    EXPECT_EQ(err, "orvandel-report: cannot write \"" + roots + "\": Permission denied\n");
+    EXPECT_EQ(testing::readFile(roots), earlier);
+
+    // A file everyone may write, in a folder only root may write.
+    const std::filesystem::path closed = dir.path() / "closed";
+    std::filesystem::create_directory(closed);
+    std::filesystem::permissions(closed, std::filesystem::perms::owner_all | std::filesystem::perms::group_read
+                                     | std::filesystem::perms::group_exec | std::filesystem::perms::others_read
+                                     | std::filesystem::perms::others_exec);
+    const std::string shared = (closed / "shared.jsonl").string();
+    testing::writeFile(shared, earlier);
+    std::filesystem::permissions(shared, std::filesystem::perms::all & ~std::filesystem::perms::owner_exec
+                                     & ~std::filesystem::perms::group_exec & ~std::filesystem::perms::others_exec);
+    ASSERT_TRUE(runAsNobody({ "json", report, "-o", shared }, exitCode, err, dir));
+    EXPECT_EQ(exitCode, 0) << err;
+    EXPECT_NE(testing::readFile(shared).find("{\"type\":\"run\""), std::string::npos);
+    struct stat after {};
+    ::stat(shared.c_str(), &after);
+    EXPECT_EQ(after.st_uid, 0u) << "the file keeps its owner";
+    EXPECT_EQ(filesIn(closed), std::vector<std::string> { "shared.jsonl" });
+}
+
+TEST(ReportToolProcess, AFileSizeLimitFailsTheOutputAndLeavesNothingBehind)
+{
+    testing::TempDir dir;
+    const std::string report = largeReport(dir, "30");
+    const std::string output = dir.file("export.jsonl");
+    testing::writeFile(output, earlier);
+    ChildSetup setup;
+    setup.fileSizeLimit = 100'000;
+    setup.err = "/dev/null";
+    ChildProcess reader(ORVANDEL_REPORT_PATH, { "json", report, "-o", output }, setup);
+    const testing::Ended ended = reader.wait();
+    EXPECT_EQ(ended.signal, 0);
+    EXPECT_EQ(ended.exitCode, 1);
+    EXPECT_EQ(testing::readFile(output), earlier);
+    EXPECT_EQ(filesIn(dir.path()), (std::vector<std::string> { "export.jsonl", "report.txt" }));
+}
+
+TEST(ReportToolProcess, CtrlCRemovesTheUnfinishedOutput)
+{
+    testing::TempDir dir;
+    const std::string report = largeReport(dir);
+    const std::string output = dir.file("export.jsonl");
+    testing::writeFile(output, earlier);
+    for (const int signal : { SIGINT, SIGTERM, SIGHUP }) {
+        ChildProcess reader(ORVANDEL_REPORT_PATH, { "json", report, "-o", output });
+        // Waits until the output written aside has grown.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        bool writing = false;
+        while (!writing && std::chrono::steady_clock::now() < deadline) {
+            for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+                writing = writing || (entry.path().filename().string().starts_with(".") && entry.file_size() > 100'000);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        ASSERT_TRUE(writing) << "the output should be on its way";
+        reader.signal(signal);
+        EXPECT_EQ(reader.wait().signal, signal);
+        EXPECT_EQ(testing::readFile(output), earlier);
+        EXPECT_EQ(filesIn(dir.path()), (std::vector<std::string> { "export.jsonl", "report.txt" }));
+    }
+}
+
+} // namespace
+} // namespace orvandel
