@@ -575,7 +575,7 @@ namespace {
             return !atEnd_ && isJoined(line_, { lines::asteroidBeltIndent, textOf(PlanetType::AsteroidBelt) });
         }
 
-        bool atOrbit() const { return atAsteroidBelt() || (!atEnd_ && startsWith(line_, t::planetNumberLine.prefix)); }
+        bool atOrbit() const { return (!atEnd_ && startsWith(line_, t::planetNumberLine.prefix)) || atAsteroidBelt(); }
 
         // A gas giant's type line, completed by its size.
         std::optional<GiantSize> matchGasGiant()
@@ -731,9 +731,12 @@ namespace {
 
         GasShare readGas(bool secondOfTwo)
         {
+            std::string_view gasText = line_;
+            if (atEnd_ || !takeText(gasText, lines::gasIndent))
+                failExpecting("a gas of the atmosphere");
             for (const Word<Gas>& word : gasWords) {
-                std::string_view share = line_;
-                if (atEnd_ || !takeText(share, lines::gasIndent) || !takeText(share, word.text))
+                std::string_view share = gasText;
+                if (!takeText(share, word.text))
                     continue;
                 GasShare gas { word.value, std::nullopt };
                 if (!share.empty()) {
