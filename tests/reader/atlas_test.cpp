@@ -2,8 +2,8 @@
 // players' copy, the choice of run and box, the size limit and bad input.
 // The page itself is tried in a real browser (tests/browser).
 #include "reader/atlas_page.h"
-#include "reader/report_tool.h"
 #include "report_file_fixtures.h"
+#include "tool_run.h"
 
 #include <gtest/gtest.h>
 
@@ -11,20 +11,6 @@
 
 namespace orvandel::reader {
 namespace {
-
-    struct Outcome {
-        int exitCode;
-        std::string out;
-        std::string err;
-    };
-
-    Outcome run(const std::vector<std::string>& arguments)
-    {
-        std::ostringstream out;
-        std::ostringstream err;
-        const int exitCode = runReportTool(arguments, out, err);
-        return { exitCode, out.str(), err.str() };
-    }
 
     const std::string everyLine = testing::readerDataPath("every_line.txt");
 
@@ -66,7 +52,7 @@ namespace {
                  std::pair { std::vector<std::string> { "atlas", everyLine, "--run", "2" }, 2 },
                  std::pair { std::vector<std::string> { "atlas", everyLine, "--run", "last" }, 2 },
              }) {
-            const Outcome outcome = run(arguments);
+            const ToolOutcome outcome = runTool(arguments);
             ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
             EXPECT_EQ(outcome.out.rfind("<!DOCTYPE html>", 0), 0u);
             const std::string data = pageData(outcome.out);
@@ -88,18 +74,18 @@ namespace {
         const std::string whole = testing::readerData("every_line.txt");
         const std::string brokenOff = dir.file("broken-off.txt");
         testing::writeFile(brokenOff, whole.substr(0, whole.find("   Density: 7.8")));
-        const Outcome outcome = run({ "atlas", brokenOff });
+        const ToolOutcome outcome = runTool({ "atlas", brokenOff });
         ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
         const std::string data = pageData(outcome.out);
         EXPECT_NE(data.find("\"complete\":false"), std::string::npos);
         EXPECT_EQ(data.find("runEnd"), std::string::npos);
         EXPECT_EQ(occurrences(data, "{\"type\":\"cell\""), 4u);
-        EXPECT_EQ(pageData(run({ "atlas", everyLine }).out).find("complete"), std::string::npos);
+        EXPECT_EQ(pageData(runTool({ "atlas", everyLine }).out).find("complete"), std::string::npos);
     }
 
     TEST(SectorAtlas, ThePageNeedsNothingFromOutside)
     {
-        const Outcome outcome = run({ "atlas", everyLine });
+        const ToolOutcome outcome = runTool({ "atlas", everyLine });
         ASSERT_EQ(outcome.exitCode, 0);
         // The SVG namespace is a name, not an address the page visits.
         std::string page = outcome.out;
@@ -115,7 +101,7 @@ namespace {
 
     TEST(SectorAtlas, TheWordsOfTheKindsComeWithTheData)
     {
-        const std::string data = pageData(run({ "atlas", everyLine }).out);
+        const std::string data = pageData(runTool({ "atlas", everyLine }).out);
         for (const std::string word : { "\"warm\":\"Warm, avg 90F\"", "\"godstar\":\"Godstar\"",
                  "\"V\":\"V - Full facilities\"", "\"G\":\"G (Yellow)\"", "\"navalBase\":\"Naval base\"" })
             EXPECT_NE(data.find(word), std::string::npos) << word;
@@ -125,8 +111,8 @@ namespace {
     // fields, nor any word of its kinds.
     TEST(SectorAtlas, ThePlayersCopyLeavesTheSecretsOutOfTheFile)
     {
-        const Outcome full = run({ "atlas", everyLine });
-        const Outcome players = run({ "atlas", everyLine, "--players" });
+        const ToolOutcome full = runTool({ "atlas", everyLine });
+        const ToolOutcome players = runTool({ "atlas", everyLine, "--players" });
         ASSERT_EQ(players.exitCode, 0) << players.err;
         const std::string data = pageData(players.out);
         for (const std::string secret : { "\"biosphere\":\"", "\"races\":", "\"government\":\"", "\"controlRating\":",
@@ -145,7 +131,7 @@ namespace {
 
     TEST(SectorAtlas, ABoxKeepsOnlyItsCells)
     {
-        const Outcome outcome = run({ "atlas", everyLine, "--box", "1-1,1-3,1-2" });
+        const ToolOutcome outcome = runTool({ "atlas", everyLine, "--box", "1-1,1-3,1-2" });
         ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
         const std::string data = pageData(outcome.out);
         EXPECT_EQ(occurrences(data, "{\"type\":\"cell\""), 3u);
@@ -166,7 +152,7 @@ namespace {
         testing::TempDir dir;
         const std::string name = dir.file("x<img src=x onerror=alert(1)><script>alert(2)<!--.txt");
         testing::writeFile(name, testing::readerData("every_line.txt"));
-        const Outcome outcome = run({ "atlas", name });
+        const ToolOutcome outcome = runTool({ "atlas", name });
         ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
         EXPECT_EQ(occurrences(outcome.out, "<script"), 2u);
         EXPECT_EQ(occurrences(outcome.out, "</script>"), 2u);
@@ -184,7 +170,7 @@ namespace {
         testing::writeFile(dir.file("edited.txt"), testing::joinedReport(lines));
         testing::writeFile(dir.file("atlas.html"), "earlier atlas\n");
 
-        const Outcome outcome = run({ "atlas", dir.file("edited.txt"), "-o", dir.file("atlas.html") });
+        const ToolOutcome outcome = runTool({ "atlas", dir.file("edited.txt"), "-o", dir.file("atlas.html") });
         EXPECT_EQ(outcome.exitCode, 1);
         EXPECT_EQ(outcome.err.rfind("orvandel-report: " + dir.file("edited.txt") + ":6: ", 0), 0u) << outcome.err;
         EXPECT_EQ(occurrences(outcome.err, "\n"), 1u) << outcome.err;
@@ -204,7 +190,7 @@ namespace {
         testing::TempDir dir;
         testing::writeFile(dir.file("large.txt"), report);
 
-        const Outcome refused = run({ "atlas", dir.file("large.txt"), "-o", dir.file("atlas.html") });
+        const ToolOutcome refused = runTool({ "atlas", dir.file("large.txt"), "-o", dir.file("atlas.html") });
         EXPECT_EQ(refused.exitCode, 2);
         EXPECT_EQ(refused.err, "orvandel-report: the sector holds " + std::to_string(cells) + " systems, more than the "
                                    + std::to_string(SectorAtlas::mostCells)
@@ -212,7 +198,7 @@ namespace {
         EXPECT_FALSE(std::filesystem::exists(dir.file("atlas.html")));
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 
-        const Outcome part = run({ "atlas", dir.file("large.txt"), "--box", "1-10,1-100,1-1" });
+        const ToolOutcome part = runTool({ "atlas", dir.file("large.txt"), "--box", "1-10,1-100,1-1" });
         EXPECT_EQ(part.exitCode, 0) << part.err;
         EXPECT_EQ(occurrences(pageData(part.out), "{\"type\":\"cell\""), 1000u);
     }
@@ -245,7 +231,7 @@ namespace {
         for (const auto& c : cases) {
             std::vector<std::string> arguments = c.arguments;
             arguments.insert(arguments.end(), { "-o", dir.file("out") });
-            const Outcome outcome = run(arguments);
+            const ToolOutcome outcome = runTool(arguments);
             EXPECT_EQ(outcome.exitCode, c.exitCode) << c.message;
             EXPECT_EQ(outcome.err.rfind("orvandel-report: ", 0), 0u) << outcome.err;
             EXPECT_NE(outcome.err.find(c.message), std::string::npos) << outcome.err;

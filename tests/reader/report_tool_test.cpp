@@ -1,42 +1,27 @@
 // orvandel-report's commands, exit statuses and messages.
-#include "reader/report_tool.h"
 #include "report_file_fixtures.h"
+#include "tool_run.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace orvandel::reader {
 namespace {
 
-    struct Outcome {
-        int exitCode;
-        std::string out;
-        std::string err;
-    };
-
-    Outcome run(const std::vector<std::string>& arguments)
-    {
-        std::ostringstream out;
-        std::ostringstream err;
-        const int exitCode = runReportTool(arguments, out, err);
-        return { exitCode, out.str(), err.str() };
-    }
-
     const std::string everyLine = testing::readerDataPath("every_line.txt");
 
     TEST(ReportTool, JsonGoesToStandardOutputOrToTheFileGiven)
     {
-        const Outcome toOut = run({ "json", everyLine });
+        const ToolOutcome toOut = runTool({ "json", everyLine });
         EXPECT_EQ(toOut.exitCode, 0);
         EXPECT_EQ(toOut.err, "");
         EXPECT_EQ(toOut.out, testing::readerData("every_line.jsonl"));
 
         testing::TempDir dir;
-        const Outcome toFile = run({ "json", everyLine, "-o", dir.file("sector.jsonl") });
+        const ToolOutcome toFile = runTool({ "json", everyLine, "-o", dir.file("sector.jsonl") });
         EXPECT_EQ(toFile.exitCode, 0);
         EXPECT_EQ(toFile.out, "");
         EXPECT_EQ(testing::readFile(dir.file("sector.jsonl")), testing::readerData("every_line.jsonl"));
@@ -49,7 +34,7 @@ namespace {
         ::chmod(dir.file("sector.jsonl").c_str(), 0640);
         std::filesystem::create_symlink(dir.file("sector.jsonl"), dir.file("latest.jsonl"));
 
-        EXPECT_EQ(run({ "json", everyLine, "-o", dir.file("latest.jsonl") }).exitCode, 0);
+        EXPECT_EQ(runTool({ "json", everyLine, "-o", dir.file("latest.jsonl") }).exitCode, 0);
         EXPECT_TRUE(std::filesystem::is_symlink(dir.file("latest.jsonl")));
         EXPECT_EQ(testing::readFile(dir.file("sector.jsonl")), testing::readerData("every_line.jsonl"));
         struct stat written {};
@@ -66,7 +51,7 @@ namespace {
         const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
         ASSERT_GE(reader, 0);
 
-        EXPECT_EQ(run({ "summary", everyLine, "-o", pipe }).exitCode, 0);
+        EXPECT_EQ(runTool({ "summary", everyLine, "-o", pipe }).exitCode, 0);
         std::string received(65536, '\0');
         const ssize_t got = ::read(reader, received.data(), received.size());
         ::close(reader);
@@ -78,9 +63,9 @@ namespace {
     TEST(ReportTool, MapAndSummaryOfTheHandMadeReport)
     {
         testing::TempDir dir;
-        EXPECT_EQ(run({ "map", everyLine, "--run", "2", "-o", dir.file("map.svg") }).exitCode, 0);
+        EXPECT_EQ(runTool({ "map", everyLine, "--run", "2", "-o", dir.file("map.svg") }).exitCode, 0);
         EXPECT_EQ(testing::readFile(dir.file("map.svg")).rfind("<?xml", 0), 0u);
-        const Outcome summary = run({ "summary", everyLine });
+        const ToolOutcome summary = runTool({ "summary", everyLine });
         EXPECT_EQ(summary.exitCode, 0);
         EXPECT_EQ(summary.out.rfind("Run 1, generated on 3/5/2002 9:07:44 PM", 0), 0u);
     }
@@ -93,7 +78,7 @@ namespace {
         testing::writeFile(dir.file("spoilt.txt"), spoilt);
         testing::writeFile(dir.file("sector.jsonl"), "earlier export\n");
 
-        const Outcome outcome = run({ "json", dir.file("spoilt.txt"), "-o", dir.file("sector.jsonl") });
+        const ToolOutcome outcome = runTool({ "json", dir.file("spoilt.txt"), "-o", dir.file("sector.jsonl") });
         EXPECT_EQ(outcome.exitCode, 1);
         EXPECT_EQ(outcome.err,
                   "orvandel-report: " + dir.file("spoilt.txt")
@@ -117,7 +102,7 @@ namespace {
             { { "json", everyLine, "-o", dir.file("no/such/folder.jsonl") }, "cannot write" },
         };
         for (const auto& c : cases) {
-            const Outcome outcome = run(c.arguments);
+            const ToolOutcome outcome = runTool(c.arguments);
             EXPECT_EQ(outcome.exitCode, 1) << c.message;
             EXPECT_NE(outcome.err.find(c.message), std::string::npos) << outcome.err;
             EXPECT_EQ(outcome.out, "") << c.message;
@@ -138,12 +123,12 @@ namespace {
             { "summary", everyLine, "--run", "1" },
         };
         for (const auto& arguments : cases) {
-            const Outcome outcome = run(arguments);
+            const ToolOutcome outcome = runTool(arguments);
             EXPECT_EQ(outcome.exitCode, 2) << testing::joinedReport(arguments);
             EXPECT_EQ(outcome.err.rfind("orvandel-report: ", 0), 0u);
             EXPECT_EQ(outcome.out, "");
         }
-        EXPECT_EQ(run({ "--help" }).exitCode, 0);
+        EXPECT_EQ(runTool({ "--help" }).exitCode, 0);
     }
 
 } // namespace
