@@ -101,9 +101,7 @@ namespace {
         // and rain all the time at a humidity of 100%.
         WordKind& notes = builder.kind("note");
         notes.words.emplace_back("symbiosis", std::string(lines::symbiosis.substr(lines::symbiosis.find_first_not_of(' '))));
-        constexpr std::string_view rainNote = "(It rains all the time.)";
-        static_assert(lines::rainAllTheTime.ends_with(rainNote));
-        notes.words.emplace_back("rain", std::string(rainNote));
+        notes.words.emplace_back("rain", std::string(lines::rainAllTheTime.substr(lines::rainAllTheTime.find('('))));
         builder.table("bodyPlan", bodyPlanWords);
         builder.table("physicalOddity", physicalOddityWords);
         builder.table("psychologicalOddity", psychologicalOddityWords);
