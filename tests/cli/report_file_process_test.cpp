@@ -55,6 +55,15 @@ std::uintmax_t sizeOf(const std::string& path)
     return failed ? 0 : size;
 }
 
+// Waits until a running program has written `bytes` to the file, or 20
+// seconds have passed; the file's size then tells which.
+void waitForSize(const std::string& path, std::uintmax_t bytes)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (sizeOf(path) < bytes && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+}
+
 // The report one seed gives alone, dates aside.
 std::string aloneRun(const testing::TempDir& dir, const std::string& seed, const std::string& edge)
 {
@@ -102,9 +111,7 @@ TEST(ReportFileProcess, ASignalDuringARunCutsTheFileBackAndEndsTheProgramByThatS
                                               std::uintmax_t { 2'000'000 } }) {
             testing::writeFile(file, earlier);
             ChildProcess run(ORVANDEL_CLI_PATH, runArguments("3", file, "100"));
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-            while (sizeOf(file) < earlier.size() + written && std::chrono::steady_clock::now() < deadline)
-                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            waitForSize(file, earlier.size() + written);
             ASSERT_GE(sizeOf(file), earlier.size() + written) << "the run should still be writing";
             run.signal(signal);
             const Ended ended = run.wait();
@@ -115,8 +122,7 @@ TEST(ReportFileProcess, ASignalDuringARunCutsTheFileBackAndEndsTheProgramByThatS
     // A file the run made goes again.
     const std::string fresh = dir.file("fresh.txt");
     ChildProcess run(ORVANDEL_CLI_PATH, runArguments("3", fresh, "100"));
-    while (sizeOf(fresh) < 100'000)
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    waitForSize(fresh, 100'000);
     run.signal(SIGTERM);
     EXPECT_EQ(run.wait().signal, SIGTERM);
     EXPECT_FALSE(std::filesystem::exists(fresh));
@@ -195,8 +201,7 @@ TEST(ReportFileProcess, AfterAKillTheNextRunStartsOnItsOwnLineAndTheReaderReadsO
     const std::string file = dir.file("killed.txt");
     {
         ChildProcess run(ORVANDEL_CLI_PATH, runArguments("3", file, "100"));
-        while (sizeOf(file) < 300'001)
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        waitForSize(file, 300'001);
         run.signal(SIGKILL);
         EXPECT_EQ(run.wait().signal, SIGKILL);
     }
