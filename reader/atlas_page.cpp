@@ -3,6 +3,8 @@
 #include "reader/atlas_page_sources.h"
 #include "reader/atlas_words.h"
 #include "reader/json_writer.h"
+#include "reader/map_style.h"
+#include "reader/world_ranks.h"
 
 #include <algorithm>
 
@@ -61,6 +63,7 @@ void SectorAtlas::runBegins(const RunHeader& header)
     cells_.str({});
     export_ = std::make_unique<JsonExport>(cells_, settings_.disclosure);
     export_->runBegins(header);
+    worlds_.runBegins(header);
     // The run object is written into the page's data on its own.
     export_->runEnds({});
     cells_.str({});
@@ -68,8 +71,10 @@ void SectorAtlas::runBegins(const RunHeader& header)
 
 void SectorAtlas::cellRead(const Cell& cell)
 {
-    if (++cellCount_ <= mostCells)
-        export_->cellRead(cell);
+    if (++cellCount_ > mostCells)
+        return;
+    export_->cellRead(cell);
+    worlds_.cellRead(cell);
 }
 
 // The page's cells are cell objects only; a run that broke off is told by
@@ -109,12 +114,21 @@ void SectorAtlas::writePage(std::ostream& out, const Coordinates& extent) const
     }
     data.key("words");
     writeReportWords(data, settings_.disclosure);
+    data.key("texts");
+    writeLineTexts(data);
+    data.key("ranks");
+    writeRanks(data, settings_.disclosure);
+    data.key("mapStyle");
+    map_style::writePageStyle(data);
+    data.key("worldTable");
+    worlds_.writeJson(data, settings_.disclosure);
     data.key("cells");
     const std::string json = std::string(data.text()) + cellArray(cells_.str()) + '}';
 
+    const std::string style = map_style::pageStyleSheetColours() + std::string(atlas_sources::pageCss);
     std::string_view html = atlas_sources::pageHtml;
     // The marks stand in the page in this order.
-    for (const auto& [mark, text] : { std::pair { styleMark, atlas_sources::pageCss },
+    for (const auto& [mark, text] : { std::pair { styleMark, std::string_view(style) },
              std::pair { dataMark, std::string_view {} }, std::pair { scriptMark, atlas_sources::pageJs } }) {
         const std::size_t at = html.find(mark);
         put(out, html.substr(0, at));

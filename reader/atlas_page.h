@@ -3,6 +3,7 @@
 #include "reader/atlas_selection.h"
 #include "reader/json_export.h"
 #include "reader/report_model.h"
+#include "reader/world_table.h"
 
 #include <memory>
 #include <optional>
@@ -47,6 +48,7 @@ private:
     RunHeader header_;
     std::ostringstream cells_; // JSON Lines, one cell object per line
     std::unique_ptr<JsonExport> export_;
+    WorldTable worlds_; // the world search's table, of the cells the page holds
     long cellCount_ = 0;
     bool complete_ = true; // false for a run that broke off without its closing line
 };

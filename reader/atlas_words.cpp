@@ -158,7 +158,64 @@ namespace {
         return builder.done();
     }
 
+    // " local days.)" -> "local days": a unit or a phrase after a number,
+    // without its blanks and the full stop (and bracket) that close it.
+    std::string unit(std::string_view text)
+    {
+        std::string word = plainWord(text);
+        while (!word.empty() && (word.back() == ')' || word.back() == '.'))
+            word.pop_back();
+        return word;
+    }
+
+    // "     Starport: Class " -> "Class": what stands after a line's label.
+    std::string afterLabel(std::string_view text)
+    {
+        return plainWord(text.substr(text.find(": ") + 2));
+    }
+
+    // "  Planet #" -> "Planet #": the text without the line's blanks.
+    std::string trimmed(std::string_view text)
+    {
+        text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+        return std::string(text.substr(0, text.find_last_not_of(' ') + 1));
+    }
+
 } // namespace
+
+void writeLineTexts(JsonWriter& json)
+{
+    const std::pair<std::string_view, std::string> texts[] {
+        { "miles", unit(lines::miles) },
+        { "gravities", unit(lines::gravities) },
+        { "degrees", unit(lines::degrees) },
+        { "hours", unit(lines::hours) },
+        { "earthDays", unit(lines::earthDays) },
+        { "earthYears", unit(lines::earthYears) },
+        { "localDays", unit(lines::localDaysClose) },
+        { "astronomicalUnits", unit(lines::astronomicalUnits) },
+        { "parsecs", unit(lines::parsecs) },
+        { "monthsBetweenBursts", unit(lines::monthsBetweenBursts) },
+        { "percent", unit(lines::percent) },
+        { "gasShare", trimmed(lines::gasShare) },
+        { "majorGovernments", unit(lines::majorGovernments) },
+        { "siteRating", plainWord(lines::siteRating) },
+        { "starportClass", afterLabel(lines::starport) },
+        { "planetNumber", trimmed(lines::planetNumber) },
+        { "numberedStar", trimmed(lines::numberedStar) },
+        { "nativeIntelligence", plainWord(lines::nativeIntelligence) },
+        { "numberedNativeIntelligence", trimmed(lines::numberedNativeIntelligence) },
+        { "installations", trimmed(lines::installations) },
+        { "productionCount", trimmed(lines::productionCount) },
+        { "noProduction", unit(lines::noProduction) },
+        { "unusualObject", plainWord(lines::unusualObject) },
+        { "veryUnusualObject", plainWord(lines::veryUnusualObject) },
+    };
+    json.beginObject();
+    for (const auto& [name, text] : texts)
+        json.field(name, std::string_view(text));
+    json.endObject();
+}
 
 const std::vector<WordKind>& reportWords()
 {

@@ -32,4 +32,9 @@ std::string_view reportWord(std::string_view kind, std::string_view name);
 // secret (a government, an installation, a mineral) is in its file.
 void writeReportWords(JsonWriter& json, Disclosure disclosure);
 
+// Writes the fixed texts of the report's lines that the atlas's cards show
+// beside the words and the numbers, as the cards show them: without the
+// line's blanks and closing full stop, as in {"miles":"miles",...}.
+void writeLineTexts(JsonWriter& json);
+
 } // namespace orvandel::reader

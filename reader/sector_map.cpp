@@ -1,5 +1,7 @@
 #include "reader/sector_map.h"
 
+#include "reader/map_style.h"
+#include "words/stars.h"
 #include "words/word_table.h"
 
 #include <algorithm>
@@ -25,22 +27,24 @@ namespace {
     constexpr double largestCell = 96;
     constexpr double left = 48, top = 72, gap = 28, legendWidth = 250, bottom = 64;
 
-    constexpr const char* background = "#0b1020";
-    constexpr const char* mapGround = "#111a33";
-    constexpr const char* gridLine = "#24345c";
-    constexpr const char* tenthGridLine = "#3d5a99";
-    constexpr const char* inkColour = "#dfe7ff";
-    constexpr const char* nativesColour = "#4cff6a";
-    constexpr const char* objectColour = "#ff4fd8";
+    using map_style::background;
+    using map_style::mapGround;
+    using map_style::gridLine;
+    using map_style::tenthGridLine;
+    using map_style::svgMarks;
+    constexpr std::string_view inkColour = map_style::ink;
+    constexpr std::string_view nativesColour = map_style::natives;
+    constexpr std::string_view objectColour = map_style::unusualObject;
 
-    // Conventional star colours, O to M, then white dwarfs.
-    constexpr std::array<const char*, 7> spectralColours { "#9bb0ff", "#aabfff", "#cad7ff", "#f8f7ff",
-                                                           "#ffe27a", "#ffa351", "#ff6b4a" };
-    constexpr const char* whiteDwarfColour = "#e8e8e8";
-
-    const char* colourOf(const SectorMap::Mark& mark)
+    std::string_view colourOf(const SectorMap::Mark& mark)
     {
-        return mark.whiteDwarf ? whiteDwarfColour : spectralColours[static_cast<std::size_t>(mark.primary) - 1];
+        return map_style::colourOf(mark.primary, mark.whiteDwarf);
+    }
+
+    // A disc's radius in a slot of `slot` pixels.
+    double discRadius(double slot, int stars)
+    {
+        return slot * (svgMarks.disc + svgMarks.discPerStar * std::min(stars, svgMarks.mostStarsSized));
     }
 
     std::string number(double value)
@@ -93,13 +97,7 @@ namespace {
         return std::clamp(std::floor(mapSide / std::max(extentX, extentY)), smallestCell, largestCell);
     }
 
-    int ceilSqrt(int n)
-    {
-        int root = 1;
-        while (root * root < n)
-            ++root;
-        return root;
-    }
+    using map_style::ceilSqrt;
 
 } // namespace
 
@@ -206,7 +204,7 @@ private:
     double columnLeft(int x) const { return left + (x - 1) * cell_; }
     double rowTop(int y) const { return top + (y - 1) * cell_; }
 
-    void text(double x, double y, double size, std::string_view content, const char* anchor = "start")
+    void text(double x, double y, double size, std::string_view content, std::string_view anchor = "start")
     {
         out_ << "<text x=\"" << number(x) << "\" y=\"" << number(y) << "\" font-size=\"" << number(size)
              << "\" fill=\"" << inkColour << "\" text-anchor=\"" << anchor << "\">" << escaped(content)
@@ -259,12 +257,11 @@ private:
                 std::array<SectorMap::Mark, SectorMap::marksPerColumn> marks = column.marks;
                 std::sort(marks.begin(), marks.begin() + column.markCount,
                           [](const auto& a, const auto& b) { return a.z < b.z; });
-                // A column's marks share its cell in rows, lowest Z first.
-                const int perRow = ceilSqrt(column.markCount);
-                const double slot = cell_ / perRow;
                 for (int i = 0; i < column.markCount; ++i) {
-                    const double cx = columnLeft(x) + (i % perRow + 0.5) * slot;
-                    const double cy = rowTop(y) + (i / perRow + 0.5) * slot;
+                    const map_style::MarkSlot place = map_style::markSlot(i, column.markCount);
+                    const double slot = cell_ / place.perRow;
+                    const double cx = columnLeft(x) + (place.column + 0.5) * slot;
+                    const double cy = rowTop(y) + (place.row + 0.5) * slot;
                     drawMark(marks[static_cast<std::size_t>(i)], x, y, cx, cy, slot);
                 }
             }
@@ -275,7 +272,7 @@ private:
     {
         const std::string where = std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(mark.z);
         if (mark.starCount == 0) {
-            const double half = slot * 0.3;
+            const double half = slot * svgMarks.objectCorner;
             out_ << "<polygon class=\"object\" points=\"" << number(cx) << ',' << number(cy - half) << ' '
                  << number(cx + half) << ',' << number(cy) << ' ' << number(cx) << ',' << number(cy + half) << ' '
                  << number(cx - half) << ',' << number(cy) << "\" fill=\""
@@ -283,7 +280,7 @@ private:
                  << "\" stroke-width=\"1.5\"><title>" << (mark.veryUnusual ? "Very unusual" : "Unusual")
                  << " stellar object at " << where << "</title></polygon>\n";
         } else {
-            const double radius = slot * (0.16 + 0.06 * mark.starCount);
+            const double radius = discRadius(slot, mark.starCount);
             out_ << "<circle class=\"system\" cx=\"" << number(cx) << "\" cy=\"" << number(cy) << "\" r=\""
                  << number(radius) << "\" fill=\"" << colourOf(mark) << '"';
             if (!labelled_)
@@ -293,7 +290,7 @@ private:
                  << (mark.whiteDwarf ? std::string("white dwarf") : std::string(nameOf(mark.primary)) + " class")
                  << " primary" << (mark.natives ? ", intelligent natives" : "") << "</title></circle>\n";
             if (mark.natives)
-                ring(cx, cy, radius + std::max(2.0, slot * 0.08));
+                ring(cx, cy, radius + std::max(2.0, slot * svgMarks.ringGap));
         }
         if (labelled_) {
             const double size = std::max(smallestLabel, slot * 0.18);
@@ -360,7 +357,7 @@ private:
         text(x, y + 32, 12, counted(map_.intelligent_, "system", "systems") + " with intelligent natives");
     }
 
-    void diamond(double x, double y, const char* fill)
+    void diamond(double x, double y, std::string_view fill)
     {
         out_ << "<polygon points=\"" << number(x + 8) << ',' << number(y - 8) << ' ' << number(x + 16) << ','
              << number(y) << ' ' << number(x + 8) << ',' << number(y + 8) << ' ' << number(x) << ',' << number(y)
@@ -371,21 +368,21 @@ private:
     void markLegend(double x, double& y)
     {
         text(x, y, 14, "Primary star");
-        static constexpr std::array<const char*, 7> classNames { "O", "B", "A", "F", "G", "K", "M" };
-        for (std::size_t i = 0; i <= classNames.size(); ++i) {
-            const bool whiteDwarf = i == classNames.size();
+        const auto& classes = spectralClassWords;
+        for (std::size_t i = 0; i <= classes.size(); ++i) {
+            const bool whiteDwarf = i == classes.size();
             const double column = x + 8 + static_cast<double>(i % 4) * 56;
             const double row = y + 22 + static_cast<double>(i / 4) * 22;
             out_ << "<circle cx=\"" << number(column) << "\" cy=\"" << number(row - 4) << "\" r=\"6\" fill=\""
-                 << (whiteDwarf ? whiteDwarfColour : spectralColours[i]) << "\"/>\n";
-            text(column + 10, row, 12, whiteDwarf ? "D" : classNames[i]);
+                 << (whiteDwarf ? map_style::whiteDwarf : map_style::spectralColours[i]) << "\"/>\n";
+            text(column + 10, row, 12, whiteDwarf ? "D" : classes[i].name);
         }
         y += 80;
         text(x, y, 14, "Stars in the system");
         for (int stars = 1; stars <= 4; ++stars) {
             const double cx = x + 12 + (stars - 1) * 52;
             out_ << "<circle cx=\"" << number(cx) << "\" cy=\"" << number(y + 22) << "\" r=\""
-                 << number(36 * (0.16 + 0.06 * stars)) << "\" fill=\"" << inkColour << "\"/>\n";
+                 << number(discRadius(36, stars)) << "\" fill=\"" << inkColour << "\"/>\n";
             text(cx + 16, y + 27, 12, std::to_string(stars));
         }
         y += 52;

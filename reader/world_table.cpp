@@ -1,8 +1,10 @@
 #include "reader/world_table.h"
 
 #include "reader/atlas_words.h"
+#include "reader/world_ranks.h"
 #include "words/word_table.h"
 
+#include <array>
 #include <cstdio>
 
 namespace orvandel::reader {
@@ -33,44 +35,110 @@ namespace {
         return text;
     }
 
+    // Values that are missing sort before all others.
+    constexpr double missing = -1;
+
+    const World& worldOf(const WorldPlace& place) { return *place.orbit.world; }
+    const std::optional<Natives>& nativesOf(const WorldPlace& place) { return worldOf(place).natives; }
+
     std::string governmentOf(const Natives& natives)
     {
         return natives.governmentType ? word("governmentType", *natives.governmentType)
                                       : word("government", natives.government);
     }
 
-    std::vector<std::string> rowOf(const Cell& cell, int star, const Orbit& orbit)
+    // A column of a number of the natives, empty for a world without them.
+    template <int Natives::*field>
+    std::string nativeNumber(const WorldPlace& place)
     {
-        const World& world = *orbit.world;
-        const std::optional<Natives>& natives = world.natives;
-        const auto nativeNumber = [&natives](int Natives::*field) {
-            return natives ? std::to_string((*natives).*field) : std::string();
-        };
-        return {
-            std::to_string(cell.at.x) + ',' + std::to_string(cell.at.y) + ',' + std::to_string(cell.at.z),
-            std::to_string(star),
-            std::to_string(orbit.planetNumber),
-            orbit.habitableMoon ? std::string(reportWord("bodyType", "habitableMoon")) : word("bodyType", orbit.type),
-            std::to_string(world.diameterMiles),
-            twoDecimals(world.gravity),
-            word("pressure", world.atmosphere.pressure),
-            wordIf("composition", world.atmosphere.composition),
-            wordIf("climate", world.climate),
-            numberIf(world.surfaceWaterPercent),
-            wordIf("biosphere", world.biosphere),
-            nativeNumber(&Natives::populationRating),
-            natives ? std::to_string(natives->techLevel.level) : std::string(),
-            natives ? governmentOf(*natives) : std::string(),
-            nativeNumber(&Natives::controlRating),
-            natives ? word("starportClass", natives->starport) : std::string(),
-        };
+        const auto& natives = nativesOf(place);
+        return natives ? std::to_string((*natives).*field) : std::string();
+    }
+
+    template <int Natives::*field>
+    double nativeNumberKey(const WorldPlace& place)
+    {
+        const auto& natives = nativesOf(place);
+        return natives ? (*natives).*field : missing;
+    }
+
+    constexpr std::array<WorldColumn, 16> columns { {
+        { "Cell", false, false,
+            [](const WorldPlace& p) {
+                return std::to_string(p.cell.at.x) + ',' + std::to_string(p.cell.at.y) + ','
+                    + std::to_string(p.cell.at.z);
+            },
+            [](const WorldPlace& p) { return p.cell.at.x * 1e6 + p.cell.at.y * 1e3 + p.cell.at.z; } },
+        { "Star", true, false, [](const WorldPlace& p) { return std::to_string(p.star); },
+            [](const WorldPlace& p) { return double(p.star); } },
+        { "Orbit", true, false, [](const WorldPlace& p) { return std::to_string(p.orbit.planetNumber); },
+            [](const WorldPlace& p) { return double(p.orbit.planetNumber); } },
+        { "Kind", false, false,
+            [](const WorldPlace& p) {
+                return p.orbit.habitableMoon ? std::string(reportWord("bodyType", "habitableMoon"))
+                                             : word("bodyType", p.orbit.type);
+            },
+            nullptr },
+        { "Diameter (miles)", true, false, [](const WorldPlace& p) { return std::to_string(worldOf(p).diameterMiles); },
+            [](const WorldPlace& p) { return double(worldOf(p).diameterMiles); } },
+        { "Gravity (G)", true, false, [](const WorldPlace& p) { return twoDecimals(worldOf(p).gravity); },
+            [](const WorldPlace& p) { return worldOf(p).gravity; } },
+        { "Atmosphere pressure", false, false,
+            [](const WorldPlace& p) { return word("pressure", worldOf(p).atmosphere.pressure); },
+            [](const WorldPlace& p) { return double(pressureRank(worldOf(p).atmosphere.pressure)); } },
+        { "Atmosphere composition", false, false,
+            [](const WorldPlace& p) { return wordIf("composition", worldOf(p).atmosphere.composition); }, nullptr },
+        { "Climate", false, false, [](const WorldPlace& p) { return wordIf("climate", worldOf(p).climate); },
+            nullptr },
+        { "Surface water (%)", true, true, [](const WorldPlace& p) { return numberIf(worldOf(p).surfaceWaterPercent); },
+            [](const WorldPlace& p) {
+                const auto& water = worldOf(p).surfaceWaterPercent;
+                return water ? double(*water) : missing;
+            } },
+        { "Biosphere", false, true, [](const WorldPlace& p) { return wordIf("biosphere", worldOf(p).biosphere); },
+            [](const WorldPlace& p) {
+                const auto& life = worldOf(p).biosphere;
+                return life ? double(biosphereRank(*life)) : missing;
+            } },
+        { "Population rating", true, true, nativeNumber<&Natives::populationRating>,
+            nativeNumberKey<&Natives::populationRating> },
+        { "Tech level", true, true,
+            [](const WorldPlace& p) {
+                const auto& natives = nativesOf(p);
+                return natives ? std::to_string(natives->techLevel.level) : std::string();
+            },
+            [](const WorldPlace& p) {
+                const auto& natives = nativesOf(p);
+                return natives ? double(natives->techLevel.level) : missing;
+            } },
+        { "Government", false, true,
+            [](const WorldPlace& p) {
+                const auto& natives = nativesOf(p);
+                return natives ? governmentOf(*natives) : std::string();
+            },
+            nullptr },
+        { "Control rating", true, true, nativeNumber<&Natives::controlRating>, nativeNumberKey<&Natives::controlRating> },
+        { "Starport", false, false,
+            [](const WorldPlace& p) {
+                const auto& natives = nativesOf(p);
+                return natives ? word("starportClass", natives->starport) : std::string();
+            },
+            [](const WorldPlace& p) {
+                const auto& natives = nativesOf(p);
+                return natives ? double(starportRank(natives->starport)) : missing;
+            } },
+    } };
+
+    bool shown(const WorldColumn& column, Disclosure disclosure)
+    {
+        return !(column.secret && disclosure == Disclosure::PlayersCopy);
     }
 
     // A field as RFC 4180 wants it: in quotes, with its quotes doubled, when
     // it holds a comma, a quote or a line break.
-    void writeField(std::ostream& out, const std::string& field)
+    void writeField(std::ostream& out, std::string_view field)
     {
-        if (field.find_first_of(",\"\r\n") == std::string::npos) {
+        if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
             out << field;
             return;
         }
@@ -83,24 +151,24 @@ namespace {
         out << '"';
     }
 
-    void writeRow(std::ostream& out, const std::vector<std::string>& row)
+    template <typename Fields>
+    void writeRow(std::ostream& out, const Fields& row)
     {
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            if (i > 0)
+        bool first = true;
+        for (const auto& field : row) {
+            if (!first)
                 out << ',';
-            writeField(out, row[i]);
+            first = false;
+            writeField(out, field);
         }
         out << "\r\n";
     }
 
 } // namespace
 
-const std::vector<std::string>& WorldTable::columns()
+std::span<const WorldColumn> worldColumns()
 {
-    static const std::vector<std::string> names { "Cell", "Star", "Orbit", "Kind", "Diameter (miles)", "Gravity (G)",
-        "Atmosphere pressure", "Atmosphere composition", "Climate", "Surface water (%)", "Biosphere",
-        "Population rating", "Tech level", "Government", "Control rating", "Starport" };
-    return names;
+    return columns;
 }
 
 void WorldTable::runBegins(const RunHeader&)
@@ -116,17 +184,72 @@ void WorldTable::cellRead(const Cell& cell)
     int star = 0;
     for (const Star& each : system->stars) {
         ++star;
-        for (const Orbit& orbit : each.orbits)
-            if (orbit.world)
-                rows_.push_back(rowOf(cell, star, orbit));
+        for (const Orbit& orbit : each.orbits) {
+            if (!orbit.world)
+                continue;
+            const WorldPlace place { cell, star, orbit };
+            Row& row = rows_.emplace_back();
+            for (const WorldColumn& column : columns) {
+                row.values.push_back(column.value(place));
+                if (column.sortKey)
+                    row.sortKeys.push_back(column.sortKey(place));
+            }
+        }
     }
 }
 
 void WorldTable::writeCsv(std::ostream& out) const
 {
-    writeRow(out, columns());
-    for (const auto& row : rows_)
-        writeRow(out, row);
+    std::vector<std::string_view> labels;
+    for (const WorldColumn& column : columns)
+        labels.push_back(column.label);
+    writeRow(out, labels);
+    for (const Row& row : rows_)
+        writeRow(out, row.values);
+}
+
+void WorldTable::writeJson(JsonWriter& json, Disclosure disclosure) const
+{
+    json.beginObject();
+    json.key("columns");
+    json.beginArray();
+    for (const WorldColumn& column : columns) {
+        if (!shown(column, disclosure))
+            continue;
+        json.beginObject();
+        json.field("label", column.label);
+        json.field("figure", column.figure);
+        json.field("sorted", column.sortKey != nullptr);
+        json.endObject();
+    }
+    json.endArray();
+    json.key("rows");
+    json.beginArray();
+    for (const Row& row : rows_) {
+        json.beginObject();
+        json.key("values");
+        json.beginArray();
+        std::size_t key = 0;
+        std::vector<double> sortKeys;
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            const bool sorted = columns[i].sortKey != nullptr;
+            if (shown(columns[i], disclosure)) {
+                json.value(std::string_view(row.values[i]));
+                if (sorted)
+                    sortKeys.push_back(row.sortKeys[key]);
+            }
+            key += sorted ? 1 : 0;
+        }
+        json.endArray();
+        json.key("sortKeys");
+        json.beginArray();
+        for (const double sortKey : sortKeys)
+            json.value(sortKey);
+        json.endArray();
+        json.endObject();
+    }
+    json.endArray();
+    json.endObject();
 }
 
 } // namespace orvandel::reader

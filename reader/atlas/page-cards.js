@@ -4,9 +4,9 @@ const nearbyParsecs = 5;
 
 function facts(pairs) {
   const list = element("dl");
-  for (const [label, value, field] of pairs) {
+  for (const [label, value] of pairs) {
     if (value === undefined || value === null || value === "") continue;
-    list.append(element("dt", { text: label }), element("dd", { text: value, "data-field": field }));
+    list.append(element("dt", { text: label }), element("dd", { text: value }));
   }
   return list;
 }
@@ -21,17 +21,18 @@ function moonsText(moons) {
 // day of five Earth days may be written either way, so long days show both.
 const longDayHours = 120;
 function dayText(hours) {
-  return hours >= longDayHours ? `${Number((hours / 24).toFixed(2))} Earth days (${grouped(hours, 0)} hours)`
-    : `${grouped(hours, 0)} hours`;
+  const inHours = `${grouped(hours, 0)} ${texts.hours}`;
+  return hours >= longDayHours ? `${Number((hours / 24).toFixed(2))} ${texts.earthDays} (${inHours})` : inHours;
 }
 
 function gasesText(gases) {
-  return gases.map((gas) => word("gas", gas.gas) + (gas.percent !== undefined ? `; ${gas.percent}%` : "")).join(", ");
+  return gases.map((gas) => word("gas", gas.gas) +
+    (gas.percent !== undefined ? `${texts.gasShare} ${gas.percent}${texts.percent}` : "")).join(", ");
 }
 
 function raceSection(race, number, count) {
   const section = element("div", { class: "race" });
-  section.append(element("h6", { text: count > 1 ? `Native Intelligence #${number}` : "Native Intelligence" }));
+  section.append(element("h6", { text: count > 1 ? `${texts.numberedNativeIntelligence}${number}` : texts.nativeIntelligence }));
   section.append(facts([
     ["Body plan", race.bodyPlan && word("bodyPlan", race.bodyPlan), "bodyPlan"],
     ["Physical oddities", race.physicalOddities.map((odd) => word("physicalOddity", odd)).join("; "), "physicalOddities"],
@@ -52,7 +53,7 @@ function techLevelText(natives) {
 
 function governmentText(natives) {
   let text = word("government", natives.government);
-  if (natives.majorGovernments !== undefined) text += `. ${natives.majorGovernments} major governments`;
+  if (natives.majorGovernments !== undefined) text += `. ${natives.majorGovernments} ${texts.majorGovernments}`;
   if (natives.governmentType) text += `. ${word("governmentType", natives.governmentType)}`;
   return text;
 }
@@ -65,7 +66,7 @@ function installationText(installation, ordinal) {
     || "installation";
   let text = `${word(kind, installation.kind)}.`;
   if (installation.espionage) text += ` ${word("espionage", installation.espionage)}.`;
-  if (installation.populationRating !== undefined) text += ` Population Rating: ${installation.populationRating}`;
+  if (installation.populationRating !== undefined) text += ` ${texts.siteRating}: ${installation.populationRating}`;
   if (installation.secret !== undefined) text += ` ${word("secret", String(installation.secret))}`;
   if (installation.covert !== undefined) text += ` ${word("covert", String(installation.covert))}`;
   return text;
@@ -75,25 +76,25 @@ function worldSection(world, heading) {
   const section = element("div", { class: "world" });
   section.append(element("h5", { text: heading }));
   section.append(element("h6", { text: "Physical data" }), facts([
-    ["Diameter", `${grouped(world.diameterMiles, 0)} miles`, "diameterMiles"],
-    ["Density", grouped(world.density, 1), "density"],
-    ["Gravity", `${grouped(world.gravity, 2)} Gs`, "gravity"],
-    ["Axial tilt", `${grouped(world.axialTilt, 0)} degrees`, "axialTilt"],
-    ["Moons", moonsText(world.moons), "moons"],
-    ["Length of day", dayText(world.dayHours), "dayHours"],
-    ["Length of year", `${grouped(world.yearLength, 2)} Earth years (${grouped(world.localDays, 2)} local days)`,
-      "yearLength"],
+    ["Diameter", `${grouped(world.diameterMiles, 0)} ${texts.miles}`],
+    ["Density", grouped(world.density, 1)],
+    ["Gravity", `${grouped(world.gravity, 2)} ${texts.gravities}`],
+    ["Axial tilt", `${grouped(world.axialTilt, 0)} ${texts.degrees}`],
+    ["Moons", moonsText(world.moons)],
+    ["Length of day", dayText(world.dayHours)],
+    ["Length of year",
+      `${grouped(world.yearLength, 2)} ${texts.earthYears} (${grouped(world.localDays, 2)} ${texts.localDays})`],
   ]));
   const air = world.atmosphere;
   section.append(element("h6", { text: "Atmosphere and climate" }), facts([
-    ["Pressure", word("pressure", air.pressure), "pressure"],
-    ["Composition", air.composition && word("composition", air.composition), "composition"],
-    ["Gases", air.gases && gasesText(air.gases), "gases"],
-    ["Climate", world.climate && word("climate", world.climate), "climate"],
+    ["Pressure", word("pressure", air.pressure)],
+    ["Composition", air.composition && word("composition", air.composition)],
+    ["Gases", air.gases && gasesText(air.gases)],
+    ["Climate", world.climate && word("climate", world.climate)],
   ]));
   if (world.biosphere)
     section.append(element("h6", { text: "Life" }), facts([
-      ["Biosphere", `${word("biosphere", world.biosphere)} (level ${world.biosphereLevel})`, "biosphere"],
+      ["Biosphere", `${word("biosphere", world.biosphere)} (level ${world.biosphereLevel})`],
     ]));
   const natives = world.natives;
   if (natives && natives.races) {
@@ -101,23 +102,23 @@ function worldSection(world, heading) {
     if (natives.races.length > 1) section.append(element("p", { text: word("note", "symbiosis") }));
     natives.races.forEach((race, index) => section.append(raceSection(race, index + 1, natives.races.length)));
     section.append(facts([
-      ["Population rating", String(natives.populationRating), "populationRating"],
-      ["Tech level", techLevelText(natives), "techLevel"],
-      ["Government", governmentText(natives), "government"],
-      ["Special conditions", natives.specialConditions.map((c) => word("specialCondition", c)).join("; "),
-        "specialConditions"],
-      ["Control rating", String(natives.controlRating), "controlRating"],
+      ["Population rating", String(natives.populationRating)],
+      ["Tech level", techLevelText(natives)],
+      ["Government", governmentText(natives)],
+      ["Special conditions", natives.specialConditions.map((c) => word("specialCondition", c)).join("; ")],
+      ["Control rating", String(natives.controlRating)],
     ]));
   }
   if (natives) {
     section.append(element("h6", { text: "Facilities" }));
     const production = natives.production &&
       (natives.production.length
-        ? natives.production.map((p) => word("production", p.type) + (p.count > 1 ? ` x${p.count}` : "")).join(", ")
-        : "None");
+        ? natives.production.map((p) => word("production", p.type) + (p.count > 1 ? ` ${texts.productionCount}${p.count}` : ""))
+          .join(", ")
+        : texts.noProduction);
     section.append(facts([
-      ["Starport", `Class ${word("starportClass", natives.starportClass)}`, "starportClass"],
-      ["Production", production, "production"],
+      ["Starport", `${texts.starportClass} ${word("starportClass", natives.starportClass)}`],
+      ["Production", production],
     ]));
     if (natives.installations && natives.installations.length) {
       const list = element("ul", { class: "installations" });
@@ -126,20 +127,19 @@ function worldSection(world, heading) {
         seen.set(installation.kind, (seen.get(installation.kind) || 0) + 1);
         list.append(element("li", { text: installationText(installation, seen.get(installation.kind)) }));
       }
-      section.append(element("p", { text: "Installations:" }), list);
+      section.append(element("p", { text: texts.installations }), list);
     }
   }
   if (world.terrain || world.surfaceWaterPercent !== undefined)
     section.append(element("h6", { text: "Terrain and water" }), facts([
-      ["Primary terrain", world.terrain && word("terrain", world.terrain), "terrain"],
-      ["Surface water", world.surfaceWaterPercent !== undefined ? `${world.surfaceWaterPercent}%` : undefined,
-        "surfaceWaterPercent"],
+      ["Primary terrain", world.terrain && word("terrain", world.terrain)],
+      ["Surface water", world.surfaceWaterPercent !== undefined ? `${world.surfaceWaterPercent}${texts.percent}` : undefined],
       ["Humidity", world.humidityPercent === undefined ? undefined
-        : `${world.humidityPercent}%` + (world.humidityPercent === 100 ? ` ${word("note", "rain")}` : ""), "humidityPercent"],
+        : `${world.humidityPercent}${texts.percent}` + (world.humidityPercent === 100 ? ` ${word("note", "rain")}` : "")],
     ]));
   if (world.resources)
     section.append(element("h6", { text: "Resources" }), facts(Object.entries(world.resources)
-      .map(([resource, abundance]) => [word("resource", resource), word("abundance", abundance), resource])));
+      .map(([resource, abundance]) => [word("resource", resource), word("abundance", abundance)])));
   return section;
 }
 
@@ -147,12 +147,12 @@ function orbitSection(orbit) {
   const section = element("div", { class: "orbit" });
   let type = word("bodyType", orbit.type);
   if (orbit.type === "gasGiant" && orbit.size) type += `. ${word("giantSize", orbit.size)}`;
-  const name = orbit.planetNumber ? `Planet #${orbit.planetNumber}` : word("bodyType", "asteroidBelt");
-  section.append(element("h5", { text: `${name}: ${type}, ${grouped(orbit.distanceAu, 1)} AU` }));
+  const name = orbit.planetNumber ? `${texts.planetNumber}${orbit.planetNumber}` : word("bodyType", "asteroidBelt");
+  section.append(element("h5", { text: `${name}: ${type}, ${grouped(orbit.distanceAu, 1)} ${texts.astronomicalUnits}` }));
   if (orbit.moons)
     section.append(facts([
-      ["Special features", (orbit.specialFeatures || []).map((f) => word("specialFeature", f)).join(" "), "specialFeatures"],
-      ["Moons", moonsText(orbit.moons), "moons"],
+      ["Special features", (orbit.specialFeatures || []).map((f) => word("specialFeature", f)).join(" ")],
+      ["Moons", moonsText(orbit.moons)],
     ]));
   if (orbit.world) section.append(worldSection(orbit.world, "World"));
   if (orbit.habitableMoon) section.append(worldSection(orbit.habitableMoon, word("bodyType", "habitableMoon")));
@@ -162,12 +162,12 @@ function orbitSection(orbit) {
 function starSection(star, count) {
   const section = element("section", { class: "star" });
   const classes = `${word("luminosityClass", star.luminosityClass)}. ${word("spectralClass", star.spectralClass)}`;
-  const name = count > 1 ? `Star #${star.number}` : "Star";
+  const name = count > 1 ? `${texts.numberedStar}${star.number}` : "Star";
   section.append(element("h4", { text: `${name}: ${star.whiteDwarf ? `${word("whiteDwarf", "true")}: ` : ""}${classes}` }));
   section.append(facts([
-    ["Stellar mass", `${star.stellarMass} solar masses`, "stellarMass"],
-    ["Oort cloud", word("oortCloud", star.oortCloud), "oortCloud"],
-    ["Orbits", star.orbits.length ? undefined : "none", "orbits"],
+    ["Stellar mass", `${star.stellarMass} solar masses`],
+    ["Oort cloud", word("oortCloud", star.oortCloud)],
+    ["Orbits", star.orbits.length ? undefined : "none"],
   ]));
   for (const orbit of star.orbits) section.append(orbitSection(orbit));
   return section;
@@ -177,11 +177,10 @@ function objectSection(object) {
   const section = element("section", { class: "object" });
   section.append(element("h4", { text: word("unusualObject", object.kind) }));
   section.append(facts([
-    ["Kind", object.veryUnusual ? "Very unusual stellar object" : "Unusual stellar object", "veryUnusual"],
-    ["Bursts", object.monthsBetweenBursts !== undefined ? `${object.monthsBetweenBursts} months between bursts` : undefined,
-      "monthsBetweenBursts"],
-    ["Diameter", object.diameterParsecs !== undefined ? `${object.diameterParsecs} parsecs` : undefined, "diameterParsecs"],
-    ["Number of protostars", object.protostars, "protostars"],
+    ["Kind", object.veryUnusual ? texts.veryUnusualObject : texts.unusualObject],
+    ["Bursts", object.monthsBetweenBursts !== undefined ? `${object.monthsBetweenBursts} ${texts.monthsBetweenBursts}` : undefined],
+    ["Diameter", object.diameterParsecs !== undefined ? `${object.diameterParsecs} ${texts.parsecs}` : undefined],
+    ["Number of protostars", object.protostars],
   ]));
   return section;
 }
@@ -254,7 +253,6 @@ function card(cell) {
     const phenomenon = cell.starSystem.phenomenon;
     if (phenomenon)
       node.append(element("h4", { text: "Unusual system phenomena" }), element("p", {
-        "data-field": "phenomenon",
         text: phenomenon.kind ? word("phenomenon", phenomenon.kind)
           : "A science-fantasy phenomenon, left out by the run's settings.",
       }));

@@ -5,6 +5,10 @@
 // Every text from the report goes in with textContent, never as markup.
 const data = JSON.parse(document.getElementById("atlas-data").textContent);
 const words = data.words;
+// The fixed texts of the report's lines that the cards show, and the ranks
+// of starports and biospheres from least to most, with the breathable air.
+const texts = data.texts;
+const ranks = data.ranks;
 const svgNs = "http://www.w3.org/2000/svg";
 
 // ---- Small helpers ------------------------------------------------------
@@ -54,9 +58,4 @@ function* worldsOf(cell) {
 
 const hasNatives = (world) => Boolean(world.natives && world.natives.races);
 const systemHasNatives = (cell) => [...worldsOf(cell)].some(({ world }) => hasNatives(world));
-
-// Starport classes from none to full facilities.
-const starportRanks = ["0", "I", "II", "III", "IV", "V"];
-const pressureRanks = ["none", "trace", "veryThin", "thin", "standard", "dense", "veryDense", "superdense"];
-// Air people can breathe unaided: oxygen-nitrogen, neither too thin nor too dense.
-const breathablePressures = new Set(["thin", "standard", "dense"]);
+const breathablePressures = new Set(ranks.breathable.pressures);

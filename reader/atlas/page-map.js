@@ -11,9 +11,9 @@ const extent = data.boxHigh
   : { low: [1, 1, 1], high: data.extent };
 const marksByKey = new Map();
 
-const spectralColours = { O: "#9bb0ff", B: "#aabfff", A: "#cad7ff", F: "#f8f7ff", G: "#ffe27a", K: "#ffa351", M: "#ff6b4a" };
-const whiteDwarfColour = "#e8e8e8";
-const objectColour = "#ff4fd8";
+// The colours and the marks' sizes in a slot are the SVG map's style.
+const style = data.mapStyle;
+const markSizes = style.marks;
 
 function drawGrid(layer) {
   const [x0, y0] = extent.low;
@@ -49,17 +49,19 @@ function drawMarks(layer) {
       const title = svgElement("title", {});
       if (cell.starSystem) {
         const primary = cell.starSystem.stars[0];
-        const radius = slot * (0.18 + 0.06 * Math.min(cell.starSystem.stars.length, 4));
+        const radius = slot *
+          (markSizes.disc + markSizes.discPerStar * Math.min(cell.starSystem.stars.length, markSizes.mostStarsSized));
         group.append(svgElement("circle", { class: "body", cx, cy, r: radius, "fill-opacity": shade,
-          fill: primary.whiteDwarf ? whiteDwarfColour : spectralColours[primary.spectralClass] }));
+          fill: primary.whiteDwarf ? style.whiteDwarf : style.spectralColours[primary.spectralClass] }));
         if (systemHasNatives(cell))
-          group.append(svgElement("circle", { class: "natives-ring", cx, cy, r: radius + slot * 0.12 }));
+          group.append(svgElement("circle", { class: "natives-ring", cx, cy, r: radius + slot * markSizes.ringGap }));
         title.textContent = `${cellKey(cell)}: ${primary.spectralClass} ${primary.luminosityClass}, ` +
           `${cell.starSystem.stars.length} star(s)`;
       } else {
-        const r = slot * 0.3;
+        // A square turned on its corner.
+        const r = slot * markSizes.objectCorner / Math.SQRT2;
         group.append(svgElement("rect", { class: "body", x: cx - r, y: cy - r, width: 2 * r, height: 2 * r,
-          fill: objectColour, "fill-opacity": shade, transform: `rotate(45 ${cx} ${cy})` }));
+          fill: style.unusualObject, "fill-opacity": shade, transform: `rotate(45 ${cx} ${cy})` }));
         title.textContent = `${cellKey(cell)}: ${word("unusualObject", cell.unusualObject.kind)}`;
       }
       const label = svgElement("text", { class: "z-label", x: cx, y: cy + slot * 0.45 + 1 });

@@ -2,42 +2,29 @@
 // search text and filters that the map follows.
 const firstRows = 100; // table rows drawn before "show all"
 
-// Columns of the world table: label, the value shown, the value sorted by,
-// whether it is a number, and whether the players' copy has it.
-const columns = [
-  { label: "Cell", show: (r) => r.key, sort: (r) => r.cell.x * 1e6 + r.cell.y * 1e3 + r.cell.z, number: false },
-  { label: "Star", show: (r) => String(r.star.number), sort: (r) => r.star.number, number: true },
-  { label: "Orbit", show: (r) => String(r.orbit.planetNumber), sort: (r) => r.orbit.planetNumber, number: true },
-  { label: "Kind", show: (r) => word("bodyType", r.moon ? "habitableMoon" : r.orbit.type) },
-  { label: "Diameter (miles)", show: (r) => grouped(r.world.diameterMiles, 0), sort: (r) => r.world.diameterMiles, number: true },
-  { label: "Gravity (G)", show: (r) => grouped(r.world.gravity, 2), sort: (r) => r.world.gravity, number: true },
-  { label: "Pressure", show: (r) => word("pressure", r.world.atmosphere.pressure),
-    sort: (r) => pressureRanks.indexOf(r.world.atmosphere.pressure) },
-  { label: "Composition", show: (r) => r.world.atmosphere.composition ? word("composition", r.world.atmosphere.composition) : "" },
-  { label: "Climate", show: (r) => r.world.climate ? word("climate", r.world.climate) : "" },
-  { label: "Water (%)", show: (r) => r.world.surfaceWaterPercent ?? "", sort: (r) => r.world.surfaceWaterPercent ?? -1,
-    number: true, secret: true },
-  { label: "Biosphere", show: (r) => r.world.biosphere ? word("biosphere", r.world.biosphere) : "",
-    sort: (r) => r.world.biosphereLevel ?? -1, secret: true },
-  { label: "Population", show: (r) => r.natives ? r.natives.populationRating : "",
-    sort: (r) => r.natives ? r.natives.populationRating : -1, number: true, secret: true },
-  { label: "Tech level", show: (r) => r.natives ? r.natives.techLevel : "", sort: (r) => r.natives ? r.natives.techLevel : -1,
-    number: true, secret: true },
-  { label: "Government", show: (r) => r.natives ? word(r.natives.governmentType ? "governmentType" : "government",
-    r.natives.governmentType || r.natives.government) : "", secret: true },
-  { label: "Control rating", show: (r) => r.natives ? r.natives.controlRating : "",
-    sort: (r) => r.natives ? r.natives.controlRating : -1, number: true, secret: true },
-  { label: "Starport", show: (r) => r.starport ? word("starportClass", r.starport) : "",
-    sort: (r) => r.starport ? starportRanks.indexOf(r.starport) : -1 },
-].filter((column) => !(data.playersCopy && column.secret));
+// The world table's columns and rows come made in the page's data, as the
+// CSV has them: each column's label, whether it holds figures (their
+// thousands grouped here, as the cards write numbers) and whether it sorts
+// by a key of its own rather than by its text. Its rows follow the worlds
+// of the cells in order.
+const worldTable = data.worldTable;
+const columns = worldTable.columns;
+let sortKeys = 0;
+const sortKeyIndex = columns.map((column) => (column.sorted ? sortKeys++ : -1));
+
+const groupedFigure = (text) => {
+  const [whole, fraction] = text.split(".");
+  return whole.replace(/\B(?=(\d{3})+$)/g, ",") + (fraction === undefined ? "" : `.${fraction}`);
+};
 
 const rows = [];
 for (const cell of cells)
   for (const found of worldsOf(cell)) {
+    const table = worldTable.rows[rows.length];
     const natives = hasNatives(found.world) ? found.world.natives : null;
-    const row = { ...found, cell, key: cellKey(cell), natives,
-      starport: found.world.natives ? found.world.natives.starportClass : null };
-    row.values = columns.map((column) => String(column.show(row)));
+    const row = { ...found, cell, key: cellKey(cell), natives, sortKeys: table.sortKeys,
+      starport: found.world.natives ? found.world.natives.starportClass : null,
+      values: table.values.map((value, index) => (columns[index].figure ? groupedFigure(value) : value)) };
     row.text = row.values.join(" ").toLowerCase();
     rows.push(row);
   }
@@ -54,10 +41,10 @@ const filters = {
 
 function fillChoices() {
   filters.biosphere.append(element("option", { value: "", text: "any" }));
-  Object.entries(words.biosphere || {}).forEach(([name, text], level) =>
-    filters.biosphere.append(element("option", { value: String(level), "data-name": name, text })));
+  (ranks.biosphere || []).forEach((name, level) =>
+    filters.biosphere.append(element("option", { value: String(level), "data-name": name, text: word("biosphere", name) })));
   filters.starport.append(element("option", { value: "", text: "any" }));
-  for (const rank of starportRanks.slice(1).reverse())
+  for (const rank of ranks.starportClass.slice(1).reverse())
     filters.starport.append(element("option", { value: rank, text: word("starportClass", rank) }));
 }
 
@@ -65,7 +52,7 @@ function matcher() {
   const text = filters.text.value.trim().toLowerCase();
   const leastLife = filters.biosphere.value === "" ? null : Number(filters.biosphere.value);
   const nativesOnly = filters.natives.checked;
-  const leastPort = filters.starport.value === "" ? null : starportRanks.indexOf(filters.starport.value);
+  const leastPort = filters.starport.value === "" ? null : ranks.starportClass.indexOf(filters.starport.value);
   const breathable = filters.breathable.checked;
   const gravityLow = filters.gravityLow.value === "" ? null : Number(filters.gravityLow.value);
   const gravityHigh = filters.gravityHigh.value === "" ? null : Number(filters.gravityHigh.value);
@@ -76,8 +63,8 @@ function matcher() {
     if (text && !row.text.includes(text)) return false;
     if (leastLife !== null && !(world.biosphereLevel >= leastLife)) return false;
     if (nativesOnly && !row.natives) return false;
-    if (leastPort !== null && !(row.starport && starportRanks.indexOf(row.starport) >= leastPort)) return false;
-    if (breathable && !(world.atmosphere.composition === "oxygenNitrogen" && breathablePressures.has(world.atmosphere.pressure)))
+    if (leastPort !== null && !(row.starport && ranks.starportClass.indexOf(row.starport) >= leastPort)) return false;
+    if (breathable && !(world.atmosphere.composition === ranks.breathable.composition && breathablePressures.has(world.atmosphere.pressure)))
       return false;
     if (gravityLow !== null && world.gravity < gravityLow) return false;
     if (gravityHigh !== null && world.gravity > gravityHigh) return false;
@@ -110,8 +97,8 @@ function drawHead() {
 
 function sortRows() {
   if (sorting.column < 0) return;
-  const column = columns[sorting.column];
-  const key = column.sort || ((row) => row.values[sorting.column]);
+  const at = sortKeyIndex[sorting.column];
+  const key = at >= 0 ? (row) => row.sortKeys[at] : (row) => row.values[sorting.column];
   const sign = sorting.descending ? -1 : 1;
   const compare = (a, b) => {
     const x = key(a);
@@ -128,7 +115,7 @@ function drawBody() {
     const row = shown[i];
     const line = element("tr", { "data-cell": row.key, "data-star": row.star.number, "data-orbit": row.orbit.planetNumber,
       "data-moon": row.moon ? "yes" : "no" });
-    row.values.forEach((value, index) => line.append(element("td", { class: columns[index].number ? "number" : undefined, text: value })));
+    row.values.forEach((value, index) => line.append(element("td", { class: columns[index].figure ? "number" : undefined, text: value })));
     body.append(line);
   }
   table.tBodies[0].replaceChildren(body);

@@ -146,9 +146,12 @@ test("players' copy", async (t) => {
       const page = await openAtlas(browser, file);
       assert.ok((await page.title()).includes("players' copy"));
       assert.ok(await page.$eval("#players-note", (note) => !note.hidden && note.offsetHeight > 0));
+      // The world table's columns but those of secrets, labelled as in the CSV.
       const heads = await page.$$eval("#worlds th", (all) => all.map((head) => head.textContent));
-      for (const secretColumn of ["Biosphere", "Government", "Tech level", "Population", "Control rating", "Water (%)"])
-        assert.ok(!heads.includes(secretColumn), secretColumn);
+      const secretColumns = ["Surface water (%)", "Biosphere", "Population rating", "Tech level", "Government",
+        "Control rating"];
+      const header = report(["worlds", reportFile, "--run", String(runNumber)]).split("\r\n")[0].split(",");
+      assert.deepEqual(heads, header.filter((label) => !secretColumns.includes(label)));
       assert.ok(heads.includes("Starport") && heads.includes("Gravity (G)"));
       const kept = /^\s*(Coordinates|Stellar Mass|Oort Cloud|Distance from star|Diameter|Density|Gravity|Axial Tilt|Length of Day|Length of Year|Atmosphere Pressure|Composition|Climate|Starport|Special Feature|Planet #\d+$|Star #\d|Unusual Stellar Object|\d+ [A-Z])/;
       for (const cell of cells) {

@@ -176,11 +176,25 @@ test("sector atlas", async (t) => {
     await page.waitForSelector(`#card .card[data-cell="${first}"]`);
   });
 
-  await t.test("the world table for spreadsheets has the search table's rows", async () => {
-    const csv = report(["worlds", sector]).trimEnd().split("\r\n");
+  await t.test("the world table for spreadsheets has the search table's header and rows", async () => {
+    // No field of this sector's table holds a quote; the cell's is quoted
+    // for its commas.
+    const fields = (line) => [...line.matchAll(/"([^"]*)"|([^,]+)|(?<=^|,)(?=,|$)/g)].map((m) => m[1] ?? m[2] ?? "");
+    const csv = report(["worlds", sector]).trimEnd().split("\r\n").map(fields);
     const total = cells.reduce((count, cell) => count + [...worldsOf(cell)].length, 0);
     assert.equal(csv.length - 1, total);
+    await page.click("#filter-clear");
     assert.ok((await page.$eval("#world-count", (count) => count.textContent)).startsWith(`${total} of ${total} worlds`));
+    await page.evaluate(() => { const more = document.getElementById("more-rows"); if (!more.hidden) more.click(); });
+    const heads = await page.$$eval("#worlds th", (all) => all.map((head) => head.textContent));
+    assert.deepEqual(heads, csv[0]);
+    // Unsorted, the page's rows are the CSV's, its figures' thousands grouped.
+    await page.reload();
+    await page.waitForSelector("body[data-ready=yes]");
+    await page.click("#more-rows");
+    const shown = await page.$$eval("#worlds tbody tr", (lines) => lines.map((line) => [...line.children].map((field) =>
+      (field.classList.contains("number") ? field.textContent.replaceAll(",", "") : field.textContent))));
+    assert.deepEqual(shown, csv.slice(1));
   });
 
   assert.deepEqual(page.problems, []);

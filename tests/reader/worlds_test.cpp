@@ -80,10 +80,14 @@ namespace {
             EXPECT_EQ(exitCode, 0);
             const auto records = csvRecords(csv);
             ASSERT_FALSE(records.empty());
-            EXPECT_EQ(records.front(), WorldTable::columns());
+            // The header is a stored format: spreadsheets made from it name these columns.
+            EXPECT_EQ(records.front(),
+                (std::vector<std::string> { "Cell", "Star", "Orbit", "Kind", "Diameter (miles)", "Gravity (G)",
+                    "Atmosphere pressure", "Atmosphere composition", "Climate", "Surface water (%)", "Biosphere",
+                    "Population rating", "Tech level", "Government", "Control rating", "Starport" }));
             EXPECT_EQ(records.size() - 1, worldsInExport(runNumber));
             for (const auto& record : records)
-                EXPECT_EQ(record.size(), WorldTable::columns().size());
+                EXPECT_EQ(record.size(), worldColumns().size());
             // Every line ends with CR LF, the last one too.
             EXPECT_EQ(csv.substr(csv.size() - 2), "\r\n");
         }
