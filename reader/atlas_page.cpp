@@ -64,6 +64,7 @@ void SectorAtlas::runBegins(const RunHeader& header)
     export_ = std::make_unique<JsonExport>(cells_, settings_.disclosure);
     export_->runBegins(header);
     worlds_.runBegins(header);
+    places_.clear();
     // The run object is written into the page's data on its own.
     export_->runEnds({});
     cells_.str({});
@@ -75,6 +76,7 @@ void SectorAtlas::cellRead(const Cell& cell)
         return;
     export_->cellRead(cell);
     worlds_.cellRead(cell);
+    places_.push_back(cell.at);
 }
 
 // The page's cells are cell objects only; a run that broke off is told by
@@ -120,6 +122,17 @@ void SectorAtlas::writePage(std::ostream& out, const Coordinates& extent) const
     writeRanks(data, settings_.disclosure);
     data.key("mapStyle");
     map_style::writePageStyle(data);
+    // Each cell's mark's slot in its column: [column, row, slots a row].
+    data.key("markSlots");
+    data.beginArray();
+    for (const map_style::MarkSlot& slot : map_style::markSlots(places_)) {
+        data.beginArray();
+        data.value(slot.column);
+        data.value(slot.row);
+        data.value(slot.perRow);
+        data.endArray();
+    }
+    data.endArray();
     data.key("worldTable");
     worlds_.writeJson(data, settings_.disclosure);
     data.key("cells");

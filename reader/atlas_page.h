@@ -10,6 +10,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace orvandel::reader {
 
@@ -49,6 +50,7 @@ private:
     std::ostringstream cells_; // JSON Lines, one cell object per line
     std::unique_ptr<JsonExport> export_;
     WorldTable worlds_; // the world search's table, of the cells the page holds
+    std::vector<Coordinates> places_; // of the cells the page holds, for their marks
     long cellCount_ = 0;
     bool complete_ = true; // false for a run that broke off without its closing line
 };

@@ -205,7 +205,7 @@ void writeLineTexts(JsonWriter& json)
         { "numberedStar", trimmed(lines::numberedStar) },
         { "nativeIntelligence", plainWord(lines::nativeIntelligence) },
         { "numberedNativeIntelligence", trimmed(lines::numberedNativeIntelligence) },
-        { "installations", trimmed(lines::installations) },
+        { "installationList", trimmed(lines::installations) },
         { "productionCount", trimmed(lines::productionCount) },
         { "noProduction", unit(lines::noProduction) },
         { "unusualObject", plainWord(lines::unusualObject) },

@@ -3,7 +3,27 @@
 #include "words/stars.h"
 #include "words/word_table.h"
 
+#include <algorithm>
+#include <map>
+#include <utility>
+
 namespace orvandel::reader::map_style {
+
+std::vector<MarkSlot> markSlots(const std::vector<Coordinates>& cells)
+{
+    // Each column's cells, lowest Z first.
+    std::map<std::pair<int, int>, std::vector<std::size_t>> columns;
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        columns[{ cells[i].x, cells[i].y }].push_back(i);
+    std::vector<MarkSlot> slots(cells.size());
+    for (auto& [column, members] : columns) {
+        std::ranges::stable_sort(members, {}, [&cells](std::size_t i) { return cells[i].z; });
+        const int count = static_cast<int>(members.size());
+        for (int index = 0; index < count; ++index)
+            slots[members[static_cast<std::size_t>(index)]] = markSlot(index, count);
+    }
+    return slots;
+}
 
 void writePageStyle(JsonWriter& json)
 {

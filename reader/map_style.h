@@ -7,6 +7,7 @@
 #include <numbers>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The look of the sector's maps, the SVG map and the atlas page's alike:
 // their colours and how marks share a cell and fill their slot.
@@ -54,6 +55,9 @@ constexpr MarkSlot markSlot(int index, int marksInColumn)
     const int perRow = ceilSqrt(marksInColumn);
     return { index % perRow, index / perRow, perRow };
 }
+
+// The slots of the marks of these cells, one per cell in their order.
+std::vector<MarkSlot> markSlots(const std::vector<Coordinates>& cells);
 
 // How a mark fills its slot, in shares of the slot's side: a system's disc
 // grows with its stars (counted up to `mostStarsSized`), a ring marks a

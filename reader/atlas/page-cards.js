@@ -127,7 +127,7 @@ function worldSection(world, heading) {
         seen.set(installation.kind, (seen.get(installation.kind) || 0) + 1);
         list.append(element("li", { text: installationText(installation, seen.get(installation.kind)) }));
       }
-      section.append(element("p", { text: texts.installations }), list);
+      section.append(element("p", { text: texts.installationList }), list);
     }
   }
   if (world.terrain || world.surfaceWaterPercent !== undefined)

@@ -27,51 +27,42 @@ function drawGrid(layer) {
 }
 
 // One mark per occupied cell; the cells of one column (same X and Y)
-// share its square in a small grid, lowest Z first.
+// share its square in a small grid, each in the slot the data gives it.
 function drawMarks(layer) {
-  const columns = new Map();
-  for (const cell of cells) {
-    const key = `${cell.x},${cell.y}`;
-    if (!columns.has(key)) columns.set(key, []);
-    columns.get(key).push(cell);
-  }
   const zSpan = Math.max(1, extent.high[2] - extent.low[2]);
-  for (const column of columns.values()) {
-    column.sort((a, b) => a.z - b.z);
-    const side = Math.ceil(Math.sqrt(column.length));
-    const slot = cellUnit / side;
-    column.forEach((cell, index) => {
-      const cx = (cell.x - 1) * cellUnit + slot * (index % side + 0.5);
-      const cy = (cell.y - 1) * cellUnit + slot * (Math.floor(index / side) + 0.5);
-      const group = svgElement("g", { class: "mark", "data-cell": cellKey(cell), tabindex: "0" });
-      // Height as a shade: the higher the layer, the brighter the mark.
-      const shade = 0.45 + 0.55 * (cell.z - extent.low[2]) / zSpan;
-      const title = svgElement("title", {});
-      if (cell.starSystem) {
-        const primary = cell.starSystem.stars[0];
-        const radius = slot *
-          (markSizes.disc + markSizes.discPerStar * Math.min(cell.starSystem.stars.length, markSizes.mostStarsSized));
-        group.append(svgElement("circle", { class: "body", cx, cy, r: radius, "fill-opacity": shade,
-          fill: primary.whiteDwarf ? style.whiteDwarf : style.spectralColours[primary.spectralClass] }));
-        if (systemHasNatives(cell))
-          group.append(svgElement("circle", { class: "natives-ring", cx, cy, r: radius + slot * markSizes.ringGap }));
-        title.textContent = `${cellKey(cell)}: ${primary.spectralClass} ${primary.luminosityClass}, ` +
-          `${cell.starSystem.stars.length} star(s)`;
-      } else {
-        // A square turned on its corner.
-        const r = slot * markSizes.objectCorner / Math.SQRT2;
-        group.append(svgElement("rect", { class: "body", x: cx - r, y: cy - r, width: 2 * r, height: 2 * r,
-          fill: style.unusualObject, "fill-opacity": shade, transform: `rotate(45 ${cx} ${cy})` }));
-        title.textContent = `${cellKey(cell)}: ${word("unusualObject", cell.unusualObject.kind)}`;
-      }
-      const label = svgElement("text", { class: "z-label", x: cx, y: cy + slot * 0.45 + 1 });
-      label.textContent = String(cell.z);
-      label.style.fontSize = `${Math.min(2.6, slot * 0.3)}px`;
-      group.append(title, label);
-      layer.append(group);
-      marksByKey.set(cellKey(cell), group);
-    });
-  }
+  cells.forEach((cell, at) => {
+    const [column, row, perRow] = data.markSlots[at];
+    const slot = cellUnit / perRow;
+    const cx = (cell.x - 1) * cellUnit + slot * (column + 0.5);
+    const cy = (cell.y - 1) * cellUnit + slot * (row + 0.5);
+    const group = svgElement("g", { class: "mark", "data-cell": cellKey(cell), tabindex: "0" });
+    // Height as a shade: the higher the layer, the brighter the mark.
+    const shade = 0.45 + 0.55 * (cell.z - extent.low[2]) / zSpan;
+    const title = svgElement("title", {});
+    if (cell.starSystem) {
+      const primary = cell.starSystem.stars[0];
+      const radius = slot *
+        (markSizes.disc + markSizes.discPerStar * Math.min(cell.starSystem.stars.length, markSizes.mostStarsSized));
+      group.append(svgElement("circle", { class: "body", cx, cy, r: radius, "fill-opacity": shade,
+        fill: primary.whiteDwarf ? style.whiteDwarf : style.spectralColours[primary.spectralClass] }));
+      if (systemHasNatives(cell))
+        group.append(svgElement("circle", { class: "natives-ring", cx, cy, r: radius + slot * markSizes.ringGap }));
+      title.textContent = `${cellKey(cell)}: ${primary.spectralClass} ${primary.luminosityClass}, ` +
+        `${cell.starSystem.stars.length} star(s)`;
+    } else {
+      // A square turned on its corner.
+      const r = slot * markSizes.objectCorner / Math.SQRT2;
+      group.append(svgElement("rect", { class: "body", x: cx - r, y: cy - r, width: 2 * r, height: 2 * r,
+        fill: style.unusualObject, "fill-opacity": shade, transform: `rotate(45 ${cx} ${cy})` }));
+      title.textContent = `${cellKey(cell)}: ${word("unusualObject", cell.unusualObject.kind)}`;
+    }
+    const label = svgElement("text", { class: "z-label", x: cx, y: cy + slot * 0.45 + 1 });
+    label.textContent = String(cell.z);
+    label.style.fontSize = `${Math.min(2.6, slot * 0.3)}px`;
+    group.append(title, label);
+    layer.append(group);
+    marksByKey.set(cellKey(cell), group);
+  });
 }
 
 // Zoom and pan move the view box; Z labels show once a parsec is large

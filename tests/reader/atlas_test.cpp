@@ -117,7 +117,7 @@ namespace {
         const std::string data = pageData(players.out);
         for (const std::string secret : { "\"biosphere\":\"", "\"races\":", "\"government\":\"", "\"controlRating\":",
                  "\"installations\":", "\"production\":", "\"terrain\":", "\"surfaceWaterPercent\":", "\"resources\":",
-                 "\"phenomenon\":", "\"techLevel\":" }) {
+                 "\"phenomenon\":", "\"techLevel\":", "\"label\":\"Biosphere\"", "\"biosphere\":[" }) {
             EXPECT_NE(pageData(full.out).find(secret), std::string::npos) << "the full atlas lacks " << secret;
             EXPECT_EQ(data.find(secret), std::string::npos) << secret;
         }
@@ -125,7 +125,7 @@ namespace {
                  "Lower animals", "Mining", "Forest" })
             EXPECT_EQ(players.out.find(secretWord), std::string::npos) << secretWord;
         for (const std::string kept : { "\"starportClass\":\"", "\"climate\":\"", "\"gravity\":", "\"stellarMass\":",
-                 "\"distanceAu\":", "\"pressure\":\"", "\"playersCopy\":true" })
+                 "\"distanceAu\":", "\"pressure\":\"", "\"playersCopy\":true", "\"label\":\"Starport\"" })
             EXPECT_NE(data.find(kept), std::string::npos) << kept;
     }
 
