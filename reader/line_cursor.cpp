@@ -38,18 +38,8 @@ LineCursor::LineCursor(LineSource& lines)
 
 bool LineCursor::readLine(std::string_view& line, long& number)
 {
-    const auto next = lines_.next();
-    bool found = false;
-    if (!next) {
-        if (!fileFault_)
-            fileFault_ = next.stop();
-    } else if (*next && lines_.lastLineCut()) {
-        cutLine_ = std::string(**next);
-    } else {
-        found = next->has_value();
-    }
-    number = found || cutLine_ ? lines_.lineNumber() : lines_.lineNumber() + 1;
-    line = found ? **next : std::string_view();
+    const bool found = lines_.next(line);
+    number = found || lines_.cutLine() ? lines_.lineNumber() : lines_.lineNumber() + 1;
     return found;
 }
 
@@ -92,8 +82,8 @@ bool LineCursor::atRunStart() { return isLine(lines::runBoundary) && nextLineIs(
 
 Status LineCursor::fileState() const
 {
-    if (fileFault_)
-        return *fileFault_;
+    if (const auto& fault = lines_.fault())
+        return *fault;
     return {};
 }
 
@@ -112,8 +102,8 @@ Stop LineCursor::stopInRun(std::string message)
         advance();
         brokeOff = atEnd_ || atRunStart();
     }
-    if (fileFault_)
-        return *fileFault_;
+    if (const auto& fileFault = lines_.fault())
+        return *fileFault;
     if (brokeOff)
         return { Stop::Kind::RunBrokeOff, lastLineBeforeBreak(), {} };
     return stop;

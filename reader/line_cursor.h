@@ -39,21 +39,21 @@ public:
     // run's line is expected, it shows that the run before broke off.
     bool atRunStart();
 
-    // The last line of the file when it has no line end.
-    const std::optional<std::string>& cutLine() const { return cutLine_; }
+    // The last line of the file when it has no line end, until taken.
+    std::optional<std::string_view> cutLine() const { return cutLineTaken_ ? std::nullopt : lines_.cutLine(); }
     // The cut last line was a run's closing line after all, and read.
-    void takeCutLine() { cutLine_.reset(); }
+    void takeCutLine() { cutLineTaken_ = true; }
 
-    // Why the file could not be read to its end, once it could not.
-    const std::optional<Stop>& fileFault() const { return fileFault_; }
-    // The file's fault as a status: whether the report can still be read.
+    // Why the file could not be read to its end, once it could not: the
+    // cursor then stands at the end, and reads nothing more.
     Status fileState() const;
 
     // A line of a run that is not understood: `reason` and the line, or
-    // "expected `what`, found" the line. Where the report ends or the next run opens at that
-    // line, or right after it (the line is what a hard stop left of a line,
-    // and the next run followed it), the run broke off instead: the stop
-    // says so, and the cursor stands at that end or opening.
+    // "expected `what`, found" the line. Where the report ends or the next
+    // run opens at that line, or right after it (the line is what a hard
+    // stop left of a line, and the next run followed it), the run broke off
+    // instead: the stop says so, and the cursor stands at that end or
+    // opening. Once the file failed, the stop is the file's fault.
     Stop fault(const std::string& reason);
     Stop expected(std::string_view what);
 
@@ -65,8 +65,7 @@ public:
     long lastLineBeforeBreak() const;
 
 private:
-    // The next line of the file; false at its end, when it failed or when
-    // the line is cut short.
+    // The next whole line of the file; false at its end and once it failed.
     bool readLine(std::string_view& line, long& number);
     void peek();
     // The stop at the current line of a run, with this message if it is a
@@ -77,8 +76,7 @@ private:
     std::string_view line_;
     bool atEnd_ = false;
     long lineNumber_ = 0;
-    std::optional<std::string> cutLine_;
-    std::optional<Stop> fileFault_;
+    bool cutLineTaken_ = false;
     // One line read ahead, and the current line kept aside meanwhile.
     bool peeked_ = false;
     std::string_view peekedLine_;

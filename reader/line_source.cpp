@@ -10,12 +10,6 @@ namespace {
 
     constexpr std::size_t chunkSize = 64 * 1024;
 
-    Stop tooLong(long lineNumber)
-    {
-        return Stop::fault(lineNumber, "line too long (over " + std::to_string(LineSource::maxLineLength)
-                                           + " characters): this is not a report");
-    }
-
 } // namespace
 
 LineSource::LineSource(std::FILE* file)
@@ -24,30 +18,36 @@ LineSource::LineSource(std::FILE* file)
 {
 }
 
-Result<std::optional<std::string_view>> LineSource::next()
+bool LineSource::next(std::string_view& line)
 {
-    for (;;) {
+    while (!fault_) {
         const std::string_view unread(buffer_.data() + begin_, end_ - begin_);
         const std::size_t newline = unread.find('\n');
         if (newline != std::string_view::npos) {
             const bool carriageReturn = newline > 0 && unread[newline - 1] == '\r';
-            const std::string_view line = take(newline - (carriageReturn ? 1 : 0), carriageReturn ? 2 : 1);
-            if (line.size() > maxLineLength)
-                return tooLong(lineNumber_);
-            return std::optional(line);
+            line = take(newline - (carriageReturn ? 1 : 0), carriageReturn ? 2 : 1);
+            if (line.size() <= maxLineLength)
+                return true;
+            failTooLong(lineNumber_);
+        } else if (unread.size() > maxLineLength + 1) {
+            failTooLong(lineNumber_ + 1);
+        } else if (endOfFile_) {
+            if (!unread.empty())
+                cutLine_ = take(unread.size(), 0);
+            break;
+        } else {
+            refill();
         }
-        if (unread.size() > maxLineLength + 1)
-            return tooLong(lineNumber_ + 1);
-        if (endOfFile_) {
-            if (unread.empty())
-                return std::optional<std::string_view>();
-            // What a hard stop left of the last line.
-            lastLineCut_ = true;
-            return std::optional(take(unread.size(), 0));
-        }
-        if (const Status read = refill(); !read)
-            return read.stop();
     }
+    line = {};
+    return false;
+}
+
+// The file is no report.
+void LineSource::failTooLong(long lineNumber)
+{
+    fault_ = Stop::fault(lineNumber, "line too long (over " + std::to_string(maxLineLength)
+                                         + " characters): this is not a report");
 }
 
 std::string_view LineSource::take(std::size_t length, std::size_t lineEnd)
@@ -60,8 +60,9 @@ std::string_view LineSource::take(std::size_t length, std::size_t lineEnd)
 
 // Moves the unread bytes, at most one line, to the front and reads a chunk
 // behind them, which the C library reads straight into the buffer in one
-// call to the system. A read that a signal interrupted is tried again.
-Status LineSource::refill()
+// call to the system. A read that a signal interrupted is tried again; a
+// read that fails otherwise is the file's fault.
+void LineSource::refill()
 {
     const std::size_t unread = end_ - begin_;
     std::memmove(buffer_.data(), buffer_.data() + begin_, unread);
@@ -72,13 +73,15 @@ Status LineSource::refill()
         const std::size_t got = std::fread(buffer_.data() + end_, 1, chunkSize, file_);
         end_ += got;
         if (got > 0)
-            return {};
+            return;
         if (!std::ferror(file_)) {
             endOfFile_ = true;
-            return {};
+            return;
         }
-        if (errno != EINTR)
-            return Stop::fault(lineNumber_ + 1, std::string("cannot read the file: ") + std::strerror(errno));
+        if (errno != EINTR) {
+            fault_ = Stop::fault(lineNumber_ + 1, std::string("cannot read the file: ") + std::strerror(errno));
+            return;
+        }
     }
 }
 

@@ -13,39 +13,47 @@ namespace orvandel::reader {
 // with CR LF as the generator writes them (a bare LF is taken as well, for a
 // report whose line ends were converted). A line longer than any report line
 // could be is a fault: the file is not a report. A last line without its
-// line end is handed over too, and marked: the file was cut short there.
+// line end is what a hard stop left of a line: it is kept aside, counted as
+// a line, and the file ends before it.
 class LineSource {
 public:
     explicit LineSource(std::FILE* file);
     LineSource(const LineSource&) = delete;
     LineSource& operator=(const LineSource&) = delete;
 
-    // The next line without its line end, or nothing at the end of the file.
+    // The next whole line without its line end; false at the end of the
+    // file, and once the file cannot be read further: `fault` then says why.
     // The text stays valid until the next call.
-    Result<std::optional<std::string_view>> next();
+    bool next(std::string_view& line);
 
-    // True once `next` has handed over a last line that has no line end.
-    bool lastLineCut() const { return lastLineCut_; }
+    // The last line without its line end, once `next` has come to it.
+    const std::optional<std::string_view>& cutLine() const { return cutLine_; }
 
-    // Number of the line `next` handed over last (1 for the first line).
+    // Why the file could not be read to its end, once it could not.
+    const std::optional<Stop>& fault() const { return fault_; }
+
+    // Number of the line `next` handed over last (1 for the first line), or
+    // of the cut last line.
     long lineNumber() const { return lineNumber_; }
 
     static constexpr std::size_t maxLineLength = 4096;
 
 private:
     // Reads more of the file behind the unread bytes.
-    Status refill();
+    void refill();
     // Hands over the first `length` unread bytes as a line and skips the
     // line end after them.
     std::string_view take(std::size_t length, std::size_t lineEnd);
+    void failTooLong(long lineNumber);
 
     std::FILE* file_;
     std::vector<char> buffer_;
     std::size_t begin_ = 0; // unread bytes are buffer_[begin_, end_)
     std::size_t end_ = 0;
     bool endOfFile_ = false;
-    bool lastLineCut_ = false;
+    std::optional<std::string_view> cutLine_;
     long lineNumber_ = 0;
+    std::optional<Stop> fault_;
 };
 
 } // namespace orvandel::reader

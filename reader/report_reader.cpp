@@ -106,7 +106,7 @@ namespace {
                 return file;
             // A cut line inside a run made that run incomplete. After a whole
             // run it can only be what is left of the next run's opening line.
-            const auto& cutLine = cursor_.cutLine();
+            const auto cutLine = cursor_.cutLine();
             if (cutLine && lastRunComplete) {
                 if (!lines::runBoundary.starts_with(*cutLine))
                     return Stop::fault(cursor_.lineNumber(),
@@ -227,7 +227,7 @@ namespace {
         // report where the run's closing line is expected: it closes the run.
         bool atCutClosingLine() const
         {
-            return cursor_.atEnd() && !cursor_.fileFault() && cursor_.cutLine() == lines::runBoundary;
+            return cursor_.atEnd() && cursor_.cutLine() == lines::runBoundary;
         }
 
         // A cell appears at most once in a run: the line of each cell read,
