@@ -73,22 +73,22 @@ namespace {
 
     // The number of the first line of the hand-made report after line
     // `after` that begins with `start`: the tests name lines by their text.
-    std::size_t lineStarting(std::string_view start, std::size_t after = 0)
+    long lineStarting(std::string_view start, long after = 0)
     {
         const auto lines = fixtureLines();
-        for (std::size_t number = after + 1; number <= lines.size(); ++number)
-            if (lines[number - 1].starts_with(start))
+        for (long number = after + 1; number <= static_cast<long>(lines.size()); ++number)
+            if (lines[static_cast<std::size_t>(number - 1)].starts_with(start))
                 return number;
         ADD_FAILURE() << "the hand-made report has no line \"" << start << "\" after line " << after;
         return 1;
     }
 
     // The same for a line that is exactly `text`.
-    std::size_t lineEqualTo(std::string_view text, std::size_t after = 0)
+    long lineEqualTo(std::string_view text, long after = 0)
     {
         const auto lines = fixtureLines();
-        for (std::size_t number = after + 1; number <= lines.size(); ++number)
-            if (lines[number - 1] == text)
+        for (long number = after + 1; number <= static_cast<long>(lines.size()); ++number)
+            if (lines[static_cast<std::size_t>(number - 1)] == text)
                 return number;
         ADD_FAILURE() << "the hand-made report has no line equal to \"" << text << "\" after line " << after;
         return 1;
@@ -96,35 +96,35 @@ namespace {
 
     // The hand-made report holds two runs: the first closes at this line,
     // and the second opens on the next.
-    std::size_t firstRunClosing() { return lineEqualTo("-----", 1); }
-    std::size_t secondRunOpening() { return firstRunClosing() + 1; }
+    long firstRunClosing() { return lineEqualTo("-----", 1); }
+    long secondRunOpening() { return firstRunClosing() + 1; }
 
-    std::string replaced(std::size_t lineNumber, const std::string& text)
+    std::string replaced(long lineNumber, const std::string& text)
     {
         auto lines = fixtureLines();
-        lines.at(lineNumber - 1) = text;
+        lines.at(static_cast<std::size_t>(lineNumber - 1)) = text;
         return joinedReport(lines);
     }
 
-    std::string inserted(std::size_t beforeLine, const std::string& text)
+    std::string inserted(long beforeLine, const std::string& text)
     {
         auto lines = fixtureLines();
-        lines.insert(lines.begin() + static_cast<long>(beforeLine) - 1, text);
+        lines.insert(lines.begin() + beforeLine - 1, text);
         return joinedReport(lines);
     }
 
-    std::string firstLines(std::size_t count)
+    // The first `count` lines, and the lines from line `from` on.
+    std::string firstLines(long count)
     {
         auto lines = fixtureLines();
-        lines.resize(count);
+        lines.resize(static_cast<std::size_t>(count));
         return joinedReport(lines);
     }
 
-    // The lines from `from` on.
-    std::string linesFrom(std::size_t from)
+    std::string linesFrom(long from)
     {
         const auto lines = fixtureLines();
-        return joinedReport(std::vector(lines.begin() + static_cast<long>(from) - 1, lines.end()));
+        return joinedReport(std::vector(lines.begin() + from - 1, lines.end()));
     }
 
     TEST(ReportReader, TheHandMadeReportGivesItsJson)
@@ -139,9 +139,9 @@ namespace {
         readWhole(report, collected);
         EXPECT_EQ(collected.modelLines, static_cast<long>(reportLines(report).size()));
         ASSERT_EQ(collected.runs.size(), 2u);
-        EXPECT_EQ(collected.ends[0].closingLine, static_cast<long>(firstRunClosing()));
+        EXPECT_EQ(collected.ends[0].closingLine, firstRunClosing());
         EXPECT_EQ(collected.ends[0].cellCount, 6);
-        EXPECT_EQ(collected.runs[1].firstLine, static_cast<long>(secondRunOpening()));
+        EXPECT_EQ(collected.runs[1].firstLine, secondRunOpening());
         EXPECT_EQ(collected.cells.size(), 7u);
     }
 
@@ -165,86 +165,86 @@ namespace {
     {
         const std::string whole = readerData("every_line.txt");
         const long afterTheLast = static_cast<long>(fixtureLines().size()) + 1;
-        const std::size_t cellEnd = firstRunClosing() - 1; // the empty line that ends the first run's last cell
-        const std::size_t date = lineStarting("Generated on: ");
-        const std::size_t firstCell = lineStarting("Coordinates: ");
-        const std::size_t diameter = lineStarting("   Diameter: ");
-        const std::size_t gravity = lineStarting("   Gravity: ");
-        const std::size_t moonlets = lineStarting("    2 Moonlets.");
-        const std::size_t mediumMoons = lineStarting("    1 Medium Moons.");
-        const std::size_t hotRockball = lineStarting("   Hot rockball world.");
-        const std::size_t planetTwo = lineStarting("  Planet #2");
-        const std::size_t firstStar = lineStarting(" Star #1: ");
-        const std::size_t climate = lineStarting("   Climate: ");
-        const std::size_t leftOutPhenomenon = lineEqualTo(" ");
-        const std::size_t navalBase = lineStarting("      Naval base.");
-        const std::size_t espionage = lineStarting("      Espionage facility. Friendly military.");
-        const std::size_t researchCenter = lineEqualTo("      Private research center.");
-        const std::size_t production = lineStarting("     Production Types: ");
+        const long cellEnd = firstRunClosing() - 1; // the empty line that ends the first run's last cell
+        const long date = lineStarting("Generated on: ");
+        const long firstCell = lineStarting("Coordinates: ");
+        const long diameter = lineStarting("   Diameter: ");
+        const long gravity = lineStarting("   Gravity: ");
+        const long moonlets = lineStarting("    2 Moonlets.");
+        const long mediumMoons = lineStarting("    1 Medium Moons.");
+        const long hotRockball = lineStarting("   Hot rockball world.");
+        const long planetTwo = lineStarting("  Planet #2");
+        const long firstStar = lineStarting(" Star #1: ");
+        const long climate = lineStarting("   Climate: ");
+        const long leftOutPhenomenon = lineEqualTo(" ");
+        const long navalBase = lineStarting("      Naval base.");
+        const long espionage = lineStarting("      Espionage facility. Friendly military.");
+        const long researchCenter = lineEqualTo("      Private research center.");
+        const long production = lineStarting("     Production Types: ");
         return {
             { "empty file", "", 1, "the file is empty" },
             { "a line cut short after the last run", whole + "Coor", afterTheLast, "no line end" },
             { "a stray line at the start", "Coordinates: 1,1,1\r\n" + whole, 1, "that begins a run" },
-            { "a stray line at the end of the run's last cell", replaced(cellEnd, "notes"), long(cellEnd),
+            { "a stray line at the end of the run's last cell", replaced(cellEnd, "notes"), cellEnd,
               "found \"notes\"" },
-            { "stray line inside a world", inserted(moonlets, "Hello there"), long(moonlets), "found \"Hello there\"" },
-            { "stray line between runs", inserted(secondRunOpening(), "notes"), long(secondRunOpening()),
+            { "stray line inside a world", inserted(moonlets, "Hello there"), moonlets, "found \"Hello there\"" },
+            { "stray line between runs", inserted(secondRunOpening(), "notes"), secondRunOpening(),
               "expected the line \"-----\" that begins" },
             { "text after the last run", whole + "PS\r\n", afterTheLast, "found \"PS\"" },
             { "binary file", std::string("\x7f" "ELF\x02\x01\x01\0\0\0\n", 11), 1, "found \"\\x7FELF\\x02" },
             { "line too long", std::string(5000, 'x') + "\r\n", 1, "line too long" },
-            { "coordinate out of range", replaced(firstCell, "Coordinates: 0,1,2"), long(firstCell),
+            { "coordinate out of range", replaced(firstCell, "Coordinates: 0,1,2"), firstCell,
               "outside 1 to 100" },
-            { "coordinates malformed", replaced(firstCell, "Coordinates: 1,1"), long(firstCell), "three whole numbers" },
-            { "number not as the report writes it", replaced(diameter, "   Diameter: 12000 miles."), long(diameter),
+            { "coordinates malformed", replaced(firstCell, "Coordinates: 1,1"), firstCell, "three whole numbers" },
+            { "number not as the report writes it", replaced(diameter, "   Diameter: 12000 miles."), diameter,
               "malformed number in the world's diameter" },
-            { "number out of range", replaced(gravity, "   Gravity: 21.30 Gs."), long(gravity),
+            { "number out of range", replaced(gravity, "   Gravity: 21.30 Gs."), gravity,
               "gravity is out of range" },
-            { "unknown planet type", replaced(hotRockball, "   Hot rockball planet."), long(hotRockball),
+            { "unknown planet type", replaced(hotRockball, "   Hot rockball planet."), hotRockball,
               "expected the planet's type" },
-            { "planet numbers out of sequence", replaced(planetTwo, "  Planet #3"), long(planetTwo),
+            { "planet numbers out of sequence", replaced(planetTwo, "  Planet #3"), planetTwo,
               "out of sequence, expected 2" },
-            { "unknown star class", replaced(firstStar, " Star #1: Class VII dwarf. G (Yellow)."), long(firstStar),
+            { "unknown star class", replaced(firstStar, " Star #1: Class VII dwarf. G (Yellow)."), firstStar,
               "classification" },
-            { "bad date", replaced(date, "Generated on: 13/5/2002 9:07:44 PM"), long(date), "not a date and time" },
-            { "a day the month does not have", replaced(date, "Generated on: 2/31/2026 9:07:44 PM"), long(date),
+            { "bad date", replaced(date, "Generated on: 13/5/2002 9:07:44 PM"), date, "not a date and time" },
+            { "a day the month does not have", replaced(date, "Generated on: 2/31/2026 9:07:44 PM"), date,
               "not a date and time" },
-            { "the 29th of February in a common year", replaced(date, "Generated on: 2/29/2100 9:07:44 PM"), long(date),
+            { "the 29th of February in a common year", replaced(date, "Generated on: 2/29/2100 9:07:44 PM"), date,
               "not a date and time" },
             { "a cell listed twice in one run", replaced(lineStarting("Coordinates: 1,3,1"), "Coordinates: 1,1,2"),
-              long(lineStarting("Coordinates: 1,3,1")),
+              lineStarting("Coordinates: 1,3,1"),
               "the cell appears twice in the run, first at line " + std::to_string(firstCell) },
-            { "midnight written with its time", replaced(date, "Generated on: 3/5/2002 12:00:00 AM"), long(date),
+            { "midnight written with its time", replaced(date, "Generated on: 3/5/2002 12:00:00 AM"), date,
               "not a date and time" },
-            { "moon lines out of order", inserted(mediumMoons, "    3 Moonlets."), long(mediumMoons), "out of order" },
-            { "a second copy of an installation", inserted(production, "      University."), long(production),
+            { "moon lines out of order", inserted(mediumMoons, "    3 Moonlets."), mediumMoons, "out of order" },
+            { "a second copy of an installation", inserted(production, "      University."), production,
               "listed twice" },
             { "a second research centre without a first",
-              replaced(researchCenter, "      Second private research center."), long(researchCenter),
+              replaced(researchCenter, "      Second private research center."), researchCenter,
               "out of order" },
             { "a misspelled installation", replaced(navalBase, "      Naval bse. Population Rating: 3"),
-              long(navalBase),
+              navalBase,
               "expected an installation line such as \"      University.\" or \"      Naval base. Population Rating: "
               "3\", found \"      Naval bse. Population Rating: 3\"" },
-            { "an installation without its rating", replaced(navalBase, "      Naval base."), long(navalBase),
+            { "an installation without its rating", replaced(navalBase, "      Naval base."), navalBase,
               "expected the installation line \"      Naval base. Population Rating: \" with the installation's "
               "population rating, found \"      Naval base.\"" },
             { "an espionage facility of a misspelled kind",
               replaced(espionage, "      Espionage facility. Friendly millitary. Population Rating: 2"),
-              long(espionage),
+              espionage,
               "expected the installation line \"      Espionage facility. \" with the facility's kind, \"Civilian.\", "
               "\"Friendly military.\" or \"Hostile military.\", and its population rating, found" },
             { "production heading that does not fit",
-              replaced(production, "     Production Type: Mining x2, Industrial."), long(production),
+              replaced(production, "     Production Type: Mining x2, Industrial."), production,
               "heading does not fit" },
             { "production types out of order", replaced(production, "     Production Types: Industrial, Mining."),
-              long(production), "out of order" },
+              production, "out of order" },
             { "missing production full stop", replaced(production, "     Production Types: Mining x2, Industrial"),
-              long(production), "full stop" },
-            { "climate missing on a world with air", replaced(climate, "   Biosphere: Lower plants."), long(climate),
+              production, "full stop" },
+            { "climate missing on a world with air", replaced(climate, "   Biosphere: Lower plants."), climate,
               "expected the climate" },
             { "a left-out phenomenon followed by an empty line", inserted(leftOutPhenomenon + 1, ""),
-              long(leftOutPhenomenon + 1), "a cell's \"Coordinates: \"" },
+              leftOutPhenomenon + 1, "a cell's \"Coordinates: \"" },
         };
     }
 
@@ -376,19 +376,19 @@ namespace {
         const std::string whole = readerData("every_line.txt");
         const std::string runTwo = linesFrom(secondRunOpening());
         const std::string cutInLine = whole.substr(0, whole.find("Density: 7.8") + 5);
-        const long density = static_cast<long>(lineStarting("   Density: "));
-        const std::size_t diameter = lineStarting("   Diameter: ");
-        const std::size_t cellEnd = firstRunClosing() - 1;
-        const std::size_t leftOutPhenomenon = lineEqualTo(" ");
+        const long density = lineStarting("   Density: ");
+        const long diameter = lineStarting("   Diameter: ");
+        const long cellEnd = firstRunClosing() - 1;
+        const long leftOutPhenomenon = lineEqualTo(" ");
         return {
-            { "the report ends after a line, inside a world", firstLines(diameter), 4, long(diameter) },
+            { "the report ends after a line, inside a world", firstLines(diameter), 4, diameter },
             { "the report ends inside a line", cutInLine, 4, density },
-            { "only the closing line is missing", firstLines(cellEnd), 6, long(cellEnd) },
-            { "the closing line is cut short", firstLines(cellEnd) + "--", 6, long(cellEnd + 1) },
-            { "the next run follows a whole cell", firstLines(cellEnd) + runTwo, 6, long(cellEnd) },
+            { "only the closing line is missing", firstLines(cellEnd), 6, cellEnd },
+            { "the closing line is cut short", firstLines(cellEnd) + "--", 6, cellEnd + 1 },
+            { "the next run follows a whole cell", firstLines(cellEnd) + runTwo, 6, cellEnd },
             { "the next run follows a line cut short and ended", cutInLine + "\r\n" + runTwo, 4, density },
             { "the next run follows a cut cell's first line", firstLines(leftOutPhenomenon) + "Coordi\r\n" + runTwo, 5,
-              long(leftOutPhenomenon + 1) },
+              leftOutPhenomenon + 1 },
         };
     }
 
@@ -434,7 +434,7 @@ namespace {
             { "the last run's closing line, line feeds only", lineFeedsOnly.substr(0, lineFeedsOnly.size() - 1), 2,
               static_cast<long>(fixtureLines().size()) },
             { "the closing line of a report's only run", runOne.substr(0, runOne.size() - 2), 1,
-              static_cast<long>(firstRunClosing()) },
+              firstRunClosing() },
         };
         for (const auto& c : cases) {
             Collected collected;
@@ -453,8 +453,8 @@ namespace {
     {
         const std::string runTwo = linesFrom(secondRunOpening());
         const std::string runOne = firstLines(firstRunClosing());
-        const auto title = static_cast<long>(lineEqualTo("Tolvane: Orvandel"));
-        const auto opening = static_cast<long>(secondRunOpening());
+        const long title = lineEqualTo("Tolvane: Orvandel");
+        const long opening = secondRunOpening();
         const struct {
             const char* what;
             std::string report;
@@ -493,7 +493,7 @@ namespace {
 
     TEST(ReportReader, AnIncompleteRunIsToldInTheJsonAfterItsCells)
     {
-        const std::size_t diameter = lineStarting("   Diameter: ");
+        const long diameter = lineStarting("   Diameter: ");
         const std::string json = jsonOf(firstLines(diameter));
         EXPECT_TRUE(json.ends_with("{\"type\":\"runEnd\",\"run\":1,\"line\":" + std::to_string(diameter)
                                    + ",\"complete\":false}\n"))
