@@ -42,7 +42,6 @@ public:
     }
 
     explicit operator bool() const { return state_.index() == 0; }
-    Value& operator*() { return *std::get_if<Value>(&state_); }
     const Value& operator*() const { return *std::get_if<Value>(&state_); }
     const Stop& stop() const { return *std::get_if<Stop>(&state_); }
 
