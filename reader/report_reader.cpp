@@ -109,8 +109,8 @@ namespace {
             const auto cutLine = cursor_.cutLine();
             if (cutLine && lastRunComplete) {
                 if (!lines::runBoundary.starts_with(*cutLine))
-                    return Stop::fault(cursor_.lineNumber(),
-                                       "the last line has no line end, the file was cut short: " + quotedLine(*cutLine));
+                    return Stop::fault(cursor_.lineNumber(), "the last line has no line end, the file was cut short: "
+                                                                 + quotedLine(*cutLine));
                 run_ = RunHeader {};
                 run_.number = ++runCount_;
                 run_.firstLine = cursor_.lineNumber();
@@ -133,7 +133,8 @@ namespace {
             }
             if (!cursor_.isLine(lines::runBoundary))
                 return Stop::fault(cursor_.lineNumber(), "expected the line " + inQuotes(lines::runBoundary)
-                                                             + " that begins a run, found " + quotedLine(cursor_.line()));
+                                                             + " that begins a run, found "
+                                                             + quotedLine(cursor_.line()));
             cursor_.advance();
             if (const Status header = readHeader(); !header) {
                 if (!header.stop().runBrokeOff())
