@@ -147,17 +147,15 @@ void checkReportReader(const std::uint8_t* data, std::size_t size)
     std::FILE* file = size > 0 ? fmemopen(bytes.data(), bytes.size(), "rb") : std::tmpfile();
     require(file != nullptr, "the input can be opened");
     OrderCheck check;
-    bool read = false;
-    try {
-        reader::readReport(file, "input", check);
-        read = true;
-    } catch (const reader::ReportError& error) {
-        require(error.lineNumber() >= 1, "an error names a line");
-        require(!error.reason().empty(), "an error gives its reason");
-    }
+    const auto error = reader::readReport(file, "input", check);
     std::fclose(file);
-    if (read)
+    if (!error) {
         check.finish();
+        return;
+    }
+    require(error->lineNumber >= 1, "an error names a line");
+    const std::string where = "input:" + std::to_string(error->lineNumber) + ": ";
+    require(error->message.starts_with(where) && error->message.size() > where.size(), "an error gives its reason");
 }
 
 } // namespace orvandel::fuzz

@@ -1,97 +1,59 @@
 #pragma once
 
+#include "reader/read_result.h"
+
 #include <cstdio>
-#include <cstring>
-#include <stdexcept>
-#include <string>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 namespace orvandel::reader {
 
-// A report that cannot be read: the file, the line and the reason.
-class ReportError : public std::runtime_error {
-public:
-    ReportError(const std::string& fileName, long lineNumber, const std::string& reason);
-
-    const std::string& fileName() const { return fileName_; }
-    long lineNumber() const { return lineNumber_; }
-    const std::string& reason() const { return reason_; }
-
-private:
-    std::string fileName_;
-    long lineNumber_;
-    std::string reason_;
-};
-
-// A line as an error message shows it: quoted, bytes that are not printable
-// ASCII as \xNN, cut short when long.
-std::string quotedLine(std::string_view line);
-
 // The lines of a report file, one at a time, in constant memory. Lines end
 // with CR LF as the generator writes them (a bare LF is taken as well, for a
 // report whose line ends were converted). A line longer than any report line
-// could be is an error: the file is not a report. A last line without its
-// line end is handed over too, and marked: the file was cut short there.
+// could be is a fault: the file is not a report. A last line without its
+// line end is what a hard stop left of a line: it is kept aside, counted as
+// a line, and the file ends before it.
 class LineSource {
 public:
-    // Reads from an open file; `fileName` names it in error messages.
-    LineSource(std::FILE* file, std::string fileName);
+    explicit LineSource(std::FILE* file);
     LineSource(const LineSource&) = delete;
     LineSource& operator=(const LineSource&) = delete;
 
-    // The next line without its line end; false at the end of the file. The
-    // view stays valid until the next call.
-    bool next(std::string_view& line)
-    {
-        // Mostly the line lies whole in the bytes read already.
-        const char* start = buffer_.data() + begin_;
-        const auto* newline = static_cast<const char*>(std::memchr(start, '\n', end_ - begin_));
-        if (!newline)
-            return nextAfterRefill(line);
-        take(line, newline);
-        return true;
-    }
+    // The next whole line without its line end; false at the end of the
+    // file, and once the file cannot be read further: `fault` then says why.
+    // The text stays valid until the next call.
+    bool next(std::string_view& line);
 
-    // True once `next` has returned a last line that has no line end.
-    bool lastLineCut() const { return lastLineCut_; }
+    // The last line without its line end, once `next` has come to it.
+    const std::optional<std::string_view>& cutLine() const { return cutLine_; }
 
-    // Number of the line `next` returned last (1 for the first line).
+    // Why the file could not be read to its end, once it could not.
+    const std::optional<Stop>& fault() const { return fault_; }
+
+    // Number of the line `next` handed over last (1 for the first line), or
+    // of the cut last line.
     long lineNumber() const { return lineNumber_; }
-    const std::string& fileName() const { return fileName_; }
-
-    [[noreturn]] void fail(long lineNumber, const std::string& reason) const;
 
     static constexpr std::size_t maxLineLength = 4096;
 
 private:
-    bool refill();
-    // The next line when its end has not been read yet.
-    bool nextAfterRefill(std::string_view& line);
-
-    // Hands over the unread bytes up to the line feed at `newline`.
-    void take(std::string_view& line, const char* newline)
-    {
-        const char* start = buffer_.data() + begin_;
-        auto length = static_cast<std::size_t>(newline - start);
-        begin_ += length + 1;
-        if (length > 0 && start[length - 1] == '\r')
-            --length;
-        ++lineNumber_;
-        if (length > maxLineLength)
-            failTooLong(lineNumber_);
-        line = std::string_view(start, length);
-    }
-    [[noreturn]] void failTooLong(long lineNumber) const;
+    // Reads more of the file behind the unread bytes.
+    void refill();
+    // Hands over the first `length` unread bytes as a line and skips the
+    // line end after them.
+    std::string_view take(std::size_t length, std::size_t lineEnd);
+    void failTooLong(long lineNumber);
 
     std::FILE* file_;
-    std::string fileName_;
     std::vector<char> buffer_;
     std::size_t begin_ = 0; // unread bytes are buffer_[begin_, end_)
     std::size_t end_ = 0;
     bool endOfFile_ = false;
-    bool lastLineCut_ = false;
+    std::optional<std::string_view> cutLine_;
     long lineNumber_ = 0;
+    std::optional<Stop> fault_;
 };
 
 } // namespace orvandel::reader

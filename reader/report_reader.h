@@ -1,20 +1,27 @@
 #pragma once
 
-#include "reader/line_source.h"
 #include "reader/report_model.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 namespace orvandel::reader {
 
-// Reads a whole report, one or more runs, and hands every run header, cell
-// and run end to the consumer as soon as it has been read; only the current
-// cell is held. A line that is not what the report can hold at its place
-// throws ReportError naming the file, the line number and the line.
-void readReport(LineSource& lines, ReportConsumer& consumer);
+// A report that cannot be read: the line at fault and the message that
+// names the file, the line number, the reason and, where it helps, the line.
+struct ReportError {
+    long lineNumber = 0;
+    std::string message;
+};
 
-// The same for an open file, named `fileName` in error messages.
-void readReport(std::FILE* file, const std::string& fileName, ReportConsumer& consumer);
+// Reads a whole report from an open file, one or more runs, and hands every
+// run header, cell and run end to the consumer as soon as it has been read;
+// only the current cell is held. A run that broke off is handed over as far
+// as it goes, marked incomplete. A line that is not what the report can hold
+// at its place ends the reading: the error names it, with the file as
+// `fileName`. Nothing when the whole report was read.
+[[nodiscard]] std::optional<ReportError> readReport(std::FILE* file, const std::string& fileName,
+                                                   ReportConsumer& consumer);
 
 } // namespace orvandel::reader

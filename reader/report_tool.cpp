@@ -137,10 +137,8 @@ namespace {
             return false;
         }
         const std::unique_ptr<std::FILE, int (*)(std::FILE*)> closer(fromStandardInput ? nullptr : file, std::fclose);
-        try {
-            readReport(file, fromStandardInput ? "standard input" : path, consumer);
-        } catch (const ReportError& error) {
-            err << toolName << error.what() << '\n';
+        if (const auto error = readReport(file, fromStandardInput ? "standard input" : path, consumer)) {
+            err << toolName << error->message << '\n';
             return false;
         }
         return true;

@@ -32,7 +32,7 @@ RunResult GeneratorSession::run(const RunRequest& request, ReportTarget target)
     auto prepared = prepareRun(request);
     if (auto* refused = std::get_if<RunResult>(&prepared))
         return std::move(*refused);
-    const RunSettings& settings = std::get<RunSettings>(prepared);
+    const RunSettings& settings = *std::get_if<RunSettings>(&prepared);
     ReportFileOptions fileOptions;
     if (state_->waitNotice)
         fileOptions.onLockWait = [&] {

@@ -1,5 +1,7 @@
 // orvandel-report -o run as a user would run it: as another user than the
-// file's owner, under a file-size limit, stopped by Ctrl+C.
+// file's owner, under a file-size limit, stopped by Ctrl+C, on reports an
+// editor or a typing hand has changed.
+#include "reader/report_file_fixtures.h"
 #include "support/child_process.h"
 #include "support/temp_dir.h"
 
@@ -134,6 +136,74 @@ TEST(ReportToolProcess, CtrlCRemovesTheUnfinishedOutput)
         EXPECT_EQ(reader.wait().signal, signal);
         EXPECT_EQ(testing::readFile(output), earlier);
         EXPECT_EQ(filesIn(dir.path()), (std::vector<std::string> { "export.jsonl", "report.txt" }));
+    }
+}
+
+// Runs orvandel-report with the arguments: how it ended and what it said on
+// its error output.
+struct Said {
+    testing::Ended ended;
+    std::string err;
+};
+
+Said runReport(const testing::TempDir& dir, const std::vector<std::string>& arguments)
+{
+    ChildSetup setup;
+    setup.err = dir.file("err.txt");
+    ChildProcess reader(ORVANDEL_REPORT_PATH, arguments, setup);
+    const testing::Ended ended = reader.wait();
+    return { ended, testing::readFile(setup.err) };
+}
+
+// An editor that strips the line end of a file's last line leaves the
+// report's closing line without it: the report reads as it did before.
+TEST(ReportToolProcess, AReportWhoseLastLineEndWasStrippedReadsAsBefore)
+{
+    testing::TempDir dir;
+    const std::string report = dir.file("report.txt");
+    ChildProcess cli(ORVANDEL_CLI_PATH, { "-x", "8", "-y", "8", "-z", "4", "--seed", "11", "-o", report });
+    ASSERT_EQ(cli.wait().exitCode, 0);
+    const std::string whole = testing::readFile(report);
+    ASSERT_TRUE(whole.ends_with("-----\r\n"));
+    const std::string stripped = dir.file("stripped.txt");
+    testing::writeFile(stripped, whole.substr(0, whole.size() - 2));
+    for (const std::string command : { "json", "summary", "worlds" }) {
+        const Said fromWhole = runReport(dir, { command, report, "-o", dir.file("whole.out") });
+        const Said fromStripped = runReport(dir, { command, stripped, "-o", dir.file("stripped.out") });
+        ASSERT_EQ(fromWhole.ended.exitCode, 0) << command << ": " << fromWhole.err;
+        EXPECT_EQ(fromStripped.ended.exitCode, 0) << command;
+        EXPECT_EQ(fromStripped.err, "") << command;
+        EXPECT_EQ(testing::readFile(dir.file("stripped.out")), testing::readFile(dir.file("whole.out"))) << command;
+    }
+}
+
+// A mistyped installation line is named as an installation line, with the
+// forms that were expected and the line found.
+TEST(ReportToolProcess, AnInstallationLineNotUnderstoodIsToldAsOne)
+{
+    testing::TempDir dir;
+    const std::vector<std::string> lines = testing::reportLines(testing::readerData("every_line.txt"));
+    const auto navalBase = std::find(lines.begin(), lines.end(), "      Naval base. Population Rating: 3");
+    ASSERT_NE(navalBase, lines.end());
+    const std::string at = ":" + std::to_string(navalBase - lines.begin() + 1) + ": ";
+    const struct {
+        const char* line;
+        std::string expected;
+    } cases[] = {
+        { "      Naval base.", "expected the installation line \"      Naval base. Population Rating: \" with the "
+                                "installation's population rating, found \"      Naval base.\"" },
+        { "      Navel base. Population Rating: 3",
+          "expected an installation line such as \"      University.\" or \"      Naval base. Population Rating: "
+          "3\", found \"      Navel base. Population Rating: 3\"" },
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> changed = lines;
+        changed[static_cast<std::size_t>(navalBase - lines.begin())] = c.line;
+        const std::string report = dir.file("report.txt");
+        testing::writeFile(report, testing::joinedReport(changed));
+        const Said said = runReport(dir, { "json", report, "-o", dir.file("export.jsonl") });
+        EXPECT_EQ(said.ended.exitCode, 1) << c.line;
+        EXPECT_EQ(said.err, "orvandel-report: " + report + at + c.expected + "\n");
     }
 }
 

@@ -113,8 +113,9 @@ namespace {
             ExportAndModel consumer;
             std::FILE* file = fmemopen(const_cast<char*>(report.data()), report.size(), "rb");
             ASSERT_NE(file, nullptr);
-            readReport(file, "generated", consumer);
+            const auto error = readReport(file, "generated", consumer);
             std::fclose(file);
+            EXPECT_FALSE(error) << error->message;
             ASSERT_EQ(consumer.headers.size(), static_cast<std::size_t>(c.runs));
             ASSERT_FALSE(consumer.cells.empty());
 

@@ -76,12 +76,9 @@ namespace {
             LineCount count;
             std::FILE* file = fmemopen(const_cast<char*>(report.data()), report.size(), "rb");
             ASSERT_NE(file, nullptr);
-            try {
-                readReport(file, request.what, count);
-            } catch (const ReportError& error) {
-                ADD_FAILURE() << error.what();
-            }
+            const auto error = readReport(file, request.what, count);
             std::fclose(file);
+            EXPECT_FALSE(error) << error->message;
             EXPECT_EQ(count.runs, request.runs) << request.what;
             EXPECT_GT(count.cells, 0) << request.what;
             EXPECT_EQ(count.modelLines, fileLines) << request.what;

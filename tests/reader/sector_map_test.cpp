@@ -24,8 +24,9 @@ namespace {
     {
         SectorMap map(run);
         std::FILE* file = fmemopen(const_cast<char*>(report.data()), report.size(), "rb");
-        readReport(file, "report.txt", map);
+        const auto error = readReport(file, "report.txt", map);
         std::fclose(file);
+        EXPECT_FALSE(error) << error->message;
         std::ostringstream svg;
         map.writeSvg(svg);
         return svg.str();

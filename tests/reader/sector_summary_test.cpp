@@ -16,8 +16,9 @@ namespace {
         SectorSummary summary(out);
         std::FILE* file = std::fopen(testing::readerDataPath("every_line.txt").c_str(), "rb");
         ASSERT_NE(file, nullptr);
-        readReport(file, "every_line.txt", summary);
+        const auto error = readReport(file, "every_line.txt", summary);
         std::fclose(file);
+        EXPECT_FALSE(error) << error->message;
 
         // The counts of the last run, the M subdwarf with its one world.
         const SectorSummary::Counts& last = summary.counts();
