@@ -469,11 +469,11 @@ namespace {
 
         void readUnusualObject(UnusualObject& object)
         {
-            t::ChoiceLine<UnusualObjectKind> shape { lines::unusualObject, t::unusualObjects, "" };
+            t::ChoiceLine<UnusualObjectKind> shape { lines::unusualObject, unusualTableWords, "" };
             if (isLine(lines::veryUnusualObject)) {
                 advance();
                 object.veryUnusual = true;
-                shape = { lines::veryUnusualObjectIndent, t::veryUnusualObjects, "" };
+                shape = { lines::veryUnusualObjectIndent, veryUnusualTableWords, "" };
             }
             const auto kind = matchChoice(shape);
             if (!kind)
@@ -811,15 +811,15 @@ namespace {
                     continue;
                 const std::size_t digits = std::min(rest.find_first_not_of("0123456789"), rest.size());
                 const auto level = parseNumber(rest.substr(0, digits), NumberForm::Integer);
-                if (!level || *level > t::maxTechLevel)
+                if (!level || *level > maxTechLevel)
                     continue;
                 rest.remove_prefix(digits);
                 if (!takeText(rest, note.text))
                     continue;
                 TechLevel techLevel { static_cast<int>(*level), note.value, std::nullopt };
-                const t::FieldList fields = t::fieldsAfter(note.value);
-                if (fields != t::FieldList::None) {
-                    techLevel.field = valueOf(fields == t::FieldList::Arts ? artWords : scienceWords, rest);
+                const FieldList fields = fieldsAfter(note.value);
+                if (fields != FieldList::None) {
+                    techLevel.field = valueOf(fields == FieldList::Arts ? artWords : scienceWords, rest);
                     if (!techLevel.field)
                         continue;
                 } else if (!rest.empty()) {
@@ -899,22 +899,22 @@ namespace {
                 if (!installation.espionage)
                     return false;
             }
-            switch (t::detailAfter(kind)) {
-            case t::InstallationDetail::None:
+            switch (detailAfter(kind)) {
+            case InstallationDetail::None:
                 if (!detail.empty())
                     failHere("not an installation");
                 break;
-            case t::InstallationDetail::PopulationRating: {
+            case InstallationDetail::PopulationRating: {
                 const auto rating = numberIn(detail, t::installationPopulation);
                 if (!rating)
                     return false;
                 installation.populationRating = static_cast<int>(*rating);
                 break;
             }
-            case t::InstallationDetail::Secrecy:
-            case t::InstallationDetail::Covertness: {
+            case InstallationDetail::Secrecy:
+            case InstallationDetail::Covertness: {
                 const SiteNote& note
-                    = t::detailAfter(kind) == t::InstallationDetail::Secrecy ? secrecyNote : covertnessNote;
+                    = detailAfter(kind) == InstallationDetail::Secrecy ? secrecyNote : covertnessNote;
                 if (detail == note.yes)
                     installation.secret = true;
                 else if (detail == note.no)
