@@ -77,15 +77,19 @@ namespace {
     constexpr OptionName playersOption { "--players" };
     constexpr OptionName commandOptions[] = { outputOption, runOption, boxOption, playersOption };
 
+    bool isOption(const ProgramArgument& argument, const OptionName& option)
+    {
+        return argument.option->longName == option.longName;
+    }
+
     // Applies one option read from the line; the complaint when its value is
     // bad.
     std::optional<BadArguments> apply(const ProgramArgument& argument, ToolOptions& options)
     {
-        const std::string_view name = argument.option->longName;
         const std::string& text = argument.value;
-        if (name == outputOption.longName) {
+        if (isOption(argument, outputOption)) {
             options.outputPath = text;
-        } else if (name == runOption.longName) {
+        } else if (isOption(argument, runOption)) {
             const auto run = parseRunChoice(text);
             if (!run && tooLargeForARun(text))
                 return BadArguments { "--run " + quoted(text) + " is too large" };
@@ -93,12 +97,12 @@ namespace {
                 return BadArguments { "--run needs a run number from 1 up or \"last\", not " + quoted(text) };
             options.run = *run;
             options.runGiven = true;
-        } else if (name == boxOption.longName) {
+        } else if (isOption(argument, boxOption)) {
             options.box = parseBox(text);
             if (!options.box)
                 return BadArguments { "--box needs the cells to take as X1-X2,Y1-Y2,Z1-Z2 (1 to 100, low to high), not "
                                       + quoted(text) };
-        } else if (name == playersOption.longName) {
+        } else if (isOption(argument, playersOption)) {
             options.playersCopy = true;
         }
         return std::nullopt;
@@ -107,9 +111,9 @@ namespace {
     // What an option without its value needs.
     BadArguments missingValue(const ProgramArgument& argument)
     {
-        if (argument.option == &runOption)
+        if (isOption(argument, runOption))
             return { "--run needs a run number" };
-        if (argument.option == &boxOption)
+        if (isOption(argument, boxOption))
             return { "--box needs the cells to take, X1-X2,Y1-Y2,Z1-Z2" };
         return { argument.written + " needs a file name" };
     }

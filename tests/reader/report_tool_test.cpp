@@ -136,5 +136,21 @@ namespace {
         EXPECT_EQ(runTool({ "--help" }).exitCode, 0);
     }
 
+    TEST(ReportTool, AnOptionWithoutItsValueSaysWhatItNeeds)
+    {
+        const struct {
+            std::string option;
+            std::string message;
+        } cases[] = {
+            { "-o", "-o needs a file name" },
+            { "--output", "--output needs a file name" },
+            { "--run", "--run needs a run number" },
+            { "--box", "--box needs the cells to take, X1-X2,Y1-Y2,Z1-Z2" },
+        };
+        for (const auto& c : cases)
+            EXPECT_EQ(runTool({ "atlas", everyLine, c.option }).err,
+                      "orvandel-report: " + c.message + " (see orvandel-report --help)\n");
+    }
+
 } // namespace
 } // namespace orvandel::reader
