@@ -84,8 +84,8 @@ namespace {
     template <std::size_t N>
     constexpr bool allOfKind(const ObjectRow (&table)[N], bool veryUnusual)
     {
-        return std::ranges::all_of(table,
-                                   [veryUnusual](const ObjectRow& row) { return isVeryUnusual(row.kind) == veryUnusual; });
+        const auto inPart = [veryUnusual](const ObjectRow& row) { return isVeryUnusual(row.kind) == veryUnusual; };
+        return std::ranges::all_of(table, inPart);
     }
     static_assert(allOfKind(unusualObjects, false) && allOfKind(veryUnusualObjects, true));
 
