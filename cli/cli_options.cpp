@@ -1,6 +1,7 @@
 #include "cli/cli_options.h"
 
 #include "core/number_parse.h"
+#include "core/program_options.h"
 #include "core/quoted_text.h"
 
 #include <charconv>
@@ -9,15 +10,25 @@ namespace orvandel::cli {
 
 namespace {
 
-    // The long and short names of an option that takes a value.
-    struct ValueOption {
-        const char* longName;
-        char shortName;
-    };
+    constexpr OptionName helpOption { "--help", 'h' };
+    constexpr OptionName versionOption { "--version" };
+    constexpr OptionName scienceFantasyOption { "--science-fantasy" };
+    constexpr OptionName noScienceFantasyOption { "--no-science-fantasy" };
 
-    constexpr ValueOption valueOptions[] = {
-        { "--length", 'x' },     { "--width", 'y' },  { "--height", 'z' }, { "--region", 'r' },
-        { "--habitable", 'f' },  { "--tech-level", 't' }, { "--seed", 's' }, { "--output", 'o' },
+    // The options with a value are told apart by their one-letter names.
+    constexpr OptionName cliOptionNames[] = {
+        helpOption,
+        versionOption,
+        scienceFantasyOption,
+        noScienceFantasyOption,
+        { "--length", 'x', true },
+        { "--width", 'y', true },
+        { "--height", 'z', true },
+        { "--region", 'r', true },
+        { "--habitable", 'f', true },
+        { "--tech-level", 't', true },
+        { "--seed", 's', true },
+        { "--output", 'o', true },
     };
 
     std::optional<std::uint64_t> parseSeed(const std::string& text)
@@ -105,59 +116,42 @@ namespace {
         return std::nullopt;
     }
 
-    const ValueOption* findValueOption(const std::string& argument, std::string& inlineValue, bool& hasInline)
+    // Applies one option read from the line; an error text when its value is
+    // bad.
+    std::optional<std::string> apply(CliOptions& options, const ProgramArgument& argument)
     {
-        hasInline = false;
-        for (const ValueOption& option : valueOptions) {
-            const std::string longName = option.longName;
-            const std::string shortName = std::string("-") + option.shortName;
-            if (argument == longName || argument == shortName)
-                return &option;
-            if (argument.rfind(longName + "=", 0) == 0) {
-                inlineValue = argument.substr(longName.size() + 1);
-                hasInline = true;
-                return &option;
-            }
-        }
-        return nullptr;
+        const std::string_view name = argument.option->longName;
+        if (name == helpOption.longName)
+            options.action = CliOptions::Action::Help;
+        else if (name == versionOption.longName)
+            options.action = CliOptions::Action::Version;
+        else if (name == scienceFantasyOption.longName)
+            options.request.includeScienceFantasy = true;
+        else if (name == noScienceFantasyOption.longName)
+            options.request.includeScienceFantasy = false;
+        else
+            return applyValue(options, argument.option->shortName, argument.written, argument.value);
+        return std::nullopt;
     }
 
 } // namespace
 
 std::variant<CliOptions, CliError> parseCliOptions(const std::vector<std::string>& arguments)
 {
+    using Kind = ProgramArgument::Kind;
     CliOptions options;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (argument == "-h" || argument == "--help") {
-            options.action = CliOptions::Action::Help;
-            continue;
+    for (const ProgramArgument& argument : readProgramArguments(arguments, cliOptionNames)) {
+        switch (argument.kind) {
+        case Kind::Option:
+            if (auto error = apply(options, argument))
+                return CliError { *error };
+            break;
+        case Kind::MissingValue:
+            return CliError { argument.written + ": a value is missing" };
+        case Kind::Operand:
+        case Kind::UnknownOption:
+            return CliError { "unknown option " + quoted(argument.written) + " (see --help)" };
         }
-        if (argument == "--version") {
-            options.action = CliOptions::Action::Version;
-            continue;
-        }
-        if (argument == "--science-fantasy") {
-            options.request.includeScienceFantasy = true;
-            continue;
-        }
-        if (argument == "--no-science-fantasy") {
-            options.request.includeScienceFantasy = false;
-            continue;
-        }
-        std::string value;
-        bool hasInline = false;
-        const ValueOption* option = findValueOption(argument, value, hasInline);
-        if (!option)
-            return CliError { "unknown option " + quoted(argument) + " (see --help)" };
-        const std::string optionName = hasInline ? std::string(option->longName) : argument;
-        if (!hasInline) {
-            if (i + 1 >= arguments.size())
-                return CliError { optionName + ": a value is missing" };
-            value = arguments[++i];
-        }
-        if (auto error = applyValue(options, option->shortName, optionName, value))
-            return CliError { *error };
     }
     return options;
 }
@@ -181,6 +175,8 @@ std::string usageText()
            "                         \"-\" writes to standard output\n"
            "  -h, --help             this text\n"
            "      --version          the program's version\n"
+           "A value may also follow its option after \"=\" (--region=core) or at once\n"
+           "(-rcore); \"--\" ends the options.\n"
            "\n"
            "Exit status: 0 done, 1 the report could not be written, 2 bad arguments.\n";
 }

@@ -5,6 +5,7 @@
 #include "words/facilities.h"
 #include "words/line_texts.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -26,10 +27,10 @@ namespace {
         int (*threshold)(const WorldRecord& world);
         std::uint8_t minPopulation = 0;
         std::uint8_t minTechLevel = 0;
-        // A present site rolls its own population rating, 1d6 minus this;
-        // a negative rating leaves the site unwritten.
+        // A present site of a kind whose line carries a population rating
+        // rolls it, 1d6 minus this; a negative rating leaves the site
+        // unwritten.
         std::optional<int> ratingPenalty = std::nullopt;
-        const SiteNote* note = nullptr;
         // Espionage facilities: listed one after another while the 3d6 keeps
         // succeeding, each with a rolled kind and population rating.
         bool espionage = false;
@@ -76,7 +77,6 @@ namespace {
         // 12, then a second station on another 12
         { .kind = InstallationKind::GovernmentResearchStation,
           .threshold = [](const WorldRecord&) { return 12; },
-          .note = &secrecyNote,
           .setsAnyInstallation = true },
         // 7
         { .kind = InstallationKind::MercenaryBase,
@@ -109,13 +109,20 @@ namespace {
           .threshold = [](const WorldRecord& w) { return w.populationRating - 3; } },
         // P - 6
         { .kind = InstallationKind::SpecialJusticeGroupOffice,
-          .threshold = [](const WorldRecord& w) { return w.populationRating - 6; },
-          .note = &covertnessNote },
+          .threshold = [](const WorldRecord& w) { return w.populationRating - 6; } },
         // 9, with a rating of 1d6 - 2
         { .kind = InstallationKind::SurveyBase, .threshold = [](const WorldRecord&) { return 9; }, .ratingPenalty = 2 },
         // P - 6
         { .kind = InstallationKind::University, .threshold = [](const WorldRecord& w) { return w.populationRating - 6; } },
     } };
+
+    // A kind rolls a population rating exactly when its line carries one.
+    constexpr bool ratedAsItsLineReads(const InstallationRule& rule)
+    {
+        const bool rated = rule.ratingPenalty.has_value() || rule.espionage;
+        return rated == (detailAfter(rule.kind) == InstallationDetail::PopulationRating);
+    }
+    static_assert(std::ranges::all_of(installationRules, ratedAsItsLineReads));
 
     // The kind of an espionage facility by 1d6, with the penalty on its
     // population rating.
@@ -138,9 +145,11 @@ namespace {
     // A site's own population rating: 1d6 minus the kind's penalty.
     int rollSiteRating(GeneratorState& state, int penalty) { return state.dice.rollDie(6) - penalty; }
 
-    void writeSite(GeneratorState& state, std::string_view text, const SiteNote* note)
+    // A site's line, closed by its kind's note when the kind has one.
+    void writeSite(GeneratorState& state, std::string_view text, InstallationKind kind)
     {
         state.report.writeFragment(lines::siteIndent, text);
+        const SiteNote* note = noteAfter(kind);
         if (note == nullptr) {
             state.report.writeLine();
             return;
@@ -182,13 +191,13 @@ namespace {
             writeRatedSite(state, rule);
             return;
         }
-        writeSite(state, textOf(rule.kind), rule.note);
+        writeSite(state, textOf(rule.kind), rule.kind);
         for (const FurtherSite& further : furtherSites) {
             if (further.kind != rule.kind)
                 continue;
             if (!passes(state, threshold))
                 return;
-            writeSite(state, further.text, rule.note);
+            writeSite(state, further.text, rule.kind);
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include "cli/cli_options.h"
 #include "core/number_parse.h"
+#include "reader/atlas_selection.h"
 #include "reader/json_export.h"
 #include "reader/report_reader.h"
 #include "reader/sector_map.h"
@@ -87,7 +88,6 @@ namespace {
         OrderCheck()
             : json_(out_)
             , summary_(out_)
-            , map_(1)
         {
         }
 
@@ -117,7 +117,7 @@ namespace {
         void finish()
         {
             require(!inRun_, "every run that began has ended");
-            if (map_.runFound())
+            if (mapRun_.runFound())
                 map_.writeSvg(out_);
         }
 
@@ -127,13 +127,14 @@ namespace {
         {
             call(json_);
             call(summary_);
-            call(map_);
+            call(mapRun_);
         }
 
         std::ostringstream out_;
         reader::JsonExport json_;
         reader::SectorSummary summary_;
         reader::SectorMap map_;
+        reader::RunSelection mapRun_ { reader::RunChoice { 1, false }, std::nullopt, map_ };
         int runs_ = 0;
         int cells_ = 0;
         bool inRun_ = false;

@@ -23,31 +23,28 @@ namespace {
         Developing, // the campaign's tech level less 1d6
     };
 
-    // The field a lagging or leading tech level names to complete its line.
-    enum class FieldList : std::uint8_t { None, Arts, Sciences };
-
     // Tech levels by 3d6; the line is the tech level and the note, after
-    // the anomalous opening for an anomalous level.
+    // the anomalous opening for an anomalous level, and for some notes the
+    // art or science the level lags or leads in.
     struct TechLevelRow {
         int highest;
         TechBasis basis;
         TechLevelNote note;
-        FieldList field;
     };
 
     using enum TechLevelNote;
 
     constexpr TechLevelRow techLevels[] = {
-        { 3, TechBasis::Anomalous, Anomalous, FieldList::None },                 // 3
-        { 5, TechBasis::Campaign, RetardedInScience, FieldList::Sciences },      // 4 or 5
-        { 7, TechBasis::Campaign, RetardedInArt, FieldList::Arts },              // 6 or 7
-        { 9, TechBasis::Primitive, Primitive, FieldList::None },                 // 8 or 9
-        { 10, TechBasis::Developing, Developing, FieldList::None },              // 10
-        { 11, TechBasis::Campaign, SlightlyRetarded, FieldList::None },          // 11
-        { 12, TechBasis::Campaign, Modern, FieldList::None },                    // 12
-        { 13, TechBasis::Campaign, SlightlyAdvanced, FieldList::None },          // 13
-        { 16, TechBasis::Campaign, AdvancedInArt, FieldList::Arts },             // 14 to 16
-        { 18, TechBasis::Campaign, AdvancedInScience, FieldList::Sciences },     // 17 or 18
+        { 3, TechBasis::Anomalous, Anomalous },         // 3
+        { 5, TechBasis::Campaign, RetardedInScience },  // 4 or 5
+        { 7, TechBasis::Campaign, RetardedInArt },      // 6 or 7
+        { 9, TechBasis::Primitive, Primitive },         // 8 or 9
+        { 10, TechBasis::Developing, Developing },      // 10
+        { 11, TechBasis::Campaign, SlightlyRetarded },  // 11
+        { 12, TechBasis::Campaign, Modern },            // 12
+        { 13, TechBasis::Campaign, SlightlyAdvanced },  // 13
+        { 16, TechBasis::Campaign, AdvancedInArt },     // 14 to 16
+        { 18, TechBasis::Campaign, AdvancedInScience }, // 17 or 18
     };
 
     using enum TechField;
@@ -96,7 +93,7 @@ namespace {
             techLevel = campaign - state.dice.rollDie(6);
             break;
         }
-        return static_cast<std::uint8_t>(std::clamp(techLevel, 0, 255));
+        return static_cast<std::uint8_t>(std::clamp(techLevel, 0, maxTechLevel));
     }
 
     TechField rollField(GeneratorState& state, FieldList field)
@@ -119,12 +116,13 @@ void rollPopulationAndTechLevel(GeneratorState& state)
         state.report.writeFragment(lines::anomalousTechLevel);
     world.nativeTechLevel = rollNativeTechLevel(state, row.basis);
     const std::string techLevelText = formatInteger(world.nativeTechLevel);
-    if (row.field == FieldList::None) {
+    const FieldList fields = fieldsAfter(row.note);
+    if (fields == FieldList::None) {
         state.report.writeLine(techLevelText, textOf(row.note));
     } else {
         // A level that lags or leads in one field names it on the same line.
         state.report.writeFragment(techLevelText, textOf(row.note));
-        state.report.writeLine(textOf(rollField(state, row.field)));
+        state.report.writeLine(textOf(rollField(state, fields)));
     }
 }
 

@@ -91,11 +91,11 @@ Status CellGrammar::readContent(Cell& cell)
 
 Status CellGrammar::readUnusualObject(UnusualObject& object)
 {
-    t::ChoiceLine<UnusualObjectKind> shape { lines::unusualObject, t::unusualObjects, "" };
+    t::ChoiceLine<UnusualObjectKind> shape { lines::unusualObject, unusualTableWords, "" };
     if (cursor_.isLine(lines::veryUnusualObject)) {
         cursor_.advance();
         object.veryUnusual = true;
-        shape = { lines::veryUnusualObjectIndent, t::veryUnusualObjects, "" };
+        shape = { lines::veryUnusualObjectIndent, veryUnusualTableWords, "" };
     }
     const auto kind = matchChoice(shape);
     if (!kind)

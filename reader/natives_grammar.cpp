@@ -135,15 +135,15 @@ Status CellGrammar::readTechLevel(TechLevel& techLevel)
             continue;
         const std::size_t digits = std::min(rest.find_first_not_of("0123456789"), rest.size());
         const auto level = parseNumber(rest.substr(0, digits), NumberForm::Integer);
-        if (!level || *level > t::maxTechLevel)
+        if (!level || *level > maxTechLevel)
             continue;
         rest.remove_prefix(digits);
         if (!takeText(rest, note.text))
             continue;
         std::optional<TechField> field;
-        const t::FieldList fields = t::fieldsAfter(note.value);
-        if (fields != t::FieldList::None) {
-            field = valueOf(fields == t::FieldList::Arts ? artWords : scienceWords, rest);
+        const FieldList fields = fieldsAfter(note.value);
+        if (fields != FieldList::None) {
+            field = valueOf(fields == FieldList::Arts ? artWords : scienceWords, rest);
             if (!field)
                 continue;
         } else if (!rest.empty()) {
@@ -217,12 +217,12 @@ Result<bool> CellGrammar::readInstallation(std::vector<Installation>& installati
         if (!installation.espionage)
             return cursor_.expected(espionageLineForm(siteText));
     }
-    switch (t::detailAfter(kind)) {
-    case t::InstallationDetail::None:
+    switch (detailAfter(kind)) {
+    case InstallationDetail::None:
         if (!detail.empty())
             return cursor_.fault("not an installation");
         break;
-    case t::InstallationDetail::PopulationRating: {
+    case InstallationDetail::PopulationRating: {
         const auto rating = numberIn(detail, t::installationPopulation);
         if (!rating)
             return rating.stop();
@@ -235,9 +235,9 @@ Result<bool> CellGrammar::readInstallation(std::vector<Installation>& installati
         installation.populationRating = static_cast<int>(**rating);
         break;
     }
-    case t::InstallationDetail::Secrecy:
-    case t::InstallationDetail::Covertness: {
-        const SiteNote& note = t::detailAfter(kind) == t::InstallationDetail::Secrecy ? secrecyNote : covertnessNote;
+    case InstallationDetail::Secrecy:
+    case InstallationDetail::Covertness: {
+        const SiteNote& note = detailAfter(kind) == InstallationDetail::Secrecy ? secrecyNote : covertnessNote;
         if (detail == note.yes)
             installation.secret = true;
         else if (detail == note.no)

@@ -74,11 +74,6 @@ inline constexpr auto objectDetails = std::to_array<ObjectDetails>({
     { UnusualObjectKind::HugeDarkNebula, { &hugeNebulaDiameterLine } },
 });
 
-// The unusual objects come first in their table, the very unusual ones after.
-inline constexpr std::span<const Word<UnusualObjectKind>> unusualObjects { unusualObjectWords.data(), 10 };
-inline constexpr std::span<const Word<UnusualObjectKind>> veryUnusualObjects { unusualObjectWords.data() + 10,
-                                                                               unusualObjectWords.size() - 10 };
-
 // ---- Stars --------------------------------------------------------------
 
 inline constexpr NumberLine stellarMassLine { lines::stellarMass, NumberForm::General, "", 0.2, 70, "the star's mass" };
@@ -165,25 +160,6 @@ inline constexpr ChoiceLine<Terrain> preferredTerrainLine { lines::preferredTerr
 inline constexpr NumberLine populationLine { lines::population, NumberForm::Integer, "", 0, 10,
     "the population rating" };
 
-// The tech level line: its beginning, the anomalous opening for an anomalous
-// level, the level, the note and, after some notes, an art or a science.
-enum class FieldList : unsigned char { None, Arts, Sciences };
-
-inline constexpr FieldList fieldsAfter(TechLevelNote note)
-{
-    switch (note) {
-    case TechLevelNote::RetardedInArt:
-    case TechLevelNote::AdvancedInArt:
-        return FieldList::Arts;
-    case TechLevelNote::RetardedInScience:
-    case TechLevelNote::AdvancedInScience:
-        return FieldList::Sciences;
-    default:
-        return FieldList::None;
-    }
-}
-inline constexpr int maxTechLevel = 255;
-
 // The number of major governments that completes a factionalized or a
 // coalition world's line.
 inline constexpr NumberLine factionCount { "", NumberForm::Integer, lines::majorGovernments, 3, 18,
@@ -197,27 +173,7 @@ inline constexpr NumberLine controlRatingLine { lines::controlRating, NumberForm
     "the control rating" };
 inline constexpr ChoiceLine<StarportClass> starportLine { lines::starport, starportClassWords, "the starport" };
 
-// What follows an installation's text on its line.
-enum class InstallationDetail : unsigned char { None, PopulationRating, Secrecy, Covertness };
-
-inline constexpr InstallationDetail detailAfter(InstallationKind kind)
-{
-    switch (kind) {
-    case InstallationKind::EspionageFacility:
-    case InstallationKind::NavalBase:
-    case InstallationKind::PatrolBase:
-    case InstallationKind::RebelOrTerroristBase:
-    case InstallationKind::SurveyBase:
-        return InstallationDetail::PopulationRating;
-    case InstallationKind::GovernmentResearchStation:
-        return InstallationDetail::Secrecy;
-    case InstallationKind::SpecialJusticeGroupOffice:
-        return InstallationDetail::Covertness;
-    default:
-        return InstallationDetail::None;
-    }
-}
-
+// The rating after an installation whose line carries one (detailAfter).
 inline constexpr NumberLine installationPopulation { lines::siteRating, NumberForm::Integer, "", 0, 5,
     "the installation's population rating" };
 

@@ -1,5 +1,6 @@
 #include "reader/report_tool.h"
 
+#include "core/program_options.h"
 #include "core/quoted_text.h"
 #include "core/version.h"
 #include "reader/atlas_page.h"
@@ -17,6 +18,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <span>
 
 namespace orvandel::reader {
 
@@ -69,48 +71,76 @@ namespace {
         return error == std::errc::result_out_of_range && end == text.data() + text.size();
     }
 
+    constexpr OptionName outputOption { "--output", 'o', true };
+    constexpr OptionName runOption { "--run", 0, true };
+    constexpr OptionName boxOption { "--box", 0, true };
+    constexpr OptionName playersOption { "--players" };
+    constexpr OptionName commandOptions[] = { outputOption, runOption, boxOption, playersOption };
+
+    bool isOption(const ProgramArgument& argument, const OptionName& option)
+    {
+        return argument.option->longName == option.longName;
+    }
+
+    // Applies one option read from the line; the complaint when its value is
+    // bad.
+    std::optional<BadArguments> apply(const ProgramArgument& argument, ToolOptions& options)
+    {
+        const std::string& text = argument.value;
+        if (isOption(argument, outputOption)) {
+            options.outputPath = text;
+        } else if (isOption(argument, runOption)) {
+            const auto run = parseRunChoice(text);
+            if (!run && tooLargeForARun(text))
+                return BadArguments { "--run " + quoted(text) + " is too large" };
+            if (!run)
+                return BadArguments { "--run needs a run number from 1 up or \"last\", not " + quoted(text) };
+            options.run = *run;
+            options.runGiven = true;
+        } else if (isOption(argument, boxOption)) {
+            options.box = parseBox(text);
+            if (!options.box)
+                return BadArguments { "--box needs the cells to take as X1-X2,Y1-Y2,Z1-Z2 (1 to 100, low to high), not "
+                                      + quoted(text) };
+        } else if (isOption(argument, playersOption)) {
+            options.playersCopy = true;
+        }
+        return std::nullopt;
+    }
+
+    // What an option without its value needs.
+    BadArguments missingValue(const ProgramArgument& argument)
+    {
+        if (isOption(argument, runOption))
+            return { "--run needs a run number" };
+        if (isOption(argument, boxOption))
+            return { "--box needs the cells to take, X1-X2,Y1-Y2,Z1-Z2" };
+        return { argument.written + " needs a file name" };
+    }
+
     // Fills `options` from the arguments after the command; returns the
     // complaint about the first bad one.
     std::optional<BadArguments> parseArguments(const std::vector<std::string>& arguments, ToolOptions& options)
     {
+        using Kind = ProgramArgument::Kind;
         bool reportGiven = false;
-        for (std::size_t i = 1; i < arguments.size(); ++i) {
-            const std::string& argument = arguments[i];
-            const bool hasValue = i + 1 < arguments.size();
-            if (argument == "-o" || argument == "--output") {
-                if (!hasValue)
-                    return BadArguments { argument + " needs a file name" };
-                options.outputPath = arguments[++i];
-            } else if (argument == "--run") {
-                if (!hasValue)
-                    return BadArguments { "--run needs a run number" };
-                const std::string& text = arguments[++i];
-                const auto run = parseRunChoice(text);
-                const bool lastAllowed = options.command != Command::Map;
-                if (!run && tooLargeForARun(text))
-                    return BadArguments { "--run " + quoted(text) + " is too large" };
-                if (!run || (run->last && !lastAllowed))
-                    return BadArguments { std::string("--run needs a run number from 1 up") + (lastAllowed ? " or \"last\"" : "")
-                                          + ", not " + quoted(text) };
-                options.run = *run;
-                options.runGiven = true;
-            } else if (argument == "--box") {
-                if (!hasValue)
-                    return BadArguments { "--box needs the cells to take, X1-X2,Y1-Y2,Z1-Z2" };
-                const std::string& text = arguments[++i];
-                options.box = parseBox(text);
-                if (!options.box)
-                    return BadArguments { "--box needs the cells to take as X1-X2,Y1-Y2,Z1-Z2 (1 to 100, low to high), not "
-                                          + quoted(text) };
-            } else if (argument == "--players") {
-                options.playersCopy = true;
-            } else if (argument.size() > 1 && argument[0] == '-') {
-                return BadArguments { "unknown option " + quoted(argument) };
-            } else if (!reportGiven) {
-                options.reportPath = argument;
+        const auto afterCommand = std::span(arguments).subspan(1);
+        for (const ProgramArgument& argument : readProgramArguments(afterCommand, commandOptions)) {
+            switch (argument.kind) {
+            case Kind::Option:
+                if (auto bad = apply(argument, options))
+                    return bad;
+                break;
+            case Kind::MissingValue:
+                return missingValue(argument);
+            case Kind::UnknownOption:
+                return BadArguments { "unknown option " + quoted(argument.written) };
+            case Kind::Operand:
+                if (reportGiven)
+                    return BadArguments { "more than one report given: " + quoted(argument.written) };
+                options.reportPath = argument.written;
                 reportGiven = true;
-            } else {
-                return BadArguments { "more than one report given: " + quoted(argument) };
+                break;
             }
         }
         if (!reportGiven)
@@ -206,6 +236,16 @@ namespace {
         return done;
     }
 
+    int produceMap(const ToolOptions& options, std::ostream& out, std::ostream& err)
+    {
+        SectorMap map;
+        RunSelection selection(options.run, std::nullopt, map);
+        if (const auto status = readChosenRun(options, selection, err))
+            return *status;
+        map.writeSvg(out);
+        return done;
+    }
+
     // Reads the report and writes what the command makes of it to `out`;
     // returns the exit status.
     int produce(const ToolOptions& options, std::ostream& out, std::ostream& err)
@@ -219,17 +259,8 @@ namespace {
             SectorSummary summary(out);
             return readInto(options.reportPath, summary, err) ? done : failed;
         }
-        case Command::Map: {
-            SectorMap map(options.run.number);
-            if (!readInto(options.reportPath, map, err))
-                return failed;
-            if (!map.runFound()) {
-                complainOfMissingRun(options.run, map.runsRead(), err);
-                return failed;
-            }
-            map.writeSvg(out);
-            return done;
-        }
+        case Command::Map:
+            return produceMap(options, out, err);
         case Command::Atlas:
             return produceAtlas(options, out, err);
         case Command::Worlds:
@@ -257,7 +288,8 @@ std::string reportToolUsage()
            "Reads a report that Orvandel wrote (the window or orvandel-cli); REPORT \"-\" is standard input.\n"
            "\n"
            "  json REPORT [-o FILE]               JSON Lines: one object per run, then one per occupied cell\n"
-           "  map REPORT [-o FILE.svg] [--run N]  SVG map of one run's sector seen from above (run 1 by default)\n"
+           "  map REPORT [-o FILE.svg] [--run N|last]\n"
+           "                                      SVG map of one run's sector seen from above (run 1 by default)\n"
            "  summary REPORT [-o FILE]            a table per run: cells, systems, stars, planets, worlds, life\n"
            "  atlas REPORT [-o FILE.html] [--run N|last] [--players] [--box X1-X2,Y1-Y2,Z1-Z2]\n"
            "                                      one HTML page to browse, search and print a run's sector\n"
@@ -265,13 +297,15 @@ std::string reportToolUsage()
            "                                      CSV table of a run's worlds, one row per world\n"
            "\n"
            "  -o, --output FILE   write to FILE (replaced only when everything is written); \"-\" is standard output\n"
-           "      --run N|last    the run to draw, counted from 1 (atlas and worlds: or the last)\n"
+           "      --run N|last    the run to take, counted from 1, or the last (map, atlas, worlds)\n"
            "      --box X1-X2,Y1-Y2,Z1-Z2\n"
            "                      only the cells in this block (atlas, worlds)\n"
            "      --players       the players' copy: stars, orbits, worlds' physical data, air,\n"
            "                      climate and starport; no life, natives or other secrets\n"
            "  -h, --help          this text\n"
            "      --version       the version\n"
+           "Options may stand before or after REPORT. A value may also follow its option after \"=\"\n"
+           "(--output=FILE, --run=last) or at once after -o (-oFILE); \"--\" ends the options.\n"
            "\n"
            "Exit status: 0 done; 1 the report cannot be read or is not understood, or the output cannot be\n"
            "written; 2 bad arguments (also a box outside the sector, or a sector too large for one atlas).\n";

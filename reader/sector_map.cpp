@@ -101,31 +101,27 @@ namespace {
 
 } // namespace
 
-SectorMap::SectorMap(int run)
-    : wantedRun_(run)
-    , columns_(static_cast<std::size_t>(maxSectorExtent * maxSectorExtent))
+SectorMap::SectorMap()
+    : columns_(static_cast<std::size_t>(maxSectorExtent * maxSectorExtent))
 {
 }
 
+// Each run begins an empty map; the one drawn is the last run handed over.
 void SectorMap::runBegins(const RunHeader& header)
 {
-    ++runsRead_;
-    inWantedRun_ = header.number == wantedRun_;
-    if (inWantedRun_) {
-        found_ = true;
-        generatedOn_ = header.generatedOn;
-    }
+    run_ = header.number;
+    generatedOn_ = header.generatedOn;
+    std::ranges::fill(columns_, Column {});
+    extentX_ = extentY_ = extentZ_ = 1;
+    systems_ = objects_ = intelligent_ = 0;
+    mostMarksInAColumn_ = mostSystemsInAColumn_ = 0;
+    marksOverflow_ = false;
 }
 
-void SectorMap::runEnds(const RunEnd&)
-{
-    inWantedRun_ = false;
-}
+void SectorMap::runEnds(const RunEnd&) { }
 
 void SectorMap::cellRead(const Cell& cell)
 {
-    if (!inWantedRun_)
-        return;
     extentX_ = std::max(extentX_, cell.at.x);
     extentY_ = std::max(extentY_, cell.at.y);
     extentZ_ = std::max(extentZ_, cell.at.z);
@@ -214,7 +210,7 @@ private:
     void title()
     {
         text(left, 26, 18,
-             "Sector map, run " + std::to_string(map_.wantedRun_) + ": X 1-" + std::to_string(map_.extentX_)
+             "Sector map, run " + std::to_string(map_.run_) + ": X 1-" + std::to_string(map_.extentX_)
                  + ", Y 1-" + std::to_string(map_.extentY_) + ", Z 1-" + std::to_string(map_.extentZ_)
                  + ", seen from above");
         const std::string when = map_.generatedOn_.empty() ? "its header broken off" : "generated on " + map_.generatedOn_;

@@ -9,7 +9,7 @@
 
 namespace orvandel::reader {
 
-// An SVG map of one run's sector seen from above: X to the right, Y down,
+// An SVG map of a run's sector seen from above: X to the right, Y down,
 // one grid step per parsec. While the report is read it keeps, per column
 // of the sector (every cell with the same X and Y), its counts and up to
 // `marksPerColumn` marks, so its memory is fixed however large the report.
@@ -21,14 +21,13 @@ namespace orvandel::reader {
 // the density of systems per column, with the natives' rings.
 class SectorMap final : public ReportConsumer {
 public:
-    explicit SectorMap(int run);
+    // The map is of the run that began last: a RunSelection hands it the
+    // run chosen.
+    SectorMap();
 
     void runBegins(const RunHeader& header) override;
     void cellRead(const Cell& cell) override;
     void runEnds(const RunEnd& end) override;
-
-    bool runFound() const { return found_; }
-    int runsRead() const { return runsRead_; }
 
     void writeSvg(std::ostream& out) const;
 
@@ -61,10 +60,7 @@ private:
     }
     bool drawsMarks() const;
 
-    int wantedRun_;
-    int runsRead_ = 0;
-    bool inWantedRun_ = false;
-    bool found_ = false;
+    int run_ = 0;
     std::string generatedOn_;
     std::vector<Column> columns_;
     int extentX_ = 1, extentY_ = 1, extentZ_ = 1; // the largest coordinates occupied

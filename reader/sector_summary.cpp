@@ -1,5 +1,6 @@
 #include "reader/sector_summary.h"
 
+#include <array>
 #include <iomanip>
 #include <numeric>
 #include <span>
@@ -18,7 +19,7 @@ namespace {
         PlanetType type;
         std::string_view label;
     };
-    constexpr std::array<BodyLabel, 7> bodyLabels { {
+    constexpr auto bodyLabels = std::to_array<BodyLabel>({
         { PlanetType::Greenhouse, "greenhouse worlds" },
         { PlanetType::HotRockball, "hot rockballs" },
         { PlanetType::AsteroidBelt, "asteroid belts" },
@@ -26,10 +27,11 @@ namespace {
         { PlanetType::Terrestrial, "terrestrial worlds" },
         { PlanetType::GasGiant, "gas giants" },
         { PlanetType::LargeGasGiant, "large gas giants" },
-    } };
-    constexpr std::array<std::string_view, 8> biosphereLabels { "no life", "proto-organisms", "lower plants",
-                                                                "higher plants", "lower animals", "higher animals",
-                                                                "near-intelligence", "intelligence" };
+    });
+    // One label per biosphere level, in BiosphereLevel order.
+    constexpr auto biosphereLabels = std::to_array<std::string_view>({ "no life", "proto-organisms", "lower plants",
+        "higher plants", "lower animals", "higher animals", "near-intelligence", "intelligence" });
+    static_assert(biosphereLabels.size() == biosphereWords.size());
 
     long sum(std::span<const long> counts) { return std::accumulate(counts.begin(), counts.end(), 0L); }
 
@@ -61,10 +63,10 @@ void SectorSummary::countWorld(const World& world)
 {
     ++counts_.worlds;
     if (world.biosphere)
-        ++counts_.worldsByBiosphere[static_cast<std::size_t>(*world.biosphere)];
+        ++counts_.worldsByBiosphere[rowIndex(biosphereWords, *world.biosphere)];
     if (world.natives) {
         ++counts_.intelligentWorlds;
-        ++counts_.starportsByClass[static_cast<std::size_t>(world.natives->starport)];
+        ++counts_.starportsByClass[rowIndex(starportClassWords, world.natives->starport)];
     }
 }
 
@@ -78,11 +80,11 @@ void SectorSummary::cellRead(const Cell& cell)
     ++counts_.starSystems;
     for (const Star& star : system->stars) {
         ++counts_.stars;
-        ++counts_.starsBySpectralClass[static_cast<std::size_t>(star.spectralClass) - 1];
-        ++counts_.starsByLuminosityClass[static_cast<std::size_t>(star.luminosityClass)];
+        ++counts_.starsBySpectralClass[rowIndex(spectralClassWords, star.spectralClass)];
+        ++counts_.starsByLuminosityClass[rowIndex(luminosityClassWords, star.luminosityClass)];
         counts_.whiteDwarfs += star.whiteDwarf ? 1 : 0;
         for (const Orbit& orbit : star.orbits) {
-            ++counts_.bodiesByType[static_cast<std::size_t>(orbit.type)];
+            ++counts_.bodiesByType[rowIndex(planetTypeWords, orbit.type)];
             if (orbit.world) {
                 counts_.habitableMoons += orbit.habitableMoon ? 1 : 0;
                 countWorld(*orbit.world);
@@ -108,7 +110,7 @@ void SectorSummary::runEnds(const RunEnd& end)
     row(out_, 4, "white dwarfs", c.whiteDwarfs);
     row(out_, 2, "Planets and belts", sum(c.bodiesByType));
     for (const BodyLabel& body : bodyLabels)
-        row(out_, 4, body.label, c.bodiesByType[static_cast<std::size_t>(body.type)]);
+        row(out_, 4, body.label, c.bodiesByType[rowIndex(planetTypeWords, body.type)]);
     row(out_, 2, "Worlds", c.worlds);
     row(out_, 4, "habitable moons", c.habitableMoons);
     const long withLife = sum(std::span(c.worldsByBiosphere).subspan(1));

@@ -23,15 +23,15 @@ public:
         long starSystems = 0;
         long unusualObjects = 0;
         long stars = 0;
-        std::array<long, 7> starsBySpectralClass {};   // O .. M
-        std::array<long, 7> starsByLuminosityClass {}; // Ia .. VI
+        std::array<long, spectralClassWords.size()> starsBySpectralClass {};     // O .. M
+        std::array<long, luminosityClassWords.size()> starsByLuminosityClass {}; // Ia .. VI
         long whiteDwarfs = 0;
         std::array<long, planetTypeWords.size()> bodiesByType {}; // PlanetType order
         long worlds = 0;
         long habitableMoons = 0;
-        std::array<long, 8> worldsByBiosphere {}; // BiosphereLevel order
+        std::array<long, biosphereWords.size()> worldsByBiosphere {}; // BiosphereLevel order
         long intelligentWorlds = 0;
-        std::array<long, 6> starportsByClass {}; // StarportClass order
+        std::array<long, starportClassWords.size()> starportsByClass {}; // StarportClass order
     };
 
     const Counts& counts() const { return counts_; }

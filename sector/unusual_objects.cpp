@@ -5,6 +5,9 @@
 #include "core/dice_table.h"
 #include "words/line_texts.h"
 
+#include <algorithm>
+#include <cstddef>
+
 namespace orvandel {
 
 namespace {
@@ -76,6 +79,15 @@ namespace {
         { 17, HugeDarkNebula, writeDiameter<6> },            // 17
         { 18, SupernovaRemnant },                            // 18
     };
+
+    // Each dice table names only the objects of its part of the words' table.
+    template <std::size_t N>
+    constexpr bool allOfKind(const ObjectRow (&table)[N], bool veryUnusual)
+    {
+        const auto inPart = [veryUnusual](const ObjectRow& row) { return isVeryUnusual(row.kind) == veryUnusual; };
+        return std::ranges::all_of(table, inPart);
+    }
+    static_assert(allOfKind(unusualObjects, false) && allOfKind(veryUnusualObjects, true));
 
     void writeDetails(GeneratorState& state, const ObjectRow& object)
     {

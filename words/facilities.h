@@ -107,6 +107,41 @@ struct SiteNote {
 inline constexpr SiteNote secrecyNote { " (Secret.)", " (Non-secret.)" };
 inline constexpr SiteNote covertnessNote { " (Covert.)", " (Not covert.)" };
 
+// What follows an installation's text on its line: nothing, the site's own
+// population rating (an espionage facility's after its kind), or a note.
+enum class InstallationDetail : std::uint8_t { None, PopulationRating, Secrecy, Covertness };
+
+constexpr InstallationDetail detailAfter(InstallationKind kind)
+{
+    switch (kind) {
+    case InstallationKind::EspionageFacility:
+    case InstallationKind::NavalBase:
+    case InstallationKind::PatrolBase:
+    case InstallationKind::RebelOrTerroristBase:
+    case InstallationKind::SurveyBase:
+        return InstallationDetail::PopulationRating;
+    case InstallationKind::GovernmentResearchStation:
+        return InstallationDetail::Secrecy;
+    case InstallationKind::SpecialJusticeGroupOffice:
+        return InstallationDetail::Covertness;
+    default:
+        return InstallationDetail::None;
+    }
+}
+
+// The note that closes a kind's line; none for a kind without one.
+constexpr const SiteNote* noteAfter(InstallationKind kind)
+{
+    switch (detailAfter(kind)) {
+    case InstallationDetail::Secrecy:
+        return &secrecyNote;
+    case InstallationDetail::Covertness:
+        return &covertnessNote;
+    default:
+        return nullptr;
+    }
+}
+
 enum class Production : std::uint8_t { Mining, Agricultural, Industrial, Service, Government };
 inline constexpr std::size_t productionCount = 5;
 

@@ -125,6 +125,9 @@ inline constexpr WordTable<TechLevelNote, 10> techLevelNoteWords { {
 static_assert(inValueOrder(techLevelNoteWords));
 constexpr const auto& wordsOf(TechLevelNote) { return techLevelNoteWords; }
 
+// The highest tech level a line can name.
+inline constexpr int maxTechLevel = 255;
+
 // The art or science in which a tech level lags or leads: eight arts, then
 // eight sciences.
 enum class TechField : std::uint8_t {
@@ -169,6 +172,24 @@ constexpr const auto& wordsOf(TechField) { return techFieldWords; }
 
 inline constexpr std::span<const Word<TechField>> artWords { techFieldWords.data(), 8 };
 inline constexpr std::span<const Word<TechField>> scienceWords { techFieldWords.data() + 8, 8 };
+
+// The fields that complete the line of a level lagging or leading in one
+// field: an art or a science, after those notes alone.
+enum class FieldList : std::uint8_t { None, Arts, Sciences };
+
+constexpr FieldList fieldsAfter(TechLevelNote note)
+{
+    switch (note) {
+    case TechLevelNote::RetardedInArt:
+    case TechLevelNote::AdvancedInArt:
+        return FieldList::Arts;
+    case TechLevelNote::RetardedInScience:
+    case TechLevelNote::AdvancedInScience:
+        return FieldList::Sciences;
+    default:
+        return FieldList::None;
+    }
+}
 
 // How a world is governed. A factionalized or coalition world's line goes on
 // with the number of its major governments, a world government's with its

@@ -4,7 +4,9 @@
 
 #include "words/word_table.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace orvandel {
 
@@ -107,6 +109,19 @@ inline constexpr WordTable<UnusualObjectKind, 24> unusualObjectWords { {
 } };
 static_assert(inValueOrder(unusualObjectWords));
 constexpr const auto& wordsOf(UnusualObjectKind) { return unusualObjectWords; }
+
+// The unusual objects come first in their table, the very unusual ones from
+// the antimatter system on; a very unusual object's line is written apart.
+inline constexpr UnusualObjectKind firstVeryUnusualObject = UnusualObjectKind::AntimatterSystem;
+
+constexpr bool isVeryUnusual(UnusualObjectKind kind) { return kind >= firstVeryUnusualObject; }
+
+inline constexpr std::size_t unusualTableSize = static_cast<std::size_t>(firstVeryUnusualObject);
+inline constexpr std::span<const Word<UnusualObjectKind>> unusualTableWords { unusualObjectWords.data(),
+                                                                              unusualTableSize };
+inline constexpr std::span<const Word<UnusualObjectKind>> veryUnusualTableWords {
+    unusualObjectWords.data() + unusualTableSize, unusualObjectWords.size() - unusualTableSize
+};
 
 enum class PhenomenonKind : std::uint8_t {
     SentientWorld,

@@ -37,14 +37,22 @@ constexpr bool inValueOrder(const WordTable<Value, N>& table)
     return true;
 }
 
+// The place of a value's row in a table in value order, found by the
+// value's number: a count kept per value of a kind is indexed by it.
+template <typename Value, std::size_t N>
+constexpr std::size_t rowIndex(const WordTable<Value, N>& table, Value value)
+{
+    using Number = std::underlying_type_t<Value>;
+    return static_cast<std::size_t>(static_cast<Number>(value))
+        - static_cast<std::size_t>(static_cast<Number>(table[0].value));
+}
+
 // The row of a value, found by its number; nothing for a value outside the
 // table.
 template <typename Value, std::size_t N>
 constexpr const Word<Value>* rowOf(const WordTable<Value, N>& table, Value value)
 {
-    using Number = std::underlying_type_t<Value>;
-    const auto index = static_cast<std::size_t>(static_cast<Number>(value))
-        - static_cast<std::size_t>(static_cast<Number>(table[0].value));
+    const std::size_t index = rowIndex(table, value);
     return index < N ? &table[index] : nullptr;
 }
 

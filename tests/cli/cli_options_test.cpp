@@ -53,6 +53,8 @@ TEST(CliOptions, ReadsShortLongAndInlineForms)
     EXPECT_TRUE(options.toStandardOutput);
     EXPECT_EQ(parsed({ "-r", "core" }).request.regionType, RegionType::GalacticCore);
     EXPECT_EQ(parsed({ "-f", "+2" }).request.habitableFrequency, 2);
+    EXPECT_EQ(parsed({ "-x-5" }).request.lengthText, "-5");
+    EXPECT_EQ(parsed({ "-ofile.txt" }).request.outputFileName, "file.txt");
     EXPECT_EQ(parsed({ "--help" }).action, CliOptions::Action::Help);
     EXPECT_EQ(parsed({ "--version" }).action, CliOptions::Action::Version);
 }
@@ -74,6 +76,9 @@ TEST(CliOptions, BadArgumentsNameTheOption)
         { { "--tech-level=40000" }, "--tech-level: \"40000\" is not a number from -32768 to 32767" },
         { { "--bogus" }, "unknown option \"--bogus\" (see --help)" },
         { { "extra" }, "unknown option \"extra\" (see --help)" },
+        { { "--", "-x", "5" }, "unknown option \"-x\" (see --help)" },
+        { { "--help=yes" }, "unknown option \"--help=yes\" (see --help)" },
+        { { "--output=" }, "--output: the file name is empty" },
         { { "-o" }, "-o: a value is missing" },
         { { "-o", "" }, "-o: the file name is empty" },
         { { "--seed", "12\n34" }, "--seed: \"12\\n34\" is not a decimal number from 0 to 18446744073709551615" },

@@ -98,6 +98,36 @@ TEST(ReportToolProcess, WhatAUserMayWriteIsWhatARedirectWouldAllow)
     EXPECT_EQ(filesIn(closed), std::vector<std::string> { "shared.jsonl" });
 }
 
+// Both programs take an option's value in the GNU forms, and "--" lets a
+// report whose name begins with a dash be read.
+TEST(ReportToolProcess, OptionsTakeTheirValuesInEveryFormTheCliTakes)
+{
+    testing::TempDir dir;
+    ChildSetup inDir;
+    inDir.folder = dir.path().string();
+    ChildProcess cli(ORVANDEL_CLI_PATH, { "-x3", "--width=3", "--height", "3", "--seed=3", "--output=-r.txt" }, inDir);
+    ASSERT_EQ(cli.wait().exitCode, 0);
+    const std::string report = dir.file("-r.txt");
+    ASSERT_TRUE(std::filesystem::exists(report));
+
+    const std::vector<std::string> spellings[] = {
+        { "json", report, "-o", dir.file("a.jsonl") },
+        { "json", report, "--output=" + dir.file("b.jsonl") },
+        { "json", "-o" + dir.file("c.jsonl"), report },
+        { "json", "--output", dir.file("d.jsonl"), "--", "-r.txt" },
+    };
+    for (const auto& arguments : spellings) {
+        ChildSetup setup = inDir;
+        setup.err = dir.file("err.txt");
+        ChildProcess reader(ORVANDEL_REPORT_PATH, arguments, setup);
+        EXPECT_EQ(reader.wait().exitCode, 0) << testing::readFile(setup.err);
+    }
+    const std::string json = testing::readFile(dir.file("a.jsonl"));
+    EXPECT_EQ(json.rfind("{\"type\":\"run\"", 0), 0u);
+    for (const char* name : { "b.jsonl", "c.jsonl", "d.jsonl" })
+        EXPECT_EQ(testing::readFile(dir.file(name)), json) << name;
+}
+
 TEST(ReportToolProcess, AFileSizeLimitFailsTheOutputAndLeavesNothingBehind)
 {
     testing::TempDir dir;

@@ -1,5 +1,5 @@
 #include "environment/minerals.h"
-#include "world_setup.h"
+#include "support/world_setup.h"
 
 #include <gtest/gtest.h>
 

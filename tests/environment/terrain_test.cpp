@@ -1,6 +1,6 @@
 #include "environment/minerals.h"
 #include "environment/terrain.h"
-#include "world_setup.h"
+#include "support/world_setup.h"
 
 #include <gtest/gtest.h>
 

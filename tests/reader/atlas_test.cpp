@@ -222,7 +222,7 @@ namespace {
               "the box 9-12,1-5,1-5 lies outside the sector, whose cells reach 2,3,4" },
             { { "atlas", everyLine, "--run", "0" }, 2, "--run needs a run number from 1 up or \"last\", not \"0\"" },
             { { "atlas", everyLine, "--run", "first" }, 2, "not \"first\"" },
-            { { "map", everyLine, "--run", "last" }, 2, "--run needs a run number from 1 up, not \"last\"" },
+            { { "map", everyLine, "--run", "0" }, 2, "--run needs a run number from 1 up or \"last\", not \"0\"" },
             { { "json", everyLine, "--box", "1-2,1-2,1-2" }, 2, "--box belongs to the atlas and worlds commands" },
             { { "worlds", everyLine, "--players" }, 2, "--players belongs to the atlas command" },
             { { "atlas", everyLine, "--run", "3" }, 1, "the report holds no run 3 (it holds 2)" },

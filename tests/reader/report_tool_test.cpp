@@ -65,6 +65,9 @@ namespace {
         testing::TempDir dir;
         EXPECT_EQ(runTool({ "map", everyLine, "--run", "2", "-o", dir.file("map.svg") }).exitCode, 0);
         EXPECT_EQ(testing::readFile(dir.file("map.svg")).rfind("<?xml", 0), 0u);
+        const ToolOutcome last = runTool({ "map", everyLine, "--run=last" });
+        EXPECT_EQ(last.exitCode, 0) << last.err;
+        EXPECT_EQ(last.out, testing::readFile(dir.file("map.svg")));
         const ToolOutcome summary = runTool({ "summary", everyLine });
         EXPECT_EQ(summary.exitCode, 0);
         EXPECT_EQ(summary.out.rfind("Run 1, generated on 3/5/2002 9:07:44 PM", 0), 0u);
@@ -120,6 +123,8 @@ namespace {
             { "json", everyLine, "-o" },
             { "map", everyLine, "--run", "0" },
             { "map", everyLine, "--run", "two" },
+            { "json", everyLine, "--players=yes" },
+            { "json", "--", everyLine, "-o", "out.jsonl" },
             { "summary", everyLine, "--run", "1" },
         };
         for (const auto& arguments : cases) {
@@ -129,6 +134,22 @@ namespace {
             EXPECT_EQ(outcome.out, "");
         }
         EXPECT_EQ(runTool({ "--help" }).exitCode, 0);
+    }
+
+    TEST(ReportTool, AnOptionWithoutItsValueSaysWhatItNeeds)
+    {
+        const struct {
+            std::string option;
+            std::string message;
+        } cases[] = {
+            { "-o", "-o needs a file name" },
+            { "--output", "--output needs a file name" },
+            { "--run", "--run needs a run number" },
+            { "--box", "--box needs the cells to take, X1-X2,Y1-Y2,Z1-Z2" },
+        };
+        for (const auto& c : cases)
+            EXPECT_EQ(runTool({ "atlas", everyLine, c.option }).err,
+                      "orvandel-report: " + c.message + " (see orvandel-report --help)\n");
     }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The sector map is well-formed SVG with one mark per system while there is
 // room, and turns to density when a sector is crowded.
+#include "reader/atlas_selection.h"
 #include "reader/report_reader.h"
 #include "reader/sector_map.h"
 #include "report_file_fixtures.h"
@@ -20,17 +21,20 @@ namespace {
         return count;
     }
 
-    std::string mapOf(const std::string& report, int run)
+    std::string mapOf(const std::string& report, RunChoice run)
     {
-        SectorMap map(run);
+        SectorMap map;
+        RunSelection selection(run, std::nullopt, map);
         std::FILE* file = fmemopen(const_cast<char*>(report.data()), report.size(), "rb");
-        const auto error = readReport(file, "report.txt", map);
+        const auto error = readReport(file, "report.txt", selection);
         std::fclose(file);
         EXPECT_FALSE(error) << error->message;
         std::ostringstream svg;
         map.writeSvg(svg);
         return svg.str();
     }
+
+    std::string mapOf(const std::string& report, int run) { return mapOf(report, RunChoice { run, false }); }
 
     // A run whose cells each hold a lone red dwarf: every column of the
     // given extents filled up to `height`.
@@ -61,6 +65,8 @@ namespace {
         EXPECT_EQ(testing::xmlFault(second), "");
         EXPECT_EQ(occurrences(second, "class=\"system\""), 1);
         EXPECT_NE(second.find("generated on 12/31/2026"), std::string::npos);
+        // The last run is drawn afresh, with nothing left of the runs before.
+        EXPECT_EQ(mapOf(report, RunChoice { 0, true }), second);
     }
 
     TEST(SectorMap, SeveralSystemsInAColumnEachGetTheirMark)

@@ -65,6 +65,36 @@ TEST(ReportFile, ACutBackThatFailsIsToldAndNotClaimedDone)
     EXPECT_EQ(testing::readFile(file).size(), 5000u) << "the part written stays, as the message says";
 }
 
+TEST(ReportFile, AFileThatCannotBeOpenedIsReportedAndNothingIsCreated)
+{
+    testing::TempDir dir;
+    const std::string file = dir.file("missing/sector.txt");
+    const RunResult result = run(sector(10, file));
+    EXPECT_EQ(result.outcome, RunOutcome::Failed);
+    EXPECT_EQ(result.title, "Cannot Write Report");
+    EXPECT_EQ(result.message, "Cannot open the output file \"" + file + "\": No such file or directory");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("missing")));
+}
+
+// A write that fails in the middle of a run (here the file-size limit, as a
+// full disk would) leaves the earlier report byte for byte as it was.
+TEST(ReportFile, AFailedWriteLeavesTheEarlierReportUntouched)
+{
+    testing::TempDir dir;
+    const std::string file = dir.file("sector.txt");
+    const std::string earlier = "-----\r\nan earlier run\r\n-----\r\n";
+    testing::writeFile(file, earlier);
+    RunResult result;
+    {
+        testing::FileSizeLimit limit(earlier.size() + 100);
+        result = run(sector(30, file));
+    }
+    EXPECT_EQ(result.outcome, RunOutcome::Failed);
+    EXPECT_EQ(result.message,
+              "Could not write to \"" + file + "\": File too large. The file is as it was before this run.");
+    EXPECT_EQ(testing::readFile(file), earlier);
+}
+
 TEST(ReportFile, AFileThatAFailedRunMadeIsRemovedAgain)
 {
     testing::TempDir dir;

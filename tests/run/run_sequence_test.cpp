@@ -1,6 +1,5 @@
 #include "core/report_writer.h"
 #include "run/run_sequence.h"
-#include "support/file_size_limit.h"
 #include "support/memory_sink.h"
 #include "support/temp_dir.h"
 
@@ -96,44 +95,6 @@ TEST(RunSequence, SecondRunFollowsTheFirstDirectly)
     Dice again(0);
     executeRun(settingsFor(request), again, fixedClock);
     EXPECT_EQ(testing::readFile(request.outputFileName), first + first);
-}
-
-TEST(RunSequence, AFileThatCannotBeOpenedIsReportedAndNothingIsCreated)
-{
-    testing::TempDir dir;
-    RunRequest request;
-    request.outputFileName = dir.file("missing/sector.txt");
-    Dice dice(1);
-    const RunResult result = executeRun(settingsFor(request), dice, fixedClock);
-    EXPECT_EQ(result.outcome, RunOutcome::Failed);
-    EXPECT_EQ(result.title, "Cannot Write Report");
-    EXPECT_EQ(result.message, "Cannot open the output file \"" + request.outputFileName
-                                  + "\": No such file or directory");
-    EXPECT_FALSE(std::filesystem::exists(dir.file("missing")));
-}
-
-// A write that fails in the middle of a run (here the file-size limit, as a
-// full disk would) leaves the earlier report byte for byte as it was.
-TEST(RunSequence, AFailedWriteLeavesTheEarlierReportUntouched)
-{
-    testing::TempDir dir;
-    RunRequest request;
-    request.lengthText = request.widthText = request.heightText = "30";
-    request.outputFileName = dir.file("sector.txt");
-    const std::string earlier = "-----\r\nan earlier run\r\n-----\r\n";
-    testing::writeFile(request.outputFileName, earlier);
-
-    RunResult result;
-    {
-        testing::FileSizeLimit limit(earlier.size() + 100);
-        Dice dice(5);
-        result = executeRun(settingsFor(request), dice, fixedClock);
-    }
-
-    EXPECT_EQ(result.outcome, RunOutcome::Failed);
-    EXPECT_EQ(result.message, "Could not write to \"" + request.outputFileName
-                                  + "\": File too large. The file is as it was before this run.");
-    EXPECT_EQ(testing::readFile(request.outputFileName), earlier);
 }
 
 // Counts the dice a run rolls, drawing them from a seeded generator.
