@@ -11,13 +11,6 @@ NumberText::NumberText(std::string_view text)
     append(text);
 }
 
-void NumberText::append(char c)
-{
-    append(std::string_view(&c, 1));
-}
-
-// The capacity holds every text the functions here write; the bound only
-// keeps a wrong use from writing past the end.
 void NumberText::append(std::string_view text)
 {
     const std::size_t count = std::min(text.size(), capacity - size_);

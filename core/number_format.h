@@ -34,7 +34,12 @@ public:
     friend bool operator==(const NumberText& number, std::string_view text) { return number.view() == text; }
 
     // For the functions below that build it: adds characters at the end.
-    void append(char c);
+    // The bound only keeps a wrong use from writing past the end.
+    void append(char c)
+    {
+        if (size_ < capacity)
+            text_[size_++] = c;
+    }
     void append(std::string_view text);
 
 private:
