@@ -52,6 +52,15 @@ namespace {
         return 0;
     }
 
+    // Waits for the file's bytes to reach the disk, so that a write the
+    // system had put off fails while the old content can still be put back:
+    // 0, or the error number. A file that cannot be synchronized (EINVAL)
+    // has nothing put off to report.
+    int syncToDisk(int fd)
+    {
+        return ::fdatasync(fd) == 0 || errno == EINVAL ? 0 : errno;
+    }
+
     // A file without a name in the temporary folder, which vanishes with the
     // program whatever ends it; -1 with errno set when none can be made.
     int unnamedTemporaryFile()
@@ -340,8 +349,8 @@ bool OutputFile::copyInPlace()
     const bool changing = error == 0;
     if (changing)
         error = copyStart(asideFd_, targetFd_, size);
-    if (error == 0 && (operations_.truncate(targetFd_, size) != 0 || ::fdatasync(targetFd_) != 0))
-        error = errno;
+    if (error == 0)
+        error = operations_.truncate(targetFd_, size) == 0 ? syncToDisk(targetFd_) : errno;
     if (error != 0) {
         fail(error);
         // A failed reservation changed nothing but perhaps the length.

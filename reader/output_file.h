@@ -28,9 +28,9 @@ std::optional<std::string> inputOverwrittenBy(const std::string& output, const s
 // the finished output is copied into the file itself: its old content is
 // kept aside first and the room for the new one reserved where the file
 // system can, so that a full disk, a size limit or a failed write leaves the
-// file as it was. (Only a file the user may write but not read, on a file
-// system that cannot reserve room, can be left part new by a failed write;
-// the message then says so.) What is not a regular file (a device such as /dev/null, a pipe) is
+// file as it was. Only a file the user may write but not read cannot be kept
+// aside: a write that fails even so leaves it part new, and the message says
+// so. What is not a regular file (a device such as /dev/null, a pipe) is
 // written straight into, as there is nothing to replace. SIGINT, SIGTERM and
 // SIGHUP remove the output written aside.
 class OutputFile {
