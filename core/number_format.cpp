@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
-#include <cstdlib>
 #include <ostream>
 
 namespace orvandel {
@@ -40,12 +38,20 @@ namespace {
         int exponent = 0;
     };
 
-    // Reads what std::to_chars writes in the scientific form: "-d.ddde-XX".
-    DecimalDigits readScientific(const char* text, const char* end)
+    // The value rounded to `count` significant digits as printf rounds them:
+    // from its exact binary value, a tie going to the even digit. Read from
+    // what std::to_chars writes in the scientific form: "-d.ddde-XX".
+    template <typename Float>
+    DecimalDigits roundedDigits(Float value, int count)
     {
         DecimalDigits result;
-        result.negative = *text == '-';
-        const char* at = result.negative ? text + 1 : text;
+        if (value == 0)
+            return result;
+        ScratchText text;
+        const char* const end = std::to_chars(text.data(), text.data() + text.size(), value,
+                                              std::chars_format::scientific, count - 1).ptr;
+        result.negative = value < 0;
+        const char* at = result.negative ? text.data() + 1 : text.data();
         for (; *at != 'e'; ++at)
             if (*at != '.')
                 result.digits[static_cast<std::size_t>(result.count++)] = *at;
@@ -53,56 +59,6 @@ namespace {
         if (*at == '+')
             ++at; // from_chars takes a minus sign only
         std::from_chars(at, end, result.exponent);
-        return result;
-    }
-
-    // The value rounded to `count` significant digits as printf rounds them:
-    // from its exact binary value, a tie going to the even digit.
-    template <typename Float>
-    DecimalDigits roundedDigits(Float value, int count)
-    {
-        if (value == 0)
-            return {};
-        ScratchText text;
-        const char* const end = std::to_chars(text.data(), text.data() + text.size(), value,
-                                              std::chars_format::scientific, count - 1).ptr;
-        return readScientific(text.data(), end);
-    }
-
-    // A single-precision value rounded to 7 significant digits, as above.
-    //
-    // Most values are from 10^-6 to 10^7, and there the rounding is done by
-    // arithmetic that is exact, several times faster than std::to_chars's: a
-    // single is a 24-bit whole number times a power of two, and times 10^k
-    // for k <= 12 (5^12 < 2^28) it stays below 2^53, so a double holds the
-    // product exactly; so does it hold every power of ten up to 10^22. With e
-    // the power of ten of the value's first digit, |x| times 10^(6-e) has its
-    // first digit in the millions' place, and rounding it to a whole number
-    // (std::nearbyint in the default rounding mode: a tie to even) gives the 7
-    // digits, or 10,000,000 when they round up to the next power of ten.
-    DecimalDigits sevenDigits(float value)
-    {
-        static constexpr std::array<double, 20> powersOfTen = {
-            1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
-            1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19,
-        };
-        const double magnitude = std::fabs(value);
-        // |x| times 10^12 against 10^(e+12), exactly; zero, infinities and
-        // NaN are outside too.
-        const double timesTrillion = magnitude * powersOfTen[12];
-        if (!(timesTrillion >= powersOfTen[6] && timesTrillion < powersOfTen[19]))
-            return roundedDigits(value, 7);
-        int exponent = 6;
-        while (timesTrillion < powersOfTen[static_cast<std::size_t>(exponent + 12)])
-            --exponent;
-        const double rounded = std::nearbyint(magnitude * powersOfTen[static_cast<std::size_t>(6 - exponent)]);
-
-        DecimalDigits result;
-        result.negative = value < 0;
-        const char* const end = std::to_chars(result.digits.data(), result.digits.data() + result.digits.size(),
-                                              static_cast<unsigned long long>(rounded)).ptr;
-        result.count = static_cast<int>(end - result.digits.data());
-        result.exponent = exponent + result.count - 7;
         return result;
     }
 
@@ -115,55 +71,25 @@ namespace {
         // The magnitude as unsigned, so that the most negative value has one.
         const unsigned long long magnitude = result.negative ? 0ULL - static_cast<unsigned long long>(value)
                                                              : static_cast<unsigned long long>(value);
-        char* const end = std::to_chars(result.digits.begin(), result.digits.end(), magnitude).ptr;
-        result.count = static_cast<int>(end - result.digits.begin());
+        char* const end = std::to_chars(result.digits.data(), result.digits.data() + result.digits.size(), magnitude).ptr;
+        result.count = static_cast<int>(end - result.digits.data());
         result.exponent = result.count - 1;
         return result;
     }
 
-    // The general form of printf's %.NG from the value's N significant
-    // digits: written out when the exponent is from -4 to N-1, else one digit,
-    // the others after the point and an upper-case exponent with a sign and
-    // at least two digits; trailing zeros dropped either way. Zero is "0"
-    // whatever its sign.
-    NumberText generalText(const DecimalDigits& value, int precision)
+    // printf's %.NG: the general form with N significant digits, rounded from
+    // the exact binary value with a tie to the even digit, trailing zeros
+    // dropped, and an upper-case exponent. Zero is "0" whatever its sign.
+    template <typename Float>
+    NumberText generalText(Float value, int precision)
     {
-        std::string_view digits(value.digits.data(), static_cast<std::size_t>(value.count));
-        while (!digits.empty() && digits.back() == '0')
-            digits.remove_suffix(1);
-        if (digits.empty())
+        if (value == 0)
             return NumberText("0");
-
-        NumberText text;
-        if (value.negative)
-            text.append('-');
-        const int exponent = value.exponent;
-        if (exponent < -4 || exponent >= precision) {
-            text.append(digits.front());
-            if (digits.size() > 1) {
-                text.append('.');
-                text.append(digits.substr(1));
-            }
-            text.append(exponent < 0 ? "E-" : "E+");
-            if (std::abs(exponent) < 10)
-                text.append('0');
-            text.appendConverted(std::abs(exponent));
-        } else if (exponent >= 0) {
-            const auto wholeLength = static_cast<std::size_t>(exponent) + 1;
-            text.append(digits.substr(0, wholeLength));
-            for (std::size_t i = digits.size(); i < wholeLength; ++i)
-                text.append('0');
-            if (digits.size() > wholeLength) {
-                text.append('.');
-                text.append(digits.substr(wholeLength));
-            }
-        } else {
-            text.append("0.");
-            for (int i = exponent + 1; i < 0; ++i)
-                text.append('0');
-            text.append(digits);
-        }
-        return text;
+        ScratchText text;
+        char* const end = std::to_chars(text.data(), text.data() + text.size(), value,
+                                        std::chars_format::general, precision).ptr;
+        std::replace(text.data(), end, 'e', 'E');
+        return NumberText(std::string_view(text.data(), static_cast<std::size_t>(end - text.data())));
     }
 
     // Rounds the decimal digits to `decimals` places, a 5 going away from
@@ -215,24 +141,24 @@ namespace {
 
 NumberText formatInteger(long long value)
 {
-    NumberText text;
-    text.appendConverted(value);
-    return text;
+    ScratchText text;
+    const char* const end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
+    return NumberText(std::string_view(text.data(), static_cast<std::size_t>(end - text.data())));
 }
 
 NumberText formatSingle(float value)
 {
-    return generalText(sevenDigits(value), 7);
+    return generalText(value, 7);
 }
 
 NumberText formatDouble(double value)
 {
-    return generalText(roundedDigits(value, 15), 15);
+    return generalText(value, 15);
 }
 
 NumberText formatGrouped(float value, int decimals)
 {
-    return groupedText(sevenDigits(value), decimals);
+    return groupedText(roundedDigits(value, 7), decimals);
 }
 
 NumberText formatGrouped(double value, int decimals)

@@ -5,17 +5,22 @@
 #include <concepts>
 #include <cstddef>
 #include <iosfwd>
+#include <limits>
 #include <string>
 #include <string_view>
 
 namespace orvandel {
 
 // A number's text, held in place so that the millions of them in a report
-// never touch the heap. It holds every text below 10^40 (every
-// single-precision value, grouped, fits).
+// never touch the heap.
 class NumberText {
 public:
-    static constexpr std::size_t capacity = 64;
+    // Room for the longest text the functions below write: the largest
+    // double grouped with two decimals, a minus sign, its 309 whole digits
+    // with a "," before every group of three that ends them, the point and
+    // the decimals. Every text they write fits whole.
+    static constexpr std::size_t mostWholeDigits = std::numeric_limits<double>::max_exponent10 + 1;
+    static constexpr std::size_t capacity = 1 + mostWholeDigits + (mostWholeDigits - 1) / 3 + 1 + 2;
 
     NumberText() = default;
     explicit NumberText(std::string_view text);
@@ -28,26 +33,18 @@ public:
 
     friend bool operator==(const NumberText& number, std::string_view text) { return number.view() == text; }
 
-    // For the functions below that build it: adds characters at the end, as
-    // many as there is room for.
+    // For the functions below that build it: adds characters at the end.
+    // The bound only keeps a wrong use from writing past the end.
     void append(char c)
     {
         if (size_ < capacity)
             text_[size_++] = c;
     }
     void append(std::string_view text);
-    // Adds what std::to_chars writes of the value in the form its further
-    // arguments give.
-    template <typename Value, typename... Form>
-    void appendConverted(Value value, Form... form)
-    {
-        const auto result = std::to_chars(text_.data() + size_, text_.data() + capacity, value, form...);
-        if (result.ec == std::errc())
-            size_ = static_cast<std::size_t>(result.ptr - text_.data());
-    }
 
 private:
-    std::array<char, capacity> text_ {};
+    // Only the first size_ characters are ever read.
+    std::array<char, capacity> text_;
     std::size_t size_ = 0;
 };
 

@@ -35,6 +35,16 @@ namespace {
         return errno == EEXIST ? ::open(path.c_str(), flags | O_CREAT, 0666) : -1;
     }
 
+    // The byte at `offset`, read again when a signal interrupts the read.
+    bool readByteAt(int fd, off_t offset, char& byte)
+    {
+        ssize_t got = 0;
+        do
+            got = ::pread(fd, &byte, 1, offset);
+        while (got < 0 && errno == EINTR);
+        return got == 1;
+    }
+
     std::string openFailure(const std::string& path, int errorNumber)
     {
         struct stat info {};
@@ -165,7 +175,7 @@ void ReportFile::noteMissingLineEnd()
     struct stat written {};
     char last = '\n';
     if (::fstat(reader, &read) == 0 && ::fstat(fd_, &written) == 0 && sameFile(read, written)
-        && ::pread(reader, &last, 1, lengthBeforeRun_ - 1) == 1 && last != '\n')
+        && readByteAt(reader, lengthBeforeRun_ - 1, last) && last != '\n')
         pendingLineEnd_ = last == '\r' ? "\n" : "\r\n";
     ::close(reader);
 }

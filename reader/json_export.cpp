@@ -256,13 +256,6 @@ namespace {
 
 } // namespace
 
-namespace {
-
-    // Objects go out to the stream in pieces of about this size.
-    constexpr std::size_t flushSize = 64 * 1024;
-
-} // namespace
-
 JsonExport::JsonExport(std::ostream& out, Disclosure disclosure)
     : out_(out)
     , disclosure_(disclosure)
@@ -314,21 +307,15 @@ void JsonExport::runEnds(const RunEnd& end)
         json_.field("line", end.closingLine);
         json_.field("complete", false);
         json_.endObject();
-        json_.endLine();
+        objectDone();
     }
-    flush();
 }
 
-// Objects go out to the stream in large pieces, and whenever a run is done.
+// Each object goes to the stream as soon as it is whole; the stream's buffer
+// gathers them into large writes.
 void JsonExport::objectDone()
 {
     json_.endLine();
-    if (json_.text().size() >= flushSize)
-        flush();
-}
-
-void JsonExport::flush()
-{
     const std::string_view text = json_.text();
     out_.write(text.data(), static_cast<std::streamsize>(text.size()));
     json_.clear();

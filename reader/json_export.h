@@ -27,10 +27,9 @@ public:
 
 private:
     void objectDone();
-    void flush();
 
     std::ostream& out_;
-    JsonWriter json_; // objects not yet handed to the stream
+    JsonWriter json_; // the object being written
     Disclosure disclosure_;
     int run_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "reader/output_file.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <climits>
@@ -14,6 +15,59 @@ namespace orvandel::reader {
 namespace {
 
     constexpr std::size_t bufferSize = 64 * 1024;
+
+    // Writes all `size` bytes at the descriptor's place: 0, or the error
+    // number of the failure. A signal's interruption is tried again.
+    int writeAll(int fd, const char* data, std::size_t size)
+    {
+        while (size > 0) {
+            const ssize_t written = ::write(fd, data, size);
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0)
+                return written < 0 ? errno : ENOSPC;
+            data += written;
+            size -= static_cast<std::size_t>(written);
+        }
+        return 0;
+    }
+
+    // Copies the first `size` bytes of one file over the start of another:
+    // 0, or the error number of the first failure.
+    int copyStart(int from, int to, off_t size)
+    {
+        if (::lseek(from, 0, SEEK_SET) < 0 || ::lseek(to, 0, SEEK_SET) < 0)
+            return errno;
+        std::array<char, bufferSize> bytes;
+        while (size > 0) {
+            const ssize_t got = ::read(from, bytes.data(), static_cast<std::size_t>(std::min<off_t>(size, bufferSize)));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                return got < 0 ? errno : EIO;
+            if (const int error = writeAll(to, bytes.data(), static_cast<std::size_t>(got)))
+                return error;
+            size -= got;
+        }
+        return 0;
+    }
+
+    // Waits for the file's bytes to reach the disk, so that a write the
+    // system had put off fails while the old content can still be put back:
+    // 0, or the error number. A file that cannot be synchronized (EINVAL)
+    // has nothing put off to report.
+    int syncToDisk(int fd)
+    {
+        return ::fdatasync(fd) == 0 || errno == EINVAL ? 0 : errno;
+    }
+
+    // A file without a name in the temporary folder, which vanishes with the
+    // program whatever ends it; -1 with errno set when none can be made.
+    int unnamedTemporaryFile()
+    {
+        const char* folder = std::getenv("TMPDIR");
+        return ::open(folder && *folder ? folder : "/tmp", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    }
 
     // Writes a stream's bytes to a descriptor in large pieces and keeps the
     // reason of the first failed write.
@@ -44,19 +98,9 @@ namespace {
         {
             if (fd_ < 0 || errorNumber_ != 0)
                 return false;
-            const char* data = pbase();
-            std::size_t size = static_cast<std::size_t>(pptr() - pbase());
-            while (size > 0) {
-                const ssize_t written = ::write(fd_, data, size);
-                if (written < 0 && errno == EINTR)
-                    continue;
-                if (written <= 0) {
-                    errorNumber_ = written < 0 ? errno : ENOSPC;
-                    return false;
-                }
-                data += written;
-                size -= static_cast<std::size_t>(written);
-            }
+            errorNumber_ = writeAll(fd_, pbase(), static_cast<std::size_t>(pptr() - pbase()));
+            if (errorNumber_ != 0)
+                return false;
             setp(bytes_.data(), bytes_.data() + bytes_.size());
             return true;
         }
@@ -126,8 +170,9 @@ std::optional<std::string> inputOverwrittenBy(const std::string& output, const s
     return std::nullopt;
 }
 
-OutputFile::OutputFile()
-    : buffer_(std::make_unique<DescriptorBuffer>())
+OutputFile::OutputFile(FileOperations& operations)
+    : operations_(operations)
+    , buffer_(std::make_unique<DescriptorBuffer>())
     , stream_(buffer_.get())
 {
 }
@@ -177,7 +222,15 @@ bool OutputFile::open(const std::string& path)
 
     // Opening it for writing asks the system what a redirect would: may
     // this user write the file? A pipe with no reader is refused at once.
-    targetFd_ = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    // A regular file is opened for reading too, where the user may, so that
+    // its old content can be kept aside while it is replaced in place.
+    constexpr int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    targetReadable_ = S_ISREG(existing.st_mode);
+    targetFd_ = ::open(target_.c_str(), (targetReadable_ ? O_RDWR : O_WRONLY) | flags);
+    if (targetFd_ < 0 && targetReadable_ && errno == EACCES) {
+        targetReadable_ = false;
+        targetFd_ = ::open(target_.c_str(), O_WRONLY | flags);
+    }
     if (targetFd_ < 0) {
         error_ = errno == ENXIO && S_ISFIFO(existing.st_mode) ? "it is a pipe that no program is reading"
                                                                : std::strerror(errno);
@@ -203,9 +256,7 @@ bool OutputFile::open(const std::string& path)
     // folder, which vanishes with the program whatever ends it.
     way_ = Way::InPlace;
     error_.clear();
-    const char* temporaryFolder = std::getenv("TMPDIR");
-    asideFd_ = ::open(temporaryFolder && *temporaryFolder ? temporaryFolder : "/tmp", O_TMPFILE | O_RDWR | O_CLOEXEC,
-                      0600);
+    asideFd_ = unnamedTemporaryFile();
     if (asideFd_ < 0) {
         fail(errno);
         return false;
@@ -268,8 +319,10 @@ bool OutputFile::replaceByRename()
     return true;
 }
 
-// The room is reserved before the first byte of the file changes: a full
-// disk or a size limit then fails while the file is still as it was.
+// The file's old content is kept aside before its first byte changes, and
+// the room for the new content is reserved where the file system can: a full
+// disk or a size limit then fails while the file is still as it was, and a
+// write that fails halfway puts the old content back.
 bool OutputFile::copyInPlace()
 {
     struct stat before {};
@@ -278,33 +331,40 @@ bool OutputFile::copyInPlace()
         fail(errno);
         return false;
     }
-    const SignalHold hold;
-    const int reserved = size > 0 ? ::posix_fallocate(targetFd_, 0, size) : 0;
-    if (reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL) {
-        (void)::ftruncate(targetFd_, before.st_size);
-        fail(reserved);
-        return false;
-    }
-    std::array<char, bufferSize> bytes {};
-    for (off_t at = 0; at < size;) {
-        const ssize_t got = ::pread(asideFd_, bytes.data(), bytes.size(), at);
-        if (got <= 0) {
-            fail(got < 0 ? errno : EIO);
+    // A file the user may write but not read cannot be kept aside.
+    int oldContent = -1;
+    if (targetReadable_) {
+        oldContent = unnamedTemporaryFile();
+        const int error = oldContent < 0 ? errno : copyStart(targetFd_, oldContent, before.st_size);
+        if (error != 0) {
+            closeChecked(oldContent);
+            fail(error);
             return false;
         }
-        for (ssize_t done = 0; done < got;) {
-            const ssize_t put = ::pwrite(targetFd_, bytes.data() + done, static_cast<std::size_t>(got - done), at + done);
-            if (put < 0 && errno == EINTR)
-                continue;
-            if (put <= 0) {
-                fail(put < 0 ? errno : ENOSPC);
-                return false;
-            }
-            done += put;
-        }
-        at += got;
     }
-    if (::ftruncate(targetFd_, size) != 0 || closeChecked(targetFd_) != 0) {
+    const SignalHold hold;
+    int error = size > 0 ? operations_.reserve(targetFd_, size) : 0;
+    if (error == EOPNOTSUPP || error == EINVAL)
+        error = 0; // nothing reserved: the old content kept aside stands in
+    const bool changing = error == 0;
+    if (changing)
+        error = copyStart(asideFd_, targetFd_, size);
+    if (error == 0)
+        error = operations_.truncate(targetFd_, size) == 0 ? syncToDisk(targetFd_) : errno;
+    if (error != 0) {
+        fail(error);
+        // A failed reservation changed nothing but perhaps the length.
+        int putBackError = changing ? (oldContent < 0 ? EACCES : copyStart(oldContent, targetFd_, before.st_size)) : 0;
+        if (putBackError == 0 && operations_.truncate(targetFd_, before.st_size) != 0)
+            putBackError = errno;
+        if (putBackError != 0)
+            error_ += std::string("; the file is left part new, its old content could not be put back: ")
+                + std::strerror(putBackError);
+    }
+    closeChecked(oldContent);
+    if (error != 0)
+        return false;
+    if (closeChecked(targetFd_) != 0) {
         fail(errno);
         return false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/file_operations.h"
 #include "core/signal_cleanup.h"
 
 #include <memory>
@@ -24,14 +25,17 @@ std::optional<std::string> inputOverwrittenBy(const std::string& output, const s
 // The output is first written aside. When the file is new, or is a plain
 // file of the user's own with one name, the finished output is renamed over
 // it. Otherwise (hard links, another owner, a folder the user cannot write)
-// the finished output is copied into the file itself, with the room for it
-// reserved first, so that a full disk or a size limit leaves the file as it
-// was. What is not a regular file (a device such as /dev/null, a pipe) is
+// the finished output is copied into the file itself: its old content is
+// kept aside first and the room for the new one reserved where the file
+// system can, so that a full disk, a size limit or a failed write leaves the
+// file as it was. Only a file the user may write but not read cannot be kept
+// aside: a write that fails even so leaves it part new, and the message says
+// so. What is not a regular file (a device such as /dev/null, a pipe) is
 // written straight into, as there is nothing to replace. SIGINT, SIGTERM and
 // SIGHUP remove the output written aside.
 class OutputFile {
 public:
-    OutputFile();
+    explicit OutputFile(FileOperations& operations = systemFileOperations());
     ~OutputFile();
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
@@ -52,9 +56,11 @@ private:
     bool copyInPlace();
     void fail(int errorNumber);
 
+    FileOperations& operations_;
     Way way_ = Way::Straight;
     std::string target_;        // the file whose content is replaced
     int targetFd_ = -1;         // the target, open for writing (Straight, InPlace)
+    bool targetReadable_ = false; // and open for reading too
     int asideFd_ = -1;          // the output written aside (Rename, InPlace)
     std::string asidePath_;     // its name while it has one (Rename)
     unsigned permissions_ = 0;  // the mode the renamed file takes

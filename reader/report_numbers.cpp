@@ -1,8 +1,9 @@
 #include "reader/report_numbers.h"
 
 #include <array>
-#include <charconv>
-#include <cstdint>
+#include <cmath>
+#include <cstdlib>
+#include <locale.h>
 
 namespace orvandel::reader {
 
@@ -10,15 +11,18 @@ namespace {
 
     // More digits than this are no number of any report.
     constexpr int maxDigits = 18;
-    // Up to this many digits, the digits as a whole number are an exact double.
-    constexpr int exactDigits = 15;
-
-    constexpr std::array<double, exactDigits + 1> powersOfTen { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10,
-        1e11, 1e12, 1e13, 1e14, 1e15 };
 
     bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-    // Walks a number text once, checking its shape and gathering its digits.
+    // The C locale's rules for numbers, whatever locale the program runs in:
+    // "." is the decimal point.
+    locale_t cNumbers()
+    {
+        static const locale_t numbers = ::newlocale(LC_NUMERIC_MASK, "C", locale_t {});
+        return numbers;
+    }
+
+    // Walks a number text once, checking its shape and counting its digits.
     class NumberScanner {
     public:
         explicit NumberScanner(std::string_view text)
@@ -38,15 +42,13 @@ namespace {
             return true;
         }
 
-        // The digits at the current place, added to the number's digits;
+        // The digits at the current place, counted with the number's digits;
         // returns how many there were.
         int takeDigits()
         {
             const char* start = at_;
-            std::uint64_t digits = digits_;
-            while (at_ != end_ && isDigit(*at_))
-                digits = digits * 10 + static_cast<std::uint64_t>(*at_++ - '0');
-            digits_ = digits;
+            for (; at_ != end_ && isDigit(*at_); ++at_)
+                nonZero_ = nonZero_ || *at_ != '0';
             const auto count = static_cast<int>(at_ - start);
             digitCount_ += count;
             return count;
@@ -77,14 +79,11 @@ namespace {
         // A fraction as the general form writes it: no trailing zero.
         bool takeShortestFraction()
         {
-            const int count = takeDigits();
-            decimals_ = count;
-            return count > 0 && at_[-1] != '0';
+            return takeDigits() > 0 && at_[-1] != '0';
         }
 
         bool takeFixedFraction(int decimals)
         {
-            decimals_ = decimals;
             return takeDigits() == decimals;
         }
 
@@ -96,32 +95,29 @@ namespace {
             const char* start = at_;
             while (at_ != end_ && isDigit(*at_))
                 ++at_;
-            exponent_ = true;
             return at_ - start >= 2 && at_ - start <= 3;
         }
 
-        std::optional<double> value(bool negative) const
+        // The double nearest to the text's value; nothing when that is
+        // beyond the doubles (too large, or too small to be told from zero).
+        std::optional<double> value() const
         {
             if (digitCount_ > maxDigits)
                 return std::nullopt;
-            if (!exponent_ && digitCount_ <= exactDigits) {
-                // Both are exact doubles, so their quotient is the nearest
-                // double to the decimal text.
-                const double magnitude = static_cast<double>(digits_) / powersOfTen[static_cast<std::size_t>(decimals_)];
-                return negative ? -magnitude : magnitude;
-            }
+            // The text without its "," as strtod reads it: a sign, at most
+            // maxDigits digits, a point and an exponent fit.
             std::array<char, 32> plain {};
             std::size_t length = 0;
             for (const char c : text_) {
                 if (c == ',')
                     continue;
-                if (length == plain.size())
+                if (length + 1 == plain.size())
                     return std::nullopt;
-                plain[length++] = c == 'E' ? 'e' : c;
+                plain[length++] = c;
             }
-            double result = 0;
-            const auto [end, error] = std::from_chars(plain.data(), plain.data() + length, result);
-            if (error != std::errc() || end != plain.data() + length)
+            char* end = nullptr;
+            const double result = ::strtod_l(plain.data(), &end, cNumbers());
+            if (end != plain.data() + length || std::isinf(result) || (result == 0 && nonZero_))
                 return std::nullopt;
             return result;
         }
@@ -130,10 +126,8 @@ namespace {
         std::string_view text_;
         const char* at_;
         const char* end_;
-        std::uint64_t digits_ = 0;
         int digitCount_ = 0;
-        int decimals_ = 0;
-        bool exponent_ = false;
+        bool nonZero_ = false;
     };
 
 } // namespace
@@ -141,7 +135,7 @@ namespace {
 std::optional<double> parseNumber(std::string_view text, NumberForm form)
 {
     NumberScanner number(text);
-    const bool negative = number.take('-');
+    number.take('-');
     bool shaped = false;
     switch (form) {
     case NumberForm::Integer:
@@ -162,7 +156,7 @@ std::optional<double> parseNumber(std::string_view text, NumberForm form)
     }
     if (!shaped || !number.atEnd())
         return std::nullopt;
-    return number.value(negative);
+    return number.value();
 }
 
 } // namespace orvandel::reader

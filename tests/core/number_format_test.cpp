@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <limits>
 #include <locale>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -235,6 +236,57 @@ TEST(NumberFormat, FormatDoubleAgreesWithPrintf)
         std::snprintf(expected, sizeof expected, "%.15G", value);
         ASSERT_EQ(formatDouble(value), expected) << value;
     }
+}
+
+// A value whose significant digits all stand before the point, grouped with
+// zeros after them and after the point: the longest texts there are.
+std::string referenceGroupedWhole(double value, int significantDigits, int decimals)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*e", significantDigits - 1, value);
+    const std::string scientific = text;
+    const std::size_t exponentAt = scientific.find('e');
+    std::string whole;
+    for (std::size_t i = 0; i < exponentAt; ++i)
+        if (std::isdigit(static_cast<unsigned char>(scientific[i])))
+            whole.push_back(scientific[i]);
+    whole.resize(static_cast<std::size_t>(std::atoi(text + exponentAt + 1)) + 1, '0');
+    std::string result = value < 0 ? "-" : "";
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        if (i > 0 && (whole.size() - i) % 3 == 0)
+            result.push_back(',');
+        result.push_back(whole[i]);
+    }
+    if (decimals > 0)
+        result += "." + std::string(static_cast<std::size_t>(decimals), '0');
+    return result;
+}
+
+// The largest and the smallest of each kind come out whole, the grouped form
+// of the largest double (over 400 characters) too.
+TEST(NumberFormat, TheLongestTextsAreWrittenWhole)
+{
+    char expected[64];
+    for (const double value : { std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(), 1e300 }) {
+        for (int decimals = 0; decimals <= 2; ++decimals)
+            EXPECT_EQ(formatGrouped(value, decimals), referenceGroupedWhole(value, 15, decimals)) << value;
+        std::snprintf(expected, sizeof expected, "%.15G", value);
+        EXPECT_EQ(formatDouble(value), expected);
+    }
+    EXPECT_EQ(formatGrouped(-std::numeric_limits<double>::max(), 2).size(), NumberText::capacity);
+    for (const float value : { std::numeric_limits<float>::max(), -std::numeric_limits<float>::max() }) {
+        for (int decimals = 0; decimals <= 2; ++decimals)
+            EXPECT_EQ(formatGrouped(value, decimals), referenceGroupedWhole(value, 7, decimals)) << value;
+        std::snprintf(expected, sizeof expected, "%.7G", static_cast<double>(value));
+        EXPECT_EQ(formatSingle(value), expected);
+    }
+    for (const double value : { std::numeric_limits<double>::denorm_min(), -std::numeric_limits<double>::min() }) {
+        std::snprintf(expected, sizeof expected, "%.15G", value);
+        EXPECT_EQ(formatDouble(value), expected);
+    }
+    std::snprintf(expected, sizeof expected, "%.7G", static_cast<double>(-std::numeric_limits<float>::denorm_min()));
+    EXPECT_EQ(formatSingle(-std::numeric_limits<float>::denorm_min()), expected);
+    EXPECT_EQ(formatGrouped(std::numeric_limits<long long>::min(), 2), "-9,223,372,036,854,775,808.00");
 }
 
 TEST(NumberFormat, FormatGroupedOfIntegers)

@@ -1,11 +1,13 @@
 // orvandel-report -o treats its output file as a shell redirect would, and
 // the new content appears whole or not at all.
+#include "reader/output_file.h"
 #include "reader/report_tool.h"
 #include "report_file_fixtures.h"
 #include "support/file_size_limit.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -126,6 +128,42 @@ namespace {
             EXPECT_EQ(err, "orvandel-report: cannot write \"" + file + "\": File too large\n");
             EXPECT_EQ(testing::readFile(file), "earlier export\n");
             EXPECT_EQ(filesIn(dir), 3u);
+        }
+    }
+
+    // A file system that cannot reserve room (EOPNOTSUPP, EINVAL), or one
+    // that reserves it and still fails a write: the new content is copied
+    // into the file with two names until the size limit stops it halfway,
+    // and the old content is put back.
+    class ReservationAnswering final : public FileOperations {
+    public:
+        explicit ReservationAnswering(int answer) : answer_(answer) { }
+        int reserve(int, off_t) override { return answer_; }
+
+    private:
+        int answer_;
+    };
+
+    TEST(OutputFile, AWriteThatFailsHalfwayLeavesTheFileAsItWas)
+    {
+        const std::string newContent(300 * 1024, 'n');
+        for (const int answer : { EOPNOTSUPP, EINVAL, 0 }) {
+            testing::TempDir dir;
+            const std::string file = dir.file("linked.jsonl");
+            testing::writeFile(file, "earlier export\n");
+            std::filesystem::create_hard_link(file, dir.file("linked-too.jsonl"));
+            ReservationAnswering operations(answer);
+            OutputFile output(operations);
+            ASSERT_TRUE(output.open(file)) << output.errorText();
+            output.stream() << newContent << std::flush;
+            {
+                testing::FileSizeLimit limit(newContent.size() / 2);
+                EXPECT_FALSE(output.commit()) << answer;
+            }
+            EXPECT_EQ(output.errorText(), "File too large") << answer;
+            EXPECT_EQ(testing::readFile(file), "earlier export\n") << answer;
+            EXPECT_EQ(statusOf(file).st_nlink, 2u);
+            EXPECT_EQ(filesIn(dir), 2u);
         }
     }
 
