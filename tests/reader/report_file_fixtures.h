@@ -10,10 +10,9 @@
 
 namespace orvandel::testing {
 
-// The data folder lies beside this header in the source tree.
 inline std::string readerDataPath(const std::string& name)
 {
-    return (std::filesystem::path(__FILE__).parent_path() / "data" / name).string();
+    return (std::filesystem::path(ORVANDEL_READER_DATA) / name).string();
 }
 
 inline std::string readerData(const std::string& name)
