@@ -143,9 +143,9 @@ namespace {
 
     // The kinds of words the players' copy shows: what a crew sees of the
     // stars, the orbits and the worlds from space, and the starport.
-    constexpr std::array<std::string_view, 14> playersKinds { "unusualObject", "luminosityClass", "spectralClass",
+    constexpr auto playersKinds = std::to_array<std::string_view>({ "unusualObject", "luminosityClass", "spectralClass",
         "whiteDwarf", "oortCloud", "bodyType", "giantSize", "specialFeature", "moons", "pressure", "composition", "gas",
-        "climate", "starportClass" };
+        "climate", "starportClass" });
 
     std::vector<WordKind> buildWords()
     {

@@ -2,6 +2,7 @@
 
 #include "reader/json_writer.h"
 #include "reader/report_model.h"
+#include "words/stars.h"
 
 #include <array>
 #include <numbers>
@@ -22,7 +23,7 @@ inline constexpr std::string_view natives = "#4cff6a";
 inline constexpr std::string_view unusualObject = "#ff4fd8";
 
 // Conventional star colours, O to M, then white dwarfs.
-inline constexpr std::array<std::string_view, 7> spectralColours { "#9bb0ff", "#aabfff", "#cad7ff", "#f8f7ff",
+inline constexpr std::array<std::string_view, spectralClassWords.size()> spectralColours { "#9bb0ff", "#aabfff", "#cad7ff", "#f8f7ff",
     "#ffe27a", "#ffa351", "#ff6b4a" };
 inline constexpr std::string_view whiteDwarf = "#e8e8e8";
 

@@ -224,11 +224,18 @@ namespace {
             return beginningOfBoundary && (cursor_.nextLineIs(lines::runBoundary) || cursor_.atLastLine());
         }
 
-        // A whole closing line that lost only its line end, at the end of the
-        // report where the run's closing line is expected: it closes the run.
+        // A whole closing line that lost only its line end, or the line feed
+        // of it, at the end of the report where the run's closing line is
+        // expected: it closes the run.
         bool atCutClosingLine() const
         {
-            return cursor_.atEnd() && cursor_.cutLine() == lines::runBoundary;
+            const auto cut = cursor_.cutLine();
+            if (!cursor_.atEnd() || !cut)
+                return false;
+            std::string_view line = *cut;
+            if (line.ends_with('\r'))
+                line.remove_suffix(1);
+            return line == lines::runBoundary;
         }
 
         // A cell appears at most once in a run: the line of each cell read,

@@ -435,6 +435,8 @@ namespace {
               static_cast<long>(fixtureLines().size()) },
             { "the closing line of a report's only run", runOne.substr(0, runOne.size() - 2), 1,
               firstRunClosing() },
+            { "the last run's closing line without its line feed", whole.substr(0, whole.size() - 1), 2,
+              static_cast<long>(fixtureLines().size()) },
         };
         for (const auto& c : cases) {
             Collected collected;
