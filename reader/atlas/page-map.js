@@ -87,10 +87,11 @@ function markOf(cell, cx, cy, slot) {
       fill: style.unusualObject, transform: `rotate(45 ${cx} ${cy})` }));
     name = word("unusualObject", cell.unusualObject.kind);
   }
-  group.append(svgElement("circle", { class: "focus-ring", cx, cy, r: radius + slot * (markSizes.ringGap + 0.1) }));
-  const label = svgElement("text", { class: "z-label", x: cx, y: cy + radius + Math.min(2.6, slot * 0.3) });
+  // The Z just below the disc, within the slot.
+  const zSize = slot * 0.2;
+  const label = svgElement("text", { class: "z-label", x: cx, y: cy + radius + zSize * 0.85 });
   label.textContent = String(cell.z);
-  label.style.fontSize = `${Math.min(2.6, slot * 0.3)}px`;
+  label.style.fontSize = `${zSize}px`;
   const title = svgElement("title", {});
   title.textContent = `${cellKey(cell)}: ${name}`;
   group.append(title, label);
@@ -99,8 +100,8 @@ function markOf(cell, cx, cy, slot) {
 
 // On screen each cell's mark stands in the slot the data gives it; every
 // slot is as large as the smallest, so that every mark is the same size.
+const mostPerRow = Math.max(1, ...data.markSlots.map(([, , perRow]) => perRow));
 function drawMarks(layer) {
-  const mostPerRow = Math.max(1, ...data.markSlots.map(([, , perRow]) => perRow));
   cells.forEach((cell, at) => {
     const [column, row, perRow] = data.markSlots[at];
     const slot = cellUnit / perRow;
@@ -289,6 +290,19 @@ function setUpPanning() {
 let rovingMark = null;
 const isShown = (mark) => !mark.classList.contains("off-layer");
 
+// One ring outside the focused mark's own rings, so that the chosen mark's
+// outline stays in sight under it.
+const focusRing = svgElement("circle", { class: "focus-ring" });
+function ringFocused(event) {
+  const mark = event.target.closest(".mark");
+  if (!mark) return;
+  const place = markPlaces.get(mark);
+  const slot = cellUnit / mostPerRow;
+  focusRing.setAttribute("cx", place.x);
+  focusRing.setAttribute("cy", place.y);
+  focusRing.setAttribute("r", slot * (markRadius + markSizes.ringGap + 0.1));
+}
+
 function makeRoving(mark) {
   if (rovingMark === mark) return;
   if (rovingMark) rovingMark.setAttribute("tabindex", "-1");
@@ -336,6 +350,9 @@ function bringIntoView(mark) {
 }
 
 function setUpKeyboard() {
+  // On the map's section: an SVG element that listens for focus takes a
+  // Tab stop of its own in Chromium.
+  document.getElementById("map-panel").addEventListener("focusin", ringFocused);
   map.addEventListener("keydown", (event) => {
     const mark = event.target.closest(".mark");
     if (!mark) return;
@@ -400,7 +417,7 @@ function drawMap() {
   rulers.x = rulerNumbers(0);
   rulers.y = rulerNumbers(1);
   const ruling = svgElement("g", { "aria-hidden": "true" });
-  ruling.append(rulers.band, rulers.x, rulers.y);
+  ruling.append(focusRing, rulers.band, rulers.x, rulers.y);
   map.append(grid, marks, ruling);
   const systems = cells.filter((cell) => cell.starSystem).length;
   document.getElementById("map-legend").textContent =
