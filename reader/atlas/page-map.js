@@ -183,11 +183,15 @@ function placeRulers(box) {
   }
 }
 
+// The cells' labels are drawn the first time they fit, not at opening.
+const cellLabels = svgElement("g", {});
 function showView() {
   if (!map.clientWidth) return;
   map.setAttribute("viewBox", `${view.x} ${view.y} ${view.width} ${view.height}`);
   const box = visibleBox();
-  map.classList.toggle("labelled", cellUnit / box.scale >= labelledParsec);
+  const labelled = cellUnit / box.scale >= labelledParsec;
+  if (labelled && !cellLabels.hasChildNodes()) drawCellLabels(cellLabels);
+  map.classList.toggle("labelled", labelled);
   placeRulers(box);
 }
 
@@ -295,6 +299,7 @@ const isShown = (mark) => !mark.classList.contains("off-layer");
 const focusRing = svgElement("circle", { class: "focus-ring" });
 function ringFocused(event) {
   const mark = event.target.closest(".mark");
+  focusRing.classList.toggle("shown", Boolean(mark && mark.matches(":focus-visible")));
   if (!mark) return;
   const place = markPlaces.get(mark);
   const slot = cellUnit / mostPerRow;
@@ -352,7 +357,9 @@ function bringIntoView(mark) {
 function setUpKeyboard() {
   // On the map's section: an SVG element that listens for focus takes a
   // Tab stop of its own in Chromium.
-  document.getElementById("map-panel").addEventListener("focusin", ringFocused);
+  const panel = document.getElementById("map-panel");
+  panel.addEventListener("focusin", ringFocused);
+  panel.addEventListener("focusout", () => focusRing.classList.remove("shown"));
   map.addEventListener("keydown", (event) => {
     const mark = event.target.closest(".mark");
     if (!mark) return;
@@ -411,7 +418,7 @@ function drawMap() {
   const grid = svgElement("g", {});
   const marks = svgElement("g", {});
   drawGrid(grid);
-  drawCellLabels(grid);
+  grid.append(cellLabels);
   drawMarks(marks);
   rulers.band = svgElement("path", { class: "ruler-band" });
   rulers.x = rulerNumbers(0);

@@ -57,6 +57,19 @@ test("keyboard", async (t) => {
       }
     }
     assert.ok(seen.size >= 4, `${seen.size} marks visited`);
+    // The focus ring stands around the focused mark, outside its own rings.
+    const ring = await page.evaluate(() => {
+      const mark = document.activeElement;
+      const focusRing = document.querySelector("#map .focus-ring");
+      const outer = Math.max(...[...mark.querySelectorAll("circle.body, .natives-ring")].map((c) => Number(c.getAttribute("r"))), 0);
+      const centre = mark.querySelector(".body").getBBox();
+      return { shown: getComputedStyle(focusRing).display !== "none", r: Number(focusRing.getAttribute("r")), outer,
+        dx: Number(focusRing.getAttribute("cx")) - (centre.x + centre.width / 2),
+        dy: Number(focusRing.getAttribute("cy")) - (centre.y + centre.height / 2) };
+    });
+    assert.ok(ring.shown);
+    assert.ok(Math.abs(ring.dx) < 1e-6 && Math.abs(ring.dy) < 1e-6, JSON.stringify(ring));
+    assert.ok(ring.r > ring.outer, JSON.stringify(ring));
   });
 
   await t.test("Enter opens the card, Escape returns to the map", async () => {
