@@ -1,8 +1,9 @@
 // Measures the sector atlas in headless Chromium: for galactic-cluster
 // sectors of growing size, the report's and the atlas's sizes, the time from
 // opening the file to an interactive map, and the time a filter change takes
-// to redraw the table and the map. Run from the repository after a release
-// build and `npm ci`:  node bench/atlas-bench.mjs [EDGExEDGExHEIGHT ...]
+// to redraw the table and the map; then printing to PDF: three ticked cards,
+// and the sector booklet with its number of pages. Run from the repository
+// after a release build and `npm ci`:  node bench/atlas-bench.mjs [EDGExEDGExHEIGHT ...]
 import { spawnSync } from "node:child_process";
 import { mkdtempSync, rmSync, statSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -15,6 +16,7 @@ const generator = process.env.ORVANDEL_CLI || "build/cli/orvandel-cli";
 const sizes = process.argv.slice(2).length ? process.argv.slice(2) : ["30x30x10", "40x40x10", "50x50x10", "60x60x10"];
 const folder = mkdtempSync(path.join(tmpdir(), "orvandel-atlas-bench-"));
 const profile = mkdtempSync(path.join(tmpdir(), "orvandel-atlas-bench-chromium-"));
+const seconds = (start) => ((performance.now() - start) / 1000).toFixed(1);
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 function run(program, args) {
@@ -23,13 +25,39 @@ function run(program, args) {
   return result.stdout;
 }
 
+// Printing once each: three cards ticked as a referee does (open each,
+// tick it), then the booklet; A4, as `page.pdf` prints.
+async function timePrinting(atlasFile) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1400, height: 1000 });
+  await page.goto(pathToFileURL(atlasFile).href);
+  await page.waitForSelector("body[data-ready=yes]");
+  const keys = await page.$$eval(".mark", (marks) => marks.slice(0, 3).map((mark) => mark.dataset.cell));
+  for (const key of keys) {
+    await page.evaluate((key) => { location.hash = key; }, key);
+    await page.waitForSelector(`#card .card[data-cell="${key}"]`);
+    await page.click("#card .print-choice input");
+  }
+  const print = async (choice) => {
+    await page.click(`#print-choices input[value=${choice}]`);
+    const file = path.join(folder, `${choice}.pdf`);
+    const start = performance.now();
+    await page.pdf({ path: file, format: "A4", timeout: 0 });
+    return { time: seconds(start), pages: /^Pages:\s+(\d+)/m.exec(run("pdfinfo", [file]))[1] };
+  };
+  const cards = await print("ticked");
+  const booklet = await print("booklet");
+  await page.close();
+  return { cards: cards.time, booklet: booklet.time, bookletPages: booklet.pages };
+}
+
 const browser = await puppeteer.launch({
   executablePath: process.env.ORVANDEL_CHROMIUM || "/usr/bin/chromium", headless: true, pipe: true, userDataDir: profile,
   args: ["--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking",
     "--disable-component-update", "--disable-sync"],
 });
-console.log("| sector | cells | report MB | atlas MB | atlas/report | open to map ms | filter redraw ms |");
-console.log("|---|---:|---:|---:|---:|---:|---:|");
+console.log("| sector | cells | report MB | atlas MB | atlas/report | open to map ms | filter redraw ms | 3 ticked cards PDF s | booklet PDF s | booklet pages |");
+console.log("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|");
 try {
   for (const size of sizes) {
     const [x, y, z] = size.split("x");
@@ -39,7 +67,7 @@ try {
     const cells = run("grep", ["-c", "^Coordinates:", reportFile]).trim();
     const made = spawnSync(reportTool, ["atlas", reportFile, "-o", atlasFile], { encoding: "utf8" });
     if (made.status !== 0) {
-      console.log(`| ${size} | ${cells} | — | refused: ${made.stderr.trim()} | | | |`);
+      console.log(`| ${size} | ${cells} | — | refused: ${made.stderr.trim()} | | | | | | |`);
       continue;
     }
     const opens = [];
@@ -62,9 +90,11 @@ try {
         }, checked));
       await page.close();
     }
+    const printing = await timePrinting(atlasFile);
     const megabytes = (file) => statSync(file).size / 1e6;
     console.log(`| ${size} cluster | ${cells} | ${megabytes(reportFile).toFixed(1)} | ${megabytes(atlasFile).toFixed(1)} | ` +
-      `${(megabytes(atlasFile) / megabytes(reportFile)).toFixed(2)} | ${median(opens).toFixed(0)} | ${median(filters).toFixed(0)} |`);
+      `${(megabytes(atlasFile) / megabytes(reportFile)).toFixed(2)} | ${median(opens).toFixed(0)} | ${median(filters).toFixed(0)} | ` +
+      `${printing.cards} | ${printing.booklet} | ${printing.bookletPages} |`);
   }
 } finally {
   await browser.close();

@@ -1,17 +1,29 @@
-// The sector map: every occupied cell a mark to click, the height as a shade
-// and, zoomed in, a label; a Z range shows some layers; zoom and pan.
+// The sector map: every occupied cell a mark to click or to reach with the
+// arrow keys, X and Y rulers along the edges, cell and Z labels once they
+// fit; a Z range shows some layers; zoom and pan. The same marks, grid and
+// rulers draw the booklet's paper maps.
 const cellUnit = 10; // map units per parsec
-// Z labels show once a parsec is this many pixels wide: room for a label
-// under each of two marks side by side.
+// Labels show once a parsec is this many pixels wide: room for a cell's
+// label and a Z under each of two marks side by side.
 const labelledParsec = 48;
+// The rulers' band along the top and the left, in pixels on screen, and the
+// least room a ruler's number needs.
+const rulerPixels = 18;
+const rulerNumberPixels = 24;
+const rulerSteps = [1, 2, 5, 10, 20, 50];
+// Every mark is a disc of this share of its slot's side, whatever its stars;
+// a dot on the rim for each further star, up to three.
+const markRadius = 0.3;
+const companionDots = 3;
 
 const map = document.getElementById("map");
 const extent = data.boxHigh
   ? { low: data.boxLow, high: data.boxHigh.map((high, axis) => Math.min(high, data.extent[axis])) }
   : { low: [1, 1, 1], high: data.extent };
 const marksByKey = new Map();
+const markPlaces = new Map(); // mark → its centre in map units
 
-// The colours and the marks' sizes in a slot are the SVG map's style.
+// The colours and the marks' rings come from the SVG map's style.
 const style = data.mapStyle;
 const markSizes = style.marks;
 
@@ -26,58 +38,161 @@ function drawGrid(layer) {
       x1: (x0 - 1) * cellUnit, y1: y * cellUnit, x2: x1 * cellUnit, y2: y * cellUnit }));
 }
 
-// One mark per occupied cell; the cells of one column (same X and Y)
-// share its square in a small grid, each in the slot the data gives it.
+// Each cell's "X,Y" in its top left corner.
+function drawCellLabels(layer) {
+  for (let x = extent.low[0]; x <= extent.high[0]; ++x)
+    for (let y = extent.low[1]; y <= extent.high[1]; ++y) {
+      const label = svgElement("text", { class: "cell-label", x: (x - 1) * cellUnit + 0.4, y: (y - 1) * cellUnit + 1.5 });
+      label.textContent = `${x},${y}`;
+      layer.append(label);
+    }
+}
+
+// The number of a ruler's column or row at the middle of its cell.
+function rulerNumbers(axis) {
+  const group = svgElement("g", { class: `ruler-numbers ${axis === 0 ? "x-ruler" : "y-ruler"}` });
+  for (let at = extent.low[axis]; at <= extent.high[axis]; ++at) {
+    const middle = (at - 0.5) * cellUnit;
+    const number = svgElement("text", axis === 0 ? { x: middle, y: 0 } : { x: 0, y: middle });
+    number.textContent = String(at);
+    number.dataset.at = at;
+    group.append(number);
+  }
+  return group;
+}
+
+// A mark: a disc in the primary star's colour with a dot for each further
+// star, ringed where natives live, or a diamond for an unusual object; its
+// Z as a small number below it.
+function markOf(cell, cx, cy, slot) {
+  const group = svgElement("g", { class: "mark", "data-cell": cellKey(cell) });
+  const radius = slot * markRadius;
+  let name;
+  if (cell.starSystem) {
+    const stars = cell.starSystem.stars;
+    const colour = (star) => (star.whiteDwarf ? style.whiteDwarf : style.spectralColours[star.spectralClass]);
+    group.append(svgElement("circle", { class: "body", cx, cy, r: radius, fill: colour(stars[0]) }));
+    stars.slice(1, 1 + companionDots).forEach((star, index) => {
+      const angle = -Math.PI / 4 + index * Math.PI / 4;
+      group.append(svgElement("circle", { class: "companion", cx: cx + radius * Math.cos(angle),
+        cy: cy + radius * Math.sin(angle), r: radius * 0.35, fill: colour(star) }));
+    });
+    if (systemHasNatives(cell))
+      group.append(svgElement("circle", { class: "natives-ring", cx, cy, r: radius + slot * markSizes.ringGap }));
+    name = `${stars[0].spectralClass} ${stars[0].luminosityClass}, ${stars.length} star${stars.length > 1 ? "s" : ""}`;
+  } else {
+    // A square turned on its corner.
+    const r = radius * 1.1;
+    group.append(svgElement("rect", { class: "body", x: cx - r, y: cy - r, width: 2 * r, height: 2 * r,
+      fill: style.unusualObject, transform: `rotate(45 ${cx} ${cy})` }));
+    name = word("unusualObject", cell.unusualObject.kind);
+  }
+  // The Z just below the disc, within the slot.
+  const zSize = slot * 0.2;
+  const label = svgElement("text", { class: "z-label", x: cx, y: cy + radius + zSize * 0.85 });
+  label.textContent = String(cell.z);
+  label.style.fontSize = `${zSize}px`;
+  const title = svgElement("title", {});
+  title.textContent = `${cellKey(cell)}: ${name}`;
+  group.append(title, label);
+  return group;
+}
+
+// On screen each cell's mark stands in the slot the data gives it; every
+// slot is as large as the smallest, so that every mark is the same size.
+const mostPerRow = Math.max(1, ...data.markSlots.map(([, , perRow]) => perRow));
 function drawMarks(layer) {
-  const zSpan = Math.max(1, extent.high[2] - extent.low[2]);
   cells.forEach((cell, at) => {
     const [column, row, perRow] = data.markSlots[at];
     const slot = cellUnit / perRow;
     const cx = (cell.x - 1) * cellUnit + slot * (column + 0.5);
     const cy = (cell.y - 1) * cellUnit + slot * (row + 0.5);
-    const group = svgElement("g", { class: "mark", "data-cell": cellKey(cell), tabindex: "0" });
-    // Height as a shade: the higher the layer, the brighter the mark.
-    const shade = 0.45 + 0.55 * (cell.z - extent.low[2]) / zSpan;
-    const title = svgElement("title", {});
-    if (cell.starSystem) {
-      const primary = cell.starSystem.stars[0];
-      const radius = slot *
-        (markSizes.disc + markSizes.discPerStar * Math.min(cell.starSystem.stars.length, markSizes.mostStarsSized));
-      group.append(svgElement("circle", { class: "body", cx, cy, r: radius, "fill-opacity": shade,
-        fill: primary.whiteDwarf ? style.whiteDwarf : style.spectralColours[primary.spectralClass] }));
-      if (systemHasNatives(cell))
-        group.append(svgElement("circle", { class: "natives-ring", cx, cy, r: radius + slot * markSizes.ringGap }));
-      title.textContent = `${cellKey(cell)}: ${primary.spectralClass} ${primary.luminosityClass}, ` +
-        `${cell.starSystem.stars.length} star(s)`;
-    } else {
-      // A square turned on its corner.
-      const r = slot * markSizes.objectCorner / Math.SQRT2;
-      group.append(svgElement("rect", { class: "body", x: cx - r, y: cy - r, width: 2 * r, height: 2 * r,
-        fill: style.unusualObject, "fill-opacity": shade, transform: `rotate(45 ${cx} ${cy})` }));
-      title.textContent = `${cellKey(cell)}: ${word("unusualObject", cell.unusualObject.kind)}`;
-    }
-    const label = svgElement("text", { class: "z-label", x: cx, y: cy + slot * 0.45 + 1 });
-    label.textContent = String(cell.z);
-    label.style.fontSize = `${Math.min(2.6, slot * 0.3)}px`;
-    group.append(title, label);
-    layer.append(group);
-    marksByKey.set(cellKey(cell), group);
+    const mark = markOf(cell, cx, cy, cellUnit / mostPerRow);
+    mark.setAttribute("role", "button");
+    mark.setAttribute("tabindex", "-1");
+    mark.setAttribute("aria-label", mark.querySelector("title").textContent);
+    layer.append(mark);
+    marksByKey.set(cellKey(cell), mark);
+    markPlaces.set(mark, { x: cx, y: cy });
   });
 }
 
-// Zoom and pan move the view box; Z labels show once a parsec is large
-// enough on screen to hold them.
-const view = { x: 0, y: 0, width: 0, height: 0 };
-const whole = {
-  x: (extent.low[0] - 1) * cellUnit - 2, y: (extent.low[1] - 1) * cellUnit - 2,
-  width: (extent.high[0] - extent.low[0] + 1) * cellUnit + 4, height: (extent.high[1] - extent.low[1] + 1) * cellUnit + 4,
-};
+// A paper map of some cells (the booklet's, one group of Z layers): the
+// whole sector with every ruler number, cell and Z label.
+function paperMap(shown) {
+  const inColumn = new Map();
+  for (const cell of shown) {
+    const column = `${cell.x},${cell.y}`;
+    inColumn.set(column, [...(inColumn.get(column) || []), cell]);
+  }
+  const perRow = Math.ceil(Math.sqrt(Math.max(1, ...[...inColumn.values()].map((column) => column.length))));
+  const slot = cellUnit / perRow;
+  const margin = cellUnit * 0.8;
+  const left = (extent.low[0] - 1) * cellUnit - margin;
+  const top = (extent.low[1] - 1) * cellUnit - margin;
+  const width = (extent.high[0] - extent.low[0] + 1) * cellUnit + margin + 1;
+  const height = (extent.high[1] - extent.low[1] + 1) * cellUnit + margin + 1;
+  const paper = svgElement("svg", { class: "paper-map", viewBox: `${left} ${top} ${width} ${height}`, role: "img",
+    "aria-label": "Sector map seen from above" });
+  const grid = svgElement("g", {});
+  drawGrid(grid);
+  drawCellLabels(grid);
+  const marks = svgElement("g", {});
+  for (const column of inColumn.values())
+    column.sort((a, b) => a.z - b.z).forEach((cell, index) => marks.append(markOf(cell,
+      (cell.x - 1) * cellUnit + slot * (index % perRow + 0.5), (cell.y - 1) * cellUnit + slot * (Math.floor(index / perRow) + 0.5), slot)));
+  const xRuler = rulerNumbers(0);
+  xRuler.setAttribute("transform", `translate(0 ${top + margin * 0.7})`);
+  const yRuler = rulerNumbers(1);
+  yRuler.setAttribute("transform", `translate(${left + margin * 0.5} 0)`);
+  for (const ruler of [xRuler, yRuler]) ruler.style.fontSize = "3px";
+  paper.append(grid, marks, xRuler, yRuler);
+  return paper;
+}
 
+// Zoom and pan move the view box; the rulers keep to the view's edges, and
+// the labels show once a parsec is large enough on screen to hold them.
+const view = { x: 0, y: 0, width: 0, height: 0 };
+const rulerRoom = cellUnit * 0.8; // beyond the sector's edge, for the rulers at whole-sector view
+const whole = {
+  x: (extent.low[0] - 1) * cellUnit - rulerRoom, y: (extent.low[1] - 1) * cellUnit - rulerRoom,
+  width: (extent.high[0] - extent.low[0] + 1) * cellUnit + rulerRoom + 2,
+  height: (extent.high[1] - extent.low[1] + 1) * cellUnit + rulerRoom + 2,
+};
+const rulers = { band: null, x: null, y: null };
+
+// The map units that one screen pixel spans and the visible box: the view
+// box is fitted whole, centred, into the map's box.
+function visibleBox() {
+  const scale = Math.max(view.width / map.clientWidth, view.height / map.clientHeight);
+  return { scale, left: view.x - (map.clientWidth * scale - view.width) / 2,
+    top: view.y - (map.clientHeight * scale - view.height) / 2,
+    width: map.clientWidth * scale, height: map.clientHeight * scale };
+}
+
+function placeRulers(box) {
+  const band = rulerPixels * box.scale;
+  const pixelsPerParsec = cellUnit / box.scale;
+  const step = rulerSteps.find((each) => each * pixelsPerParsec >= rulerNumberPixels) || rulerSteps.at(-1);
+  rulers.band.setAttribute("d", `M${box.left} ${box.top}h${box.width}v${band}H${box.left + band}V${box.top + box.height}H${box.left}Z`);
+  rulers.x.setAttribute("transform", `translate(0 ${box.top + band * 0.72})`);
+  rulers.y.setAttribute("transform", `translate(${box.left + band / 2} 0)`);
+  for (const ruler of [rulers.x, rulers.y]) {
+    ruler.style.fontSize = `${11 * box.scale}px`;
+    for (const number of ruler.children) number.style.display = number.dataset.at % step === 0 || step === 1 ? "" : "none";
+  }
+}
+
+// The cells' labels are drawn the first time they fit, not at opening.
+const cellLabels = svgElement("g", {});
 function showView() {
+  if (!map.clientWidth) return;
   map.setAttribute("viewBox", `${view.x} ${view.y} ${view.width} ${view.height}`);
-  // The view box is fitted whole into the map's box.
-  const pixelsPerParsec = Math.min(map.clientWidth / view.width, map.clientHeight / view.height) * cellUnit;
-  map.classList.toggle("labelled", pixelsPerParsec >= labelledParsec);
+  const box = visibleBox();
+  const labelled = cellUnit / box.scale >= labelledParsec;
+  if (labelled && !cellLabels.hasChildNodes()) drawCellLabels(cellLabels);
+  map.classList.toggle("labelled", labelled);
+  placeRulers(box);
 }
 
 function showWholeSector() {
@@ -103,12 +218,37 @@ function mapPoint(event) {
   return { x: view.x - offsetX + (event.clientX - box.left) * scale, y: view.y - offsetY + (event.clientY - box.top) * scale, scale };
 }
 
+// The address under the pointer (a mark's cell, or the column of an empty
+// square) and of the chosen cell.
+const addressLine = document.getElementById("map-address");
+let pointedAt = "";
+function chosenKey() {
+  const key = decodeURIComponent(location.hash.slice(1));
+  return cellsByKey.has(key) ? key : "";
+}
+function showAddress() {
+  addressLine.textContent = `Pointer: ${pointedAt || "-"} · Chosen: ${chosenKey() || "none"}`;
+}
+function pointAt(event) {
+  const mark = event.target.closest(".mark");
+  if (mark) pointedAt = mark.dataset.cell;
+  else {
+    const point = mapPoint(event);
+    const x = Math.ceil(point.x / cellUnit);
+    const y = Math.ceil(point.y / cellUnit);
+    const inside = x >= extent.low[0] && x <= extent.high[0] && y >= extent.low[1] && y <= extent.high[1];
+    pointedAt = inside ? `${x},${y}` : "";
+  }
+  showAddress();
+}
+
 function setUpPanning() {
   let drag = null;
   map.addEventListener("pointerdown", (event) => {
     drag = { startX: event.clientX, startY: event.clientY, x: view.x, y: view.y, moved: false, scale: mapPoint(event).scale };
   });
   map.addEventListener("pointermove", (event) => {
+    pointAt(event);
     if (!drag) return;
     const dx = event.clientX - drag.startX;
     const dy = event.clientY - drag.startY;
@@ -126,14 +266,16 @@ function setUpPanning() {
   };
   map.addEventListener("pointerup", end);
   map.addEventListener("pointercancel", end);
+  map.addEventListener("pointerleave", () => {
+    pointedAt = "";
+    showAddress();
+  });
   map.addEventListener("click", (event) => {
     if (drag && drag.moved) return;
     const mark = event.target.closest(".mark");
-    if (mark) goToCell(mark.dataset.cell);
-  });
-  map.addEventListener("keydown", (event) => {
-    const mark = event.target.closest(".mark");
-    if (mark && event.key === "Enter") goToCell(mark.dataset.cell);
+    if (!mark) return;
+    makeRoving(mark);
+    goToCell(mark.dataset.cell);
   });
   map.addEventListener("wheel", (event) => {
     event.preventDefault();
@@ -143,6 +285,112 @@ function setUpPanning() {
   document.getElementById("zoom-in").addEventListener("click", () => zoom(1 / 1.5));
   document.getElementById("zoom-out").addEventListener("click", () => zoom(1.5));
   document.getElementById("zoom-reset").addEventListener("click", showWholeSector);
+}
+
+// ---- The keyboard: the map is one Tab stop ------------------------------
+
+// One mark at a time takes the Tab key's stop (the chosen one, else the
+// first shown); the arrow keys move it to the nearest shown mark that way.
+let rovingMark = null;
+const isShown = (mark) => !mark.classList.contains("off-layer");
+
+// One ring outside the focused mark's own rings, so that the chosen mark's
+// outline stays in sight under it.
+const focusRing = svgElement("circle", { class: "focus-ring" });
+function ringFocused(event) {
+  const mark = event.target.closest(".mark");
+  focusRing.classList.toggle("shown", Boolean(mark && mark.matches(":focus-visible")));
+  if (!mark) return;
+  const place = markPlaces.get(mark);
+  const slot = cellUnit / mostPerRow;
+  focusRing.setAttribute("cx", place.x);
+  focusRing.setAttribute("cy", place.y);
+  focusRing.setAttribute("r", slot * (markRadius + markSizes.ringGap + 0.1));
+}
+
+function makeRoving(mark) {
+  if (rovingMark === mark) return;
+  if (rovingMark) rovingMark.setAttribute("tabindex", "-1");
+  rovingMark = mark;
+  if (mark) mark.setAttribute("tabindex", "0");
+}
+
+function keepRovingShown() {
+  if (rovingMark && isShown(rovingMark)) return;
+  makeRoving([...marksByKey.values()].find(isShown) || null);
+}
+
+const arrowWays = { ArrowRight: [1, 0], ArrowLeft: [-1, 0], ArrowDown: [0, 1], ArrowUp: [0, -1] };
+
+// The nearest shown mark ahead in a direction, counting a step aside
+// twice as far as a step ahead.
+function markToward(from, [dx, dy]) {
+  const start = markPlaces.get(from);
+  let best = null;
+  let bestCost = Infinity;
+  for (const mark of marksByKey.values()) {
+    if (mark === from || !isShown(mark)) continue;
+    const place = markPlaces.get(mark);
+    const ahead = (place.x - start.x) * dx + (place.y - start.y) * dy;
+    if (ahead <= 0.01) continue;
+    const cost = ahead + 2 * Math.abs((place.x - start.x) * dy - (place.y - start.y) * dx);
+    if (cost < bestCost) {
+      best = mark;
+      bestCost = cost;
+    }
+  }
+  return best;
+}
+
+// Brings a mark into the view, centred, when it lies outside.
+function bringIntoView(mark) {
+  const place = markPlaces.get(mark);
+  const box = visibleBox();
+  const band = rulerPixels * box.scale;
+  if (place.x > box.left + band && place.x < box.left + box.width && place.y > box.top + band && place.y < box.top + box.height)
+    return;
+  view.x = place.x - view.width / 2;
+  view.y = place.y - view.height / 2;
+  showView();
+}
+
+function setUpKeyboard() {
+  // On the map's section: an SVG element that listens for focus takes a
+  // Tab stop of its own in Chromium.
+  const panel = document.getElementById("map-panel");
+  panel.addEventListener("focusin", ringFocused);
+  panel.addEventListener("focusout", () => focusRing.classList.remove("shown"));
+  map.addEventListener("keydown", (event) => {
+    const mark = event.target.closest(".mark");
+    if (!mark) return;
+    if (event.key === "Enter" || event.key === " ") {
+      event.preventDefault();
+      goToCell(mark.dataset.cell);
+      document.getElementById("card").focus();
+      return;
+    }
+    const way = arrowWays[event.key];
+    if (!way) return;
+    event.preventDefault();
+    const next = markToward(mark, way);
+    if (!next) return;
+    makeRoving(next);
+    bringIntoView(next);
+    next.focus();
+    pointedAt = next.dataset.cell;
+    showAddress();
+  });
+  // Escape anywhere off the map (but in a text box) returns to its mark.
+  document.addEventListener("keydown", (event) => {
+    if (event.key !== "Escape" || !rovingMark || map.contains(event.target) || event.target.matches("input, select"))
+      return;
+    rovingMark.focus();
+  });
+  window.addEventListener("hashchange", () => {
+    const mark = marksByKey.get(chosenKey());
+    if (mark && isShown(mark)) makeRoving(mark);
+    showAddress();
+  });
 }
 
 // The Z control shows one layer or a range of layers.
@@ -160,6 +408,7 @@ function setUpLayers() {
     const to = Number(high.value) || extent.high[2];
     for (const cell of cells)
       marksByKey.get(cellKey(cell)).classList.toggle("off-layer", cell.z < from || cell.z > to);
+    keepRovingShown();
   };
   low.addEventListener("input", apply);
   high.addEventListener("input", apply);
@@ -169,17 +418,27 @@ function drawMap() {
   const grid = svgElement("g", {});
   const marks = svgElement("g", {});
   drawGrid(grid);
+  grid.append(cellLabels);
   drawMarks(marks);
-  map.append(grid, marks);
+  rulers.band = svgElement("path", { class: "ruler-band" });
+  rulers.x = rulerNumbers(0);
+  rulers.y = rulerNumbers(1);
+  const ruling = svgElement("g", { "aria-hidden": "true" });
+  ruling.append(focusRing, rulers.band, rulers.x, rulers.y);
+  map.append(grid, marks, ruling);
   const systems = cells.filter((cell) => cell.starSystem).length;
   document.getElementById("map-legend").textContent =
     `${systems} star systems and ${cells.length - systems} unusual objects in ` +
     `${extent.low[0]}-${extent.high[0]}, ${extent.low[1]}-${extent.high[1]}, ${extent.low[2]}-${extent.high[2]}. ` +
-    "Discs: star systems coloured by the primary star's class, larger with more stars, brighter at higher Z" +
-    (data.playersCopy ? "" : ", ringed green where natives live") +
-    "; diamonds: unusual objects. Zoom in to read each mark's Z.";
+    "X along the top, Y down the side. Discs: star systems in the colour of the primary star's class, " +
+    "a dot on the rim for each further star" + (data.playersCopy ? "" : ", ringed green where natives live") +
+    "; diamonds: unusual objects. Zoom in for each cell's X,Y and each mark's Z below it; " +
+    "arrow keys move between marks, Enter opens a card.";
+  makeRoving(marksByKey.get(chosenKey()) || marksByKey.values().next().value || null);
   showWholeSector();
+  showAddress();
   setUpPanning();
+  setUpKeyboard();
   setUpLayers();
   new ResizeObserver(showView).observe(map);
 }

@@ -1,28 +1,155 @@
-// Printing: the map on the first page, then the cards, or only the ticked
-// ones.
+// Printing: what the referee chose (the ticked cards, the cards the search
+// and the Z layers show, or the sector booklet) is built into the page when
+// printing starts and taken out when it ends, so that the page holds only
+// what goes on paper. The ticks are kept in the browser, per report run.
+const printArea = document.getElementById("print-area");
+const printChoices = document.getElementById("print-choices");
 
-// Every card goes into the print section, a few at a time while the page
-// is idle, and the rest at once when printing starts.
-let printed = 0;
-const cardsPerTurn = 20;
-function printMore(deadline) {
-  const place = document.getElementById("print-cards");
-  // A few cards a turn at least, more while the browser has time to spare.
-  for (let made = 0; printed < cells.length && (!deadline || made < cardsPerTurn || deadline.timeRemaining() > 1); ++made)
-    place.append(card(cells[printed++]));
-  if (printed < cells.length) requestIdle(printMore);
-  else document.body.dataset.printReady = "yes";
+// ---- Ticks that survive a reload ----------------------------------------
+
+const tickStore = `orvandel-atlas-ticks\n${data.report}\n${data.run}\n${data.generatedOn}`;
+// The browser may refuse its storage to a page opened from a file.
+const storage = (() => {
+  try {
+    return window.localStorage;
+  } catch {
+    return null;
+  }
+})();
+
+function restoreTicks() {
+  const kept = storage && storage.getItem(tickStore);
+  for (const key of kept ? JSON.parse(kept) : []) if (cellsByKey.has(key)) ticked.add(key);
 }
-const requestIdle = (work) => (window.requestIdleCallback
-  ? window.requestIdleCallback(work, { timeout: 200 }) : setTimeout(() => work({ timeRemaining: () => 10 }), 0));
-// The printed map shows the whole sector, whatever the screen's zoom.
-let screenView = null;
-window.addEventListener("beforeprint", () => {
-  printMore(null);
-  screenView = { ...view };
-  showWholeSector();
-});
-window.addEventListener("afterprint", () => {
-  if (screenView) Object.assign(view, screenView);
-  showView();
-});
+
+function keepTicks() {
+  if (!storage) return;
+  if (ticked.size) storage.setItem(tickStore, JSON.stringify([...ticked]));
+  else storage.removeItem(tickStore);
+}
+
+// ---- What is printed -----------------------------------------------------
+
+const tickedCells = () => cells.filter((cell) => ticked.has(cellKey(cell)));
+
+// The cells whose marks the map shows: those on the chosen Z layers and,
+// while the search or a filter is on, those that match it.
+function shownCells() {
+  const filtering = map.classList.contains("filtering");
+  return cells.filter((cell) => {
+    const mark = marksByKey.get(cellKey(cell));
+    return isShown(mark) && (!filtering || mark.classList.contains("match"));
+  });
+}
+
+// A card as a sheet: it starts a page, and its cell heads every page it
+// runs to (a table's head repeats on each page).
+function sheet(cell) {
+  const head = element("th", { text: `${cell.starSystem ? "Star system" : "Unusual object"} at ${cellKey(cell)}` });
+  return element("table", { class: "sheet", "data-cell": cellKey(cell) },
+    element("thead", {}, element("tr", {}, head)),
+    element("tbody", {}, element("tr", {}, element("td", {}, card(cell)))));
+}
+
+// ---- The sector booklet --------------------------------------------------
+
+// The Z layers in groups, lowest first, each as many layers as leave every
+// mark of a column a slot some 4 mm wide on an A4 page (186 by 225 mm
+// within the margins and the map's heading).
+const paperMillimetres = { across: 186, down: 225, slot: 4 };
+function marksPerColumnOnPaper() {
+  const parsecsAcross = Math.max(extent.high[0] - extent.low[0] + 1.8,
+    (extent.high[1] - extent.low[1] + 1.8) * paperMillimetres.across / paperMillimetres.down);
+  const slotsAcross = Math.max(1, Math.floor(paperMillimetres.across / parsecsAcross / paperMillimetres.slot));
+  return slotsAcross * slotsAcross;
+}
+
+function layerGroups() {
+  const most = marksPerColumnOnPaper();
+  const groups = [];
+  let group = null;
+  for (let z = extent.low[2]; z <= extent.high[2]; ++z) {
+    const layer = cells.filter((cell) => cell.z === z);
+    const columns = new Map();
+    for (const cell of [...(group ? group.cells : []), ...layer]) {
+      const column = `${cell.x},${cell.y}`;
+      columns.set(column, (columns.get(column) || 0) + 1);
+    }
+    if (group && Math.max(0, ...columns.values()) <= most) {
+      group.high = z;
+      group.cells.push(...layer);
+    } else groups.push(group = { low: z, high: z, cells: layer });
+  }
+  return groups;
+}
+
+// A short line for a cell that comes without its summary: its stars, its
+// worlds and whether natives live there.
+function plainSummary(cell) {
+  if (cell.unusualObject) return word("unusualObject", cell.unusualObject.kind);
+  const stars = cell.starSystem.stars;
+  const found = [...worldsOf(cell)];
+  return `${stars.map((star) => `${star.spectralClass} ${star.luminosityClass}`).join(" + ")}; ` +
+    `${found.length} world${found.length === 1 ? "" : "s"}` + (systemHasNatives(cell) ? "; natives" : "");
+}
+
+const paperLegend = "X along the top, Y down the side; each cell's X,Y in its corner and each mark's Z below it. " +
+  "Discs: star systems in the colour of the primary star's class, a dot on the rim for each further star" +
+  (data.playersCopy ? "" : ", ringed where natives live") + "; diamonds: unusual objects.";
+
+function booklet() {
+  const part = document.createDocumentFragment();
+  for (const group of layerGroups()) {
+    const layers = group.low === group.high ? `Z layer ${group.low}` : `Z layers ${group.low}-${group.high}`;
+    part.append(element("figure", { class: "booklet-map" },
+      element("h2", { text: `${layers}: ${group.cells.length} systems and objects` }),
+      paperMap(group.cells), element("figcaption", { class: "legend", text: paperLegend })));
+  }
+  const byPlace = [...cells].sort((a, b) => a.x - b.x || a.y - b.y || a.z - b.z);
+  const body = element("tbody");
+  for (const cell of byPlace)
+    body.append(element("tr", {}, element("td", { text: cellKey(cell) }),
+      element("td", { text: cell.summary === undefined ? plainSummary(cell) : cell.summary })));
+  part.append(element("table", { class: "system-lines" },
+    element("thead", {}, element("tr", {}, element("th", { text: "Cell" }), element("th", { text: "System" }))), body));
+  return part;
+}
+
+// ---- The choice and the printing -----------------------------------------
+
+const chosenPrint = () => printChoices.querySelector("input:checked").value;
+
+function buildPrint() {
+  const choice = chosenPrint();
+  if (choice === "booklet") printArea.replaceChildren(booklet());
+  else printArea.replaceChildren(...(choice === "ticked" ? tickedCells() : shownCells()).map(sheet));
+  document.body.dataset.printing = choice;
+}
+
+function clearPrint() {
+  printArea.replaceChildren();
+  delete document.body.dataset.printing;
+}
+
+// The choices name how many cards each would print.
+function countChoices() {
+  document.getElementById("ticked-count").textContent = String(ticked.size);
+  document.getElementById("shown-count").textContent = String(shownCells().length);
+}
+
+function setUpPrinting() {
+  restoreTicks();
+  printChoices.querySelector(`input[value=${ticked.size ? "ticked" : "booklet"}]`).checked = true;
+  document.addEventListener("change", (event) => {
+    if (!event.target.closest(".print-choice")) return;
+    keepTicks();
+    countChoices();
+  });
+  // After the search's and the layers' own handlers, which mark the map.
+  document.addEventListener("input", countChoices);
+  document.getElementById("filter-clear").addEventListener("click", countChoices);
+  document.getElementById("print").addEventListener("click", () => window.print());
+  window.addEventListener("beforeprint", buildPrint);
+  window.addEventListener("afterprint", clearPrint);
+  countChoices();
+}

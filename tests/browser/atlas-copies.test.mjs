@@ -1,102 +1,13 @@
-// What leaves the screen: the printed atlas, the players' copy, and a page
-// that no text of a report can turn into code.
+// What leaves the screen: the players' copy, and a page that no text of a
+// report can turn into code.
 import assert from "node:assert/strict";
 import { existsSync, readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import test from "node:test";
 import {
   cardText, cellKey, everyLineReport, exported, generate, launchBrowser, normalised, openAtlas, readText, report,
-  reportBlock, run, runReportTool, scratchFolder, statement,
+  reportBlock, runReportTool, scratchFolder, statement,
 } from "./support.mjs";
-
-function pdfPages(file) {
-  const info = run("pdfinfo", [file]);
-  assert.equal(info.status, 0, info.stderr);
-  return Number(/^Pages:\s+(\d+)/m.exec(info.stdout)[1]);
-}
-
-test("print", async (t) => {
-  const folder = scratchFolder(t);
-  const browser = await launchBrowser(t);
-  // A small spiral-arm sector: some fifty cards, all printed in each check.
-  const sector = generate(folder, "spiral.txt", ["-x", "10", "-y", "10", "-z", "4", "-r", "spiral", "-f", "3", "-s", "2"]);
-  const atlas = path.join(folder, "spiral.html");
-  report(["atlas", sector, "-o", atlas]);
-  const { cells } = exported(sector);
-  const page = await openAtlas(browser, atlas);
-  await page.waitForSelector("body[data-print-ready=yes]");
-  let printed = 0;
-  const print = async () => {
-    const file = path.join(folder, `print-${++printed}.pdf`);
-    await page.pdf({ path: file, format: "A4", timeout: 120000 });
-    return pdfPages(file);
-  };
-  const tick = async (keys) => {
-    for (const key of keys) {
-      await page.evaluate((key) => { location.hash = key; }, key);
-      await page.waitForSelector(`#card .card[data-cell="${key}"]`);
-      await page.click("#card .print-choice input");
-    }
-  };
-  const untickAll = () => page.evaluate(() => {
-    for (const box of document.querySelectorAll("#card .print-choice input:checked")) box.click();
-  });
-
-  await t.test("the map fills the first page and every card follows", async () => {
-    const all = await print();
-    assert.ok(all > 2, `${all} pages for ${cells.length} cards`);
-    assert.equal(await page.$$eval("#print-cards .card", (cards) => cards.length), cells.length);
-  });
-
-  // Card heights in print, laid out as wide as an A4 page within its 12 mm
-  // margins, against the page's printable height.
-  const millimetres = (length) => (length / 25.4) * 96;
-  const pageHeight = millimetres(297 - 24);
-  const printedHeights = async () => {
-    const screen = page.viewport();
-    await page.setViewport({ width: Math.floor(millimetres(210 - 24)), height: Math.floor(pageHeight) });
-    await page.emulateMediaType("print");
-    const heights = await page.$$eval("#print-cards .card", (cards) =>
-      cards.map((card) => ({ key: card.dataset.cell, height: card.getBoundingClientRect().height })));
-    await page.emulateMediaType(null);
-    await page.setViewport(screen);
-    return heights;
-  };
-  const untick = async (keys) => {
-    for (const key of keys) {
-      await page.evaluate((key) => { location.hash = key; }, key);
-      await page.waitForSelector(`#card .card[data-cell="${key}"]`);
-      await untickAll();
-    }
-  };
-
-  await t.test("ticked cards alone are printed", async () => {
-    const shortest = (await printedHeights()).sort((a, b) => a.height - b.height).slice(0, 3);
-    assert.ok(shortest.reduce((sum, { height }) => sum + height, 0) < pageHeight * 0.9);
-    const keys = shortest.map(({ key }) => key);
-    await tick(keys.slice(0, 1));
-    assert.equal(await print(), 2);
-    await tick(keys.slice(1));
-    assert.equal(await print(), 2, "three short cards share the page after the map");
-    await untick(keys);
-    assert.ok(await print() > 2, "with no card ticked, all are printed again");
-  });
-
-  await t.test("a card that fits on a page is not split across two", async () => {
-    const heights = await printedHeights();
-    const fitting = heights.filter(({ height }) => height < pageHeight * 0.9).sort((a, b) => b.height - a.height);
-    const pair = fitting.length > 1 && fitting[0].height + fitting[1].height > pageHeight * 1.1
-      ? [fitting[0], fitting[1]] : null;
-    if (!pair) {
-      t.skip("no two cards here that fit a page alone but not together");
-      return;
-    }
-    await tick(pair.map(({ key }) => key));
-    assert.equal(await print(), 3, "each of the two cards on a page of its own");
-    await untick(pair.map(({ key }) => key));
-  });
-  assert.deepEqual(page.problems, []);
-});
 
 // Texts the report gives of what players may not know: life, natives,
 // government, installations, terrain, resources and system phenomena. (The

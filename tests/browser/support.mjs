@@ -125,6 +125,19 @@ export async function openAtlas(browser, file, hash = "") {
 
 export const cardText = (page) => page.$eval("#card", (card) => card.textContent);
 
+// A PDF's number of pages and the text of each page, by poppler's tools.
+export function pdfPages(file) {
+  const info = run("pdfinfo", [file]);
+  if (info.status !== 0) throw new Error(`pdfinfo ${file}: ${info.stderr}`);
+  return Number(/^Pages:\s+(\d+)/m.exec(info.stdout)[1]);
+}
+
+export function pdfPageTexts(file) {
+  const text = run("pdftotext", ["-layout", file, "-"]);
+  if (text.status !== 0) throw new Error(`pdftotext ${file}: ${text.stderr}`);
+  return text.stdout.split("\f").slice(0, -1);
+}
+
 export function readText(file) {
   return readFileSync(file, "utf8");
 }
