@@ -85,8 +85,11 @@ let cellsWithTexts = 0;
 const whenSearchIdle = (work) => (window.requestIdleCallback
   ? window.requestIdleCallback(work, { timeout: 500 }) : setTimeout(() => work(null), 0));
 function makeMoreSearchTexts(deadline) {
-  while (cellsWithTexts < cells.length && (!deadline || deadline.timeRemaining() > 1))
+  // One system a turn at least, even when the browser is never idle.
+  while (cellsWithTexts < cells.length) {
     makeSearchTexts(cellsWithTexts++);
+    if (deadline && deadline.timeRemaining() <= 1) break;
+  }
   if (deadline && cellsWithTexts < cells.length) whenSearchIdle(makeMoreSearchTexts);
 }
 
