@@ -95,6 +95,14 @@ function makeMoreSearchTexts(deadline) {
 
 // ---- Filters ----------------------------------------------------------------
 
+// A filter of a column the page's table lacks, or of words its data lacks,
+// is taken off the page: the players' copy shows no filter of a secret.
+for (const control of document.querySelectorAll("#search-panel [data-column], #search-panel [data-words]")) {
+  const { column, words: kind } = control.dataset;
+  if ((column && !columnIndex.has(column)) || (kind && !words[kind])) control.remove();
+}
+
+// The filters' inputs; those taken off the page are null.
 const filters = {
   text: document.getElementById("search-text"),
   biosphere: document.getElementById("filter-biosphere"),
@@ -116,22 +124,9 @@ const filters = {
 // The Z layers the map shows narrow the table too.
 const layers = { low: document.getElementById("z-low"), high: document.getElementById("z-high") };
 
-// A filter of a column the page's table lacks, or of words its data lacks,
-// is taken off the page: the players' copy shows no filter of a secret.
-function dropUnknownFilters() {
-  for (const control of document.querySelectorAll("#search-panel [data-column], #search-panel [data-words]")) {
-    const { column, words: kind } = control.dataset;
-    if ((column && !columnIndex.has(column)) || (kind && !words[kind])) {
-      for (const input of control.querySelectorAll("input, select"))
-        for (const [name, each] of Object.entries(filters)) if (each === input) delete filters[name];
-      control.remove();
-    }
-  }
-}
-
 const choice = (select, kind) => {
   select.append(element("option", { value: "", text: "any" }));
-  for (const [name, text] of Object.entries(words[kind] || {})) select.append(element("option", { value: name, text }));
+  for (const [name, text] of Object.entries(words[kind])) select.append(element("option", { value: name, text }));
 };
 
 function fillChoices() {
@@ -289,12 +284,12 @@ function applyFilters() {
 }
 
 function setUpSearch() {
-  dropUnknownFilters();
   fillChoices();
   drawHead();
-  for (const input of [...Object.values(filters), layers.low, layers.high]) input.addEventListener("input", applyFilters);
+  const inputs = Object.values(filters).filter(Boolean);
+  for (const input of [...inputs, layers.low, layers.high]) input.addEventListener("input", applyFilters);
   document.getElementById("filter-clear").addEventListener("click", () => {
-    for (const input of Object.values(filters)) {
+    for (const input of inputs) {
       if (input.type === "checkbox") input.checked = false;
       else input.value = "";
     }
