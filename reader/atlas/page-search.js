@@ -54,7 +54,8 @@ function spokenText(node) {
 // exactly what the card shows.
 function makeSearchTexts(at) {
   const cell = cells[at];
-  if (!cell.starSystem) return;
+  const firstRow = firstRowOfCell[at];
+  if (firstRow === (firstRowOfCell[at + 1] ?? rows.length)) return; // no worlds
   const stars = cell.starSystem.stars;
   const worldParts = [];
   const systemParts = [cell.summary || ""];
@@ -73,7 +74,7 @@ function makeSearchTexts(at) {
   }
   const systemText = systemParts.join(" ");
   worldParts.forEach((worldText, index) => {
-    const row = rows[firstRowOfCell[at] + index];
+    const row = rows[firstRow + index];
     row.text = `${row.values.join(" ").toLowerCase()} ${systemText} ${worldText}`;
   });
 }
