@@ -19,8 +19,6 @@ const groupedFigure = (text) => {
   return whole.replace(/\B(?=(\d{3})+$)/g, ",") + (fraction === undefined ? "" : `.${fraction}`);
 };
 
-const rowKey = (key, star, orbit, moon) => `${key}/${star}/${orbit}/${moon ? "moon" : "world"}`;
-
 const rows = [];
 const firstRowOfCell = []; // per cell, the index of its first world's row
 for (const cell of cells) {
@@ -31,7 +29,8 @@ for (const cell of cells) {
     const row = { ...found, cell, key: cellKey(cell), natives, sortKeys: table.sortKeys,
       starport: found.world.natives ? found.world.natives.starportClass : null,
       values: table.values.map((value, index) => (columns[index].figure ? groupedFigure(value) : value)) };
-    row.id = rowKey(row.key, found.star.number, found.orbit.planetNumber, found.moon);
+    // The world's own name in the table: cell, star, orbit, world or moon.
+    row.id = `${row.key}/${found.star.number}/${found.orbit.planetNumber}/${found.moon ? "moon" : "world"}`;
     row.text = null; // the words of its card, made while the page is idle
     rows.push(row);
   }
