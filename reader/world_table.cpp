@@ -63,46 +63,46 @@ namespace {
     }
 
     constexpr std::array<WorldColumn, 16> columns { {
-        { "Cell", false, false,
+        { "cell", "Cell", false, false,
             [](const WorldPlace& p) {
                 return std::to_string(p.cell.at.x) + ',' + std::to_string(p.cell.at.y) + ','
                     + std::to_string(p.cell.at.z);
             },
             [](const WorldPlace& p) { return p.cell.at.x * 1e6 + p.cell.at.y * 1e3 + p.cell.at.z; } },
-        { "Star", true, false, [](const WorldPlace& p) { return std::to_string(p.star); },
+        { "star", "Star", true, false, [](const WorldPlace& p) { return std::to_string(p.star); },
             [](const WorldPlace& p) { return double(p.star); } },
-        { "Orbit", true, false, [](const WorldPlace& p) { return std::to_string(p.orbit.planetNumber); },
+        { "orbit", "Orbit", true, false, [](const WorldPlace& p) { return std::to_string(p.orbit.planetNumber); },
             [](const WorldPlace& p) { return double(p.orbit.planetNumber); } },
-        { "Kind", false, false,
+        { "kind", "Kind", false, false,
             [](const WorldPlace& p) {
                 return p.orbit.habitableMoon ? std::string(reportWord("bodyType", "habitableMoon"))
                                              : word("bodyType", p.orbit.type);
             },
             nullptr },
-        { "Diameter (miles)", true, false, [](const WorldPlace& p) { return std::to_string(worldOf(p).diameterMiles); },
+        { "diameter", "Diameter (miles)", true, false, [](const WorldPlace& p) { return std::to_string(worldOf(p).diameterMiles); },
             [](const WorldPlace& p) { return double(worldOf(p).diameterMiles); } },
-        { "Gravity (G)", true, false, [](const WorldPlace& p) { return twoDecimals(worldOf(p).gravity); },
+        { "gravity", "Gravity (G)", true, false, [](const WorldPlace& p) { return twoDecimals(worldOf(p).gravity); },
             [](const WorldPlace& p) { return worldOf(p).gravity; } },
-        { "Atmosphere pressure", false, false,
+        { "pressure", "Atmosphere pressure", false, false,
             [](const WorldPlace& p) { return word("pressure", worldOf(p).atmosphere.pressure); },
             [](const WorldPlace& p) { return double(pressureRank(worldOf(p).atmosphere.pressure)); } },
-        { "Atmosphere composition", false, false,
+        { "composition", "Atmosphere composition", false, false,
             [](const WorldPlace& p) { return wordIf("composition", worldOf(p).atmosphere.composition); }, nullptr },
-        { "Climate", false, false, [](const WorldPlace& p) { return wordIf("climate", worldOf(p).climate); },
+        { "climate", "Climate", false, false, [](const WorldPlace& p) { return wordIf("climate", worldOf(p).climate); },
             nullptr },
-        { "Surface water (%)", true, true, [](const WorldPlace& p) { return numberIf(worldOf(p).surfaceWaterPercent); },
+        { "surfaceWater", "Surface water (%)", true, true, [](const WorldPlace& p) { return numberIf(worldOf(p).surfaceWaterPercent); },
             [](const WorldPlace& p) {
                 const auto& water = worldOf(p).surfaceWaterPercent;
                 return water ? double(*water) : missing;
             } },
-        { "Biosphere", false, true, [](const WorldPlace& p) { return wordIf("biosphere", worldOf(p).biosphere); },
+        { "biosphere", "Biosphere", false, true, [](const WorldPlace& p) { return wordIf("biosphere", worldOf(p).biosphere); },
             [](const WorldPlace& p) {
                 const auto& life = worldOf(p).biosphere;
                 return life ? double(biosphereRank(*life)) : missing;
             } },
-        { "Population rating", true, true, nativeNumber<&Natives::populationRating>,
+        { "populationRating", "Population rating", true, true, nativeNumber<&Natives::populationRating>,
             nativeNumberKey<&Natives::populationRating> },
-        { "Tech level", true, true,
+        { "techLevel", "Tech level", true, true,
             [](const WorldPlace& p) {
                 const auto& natives = nativesOf(p);
                 return natives ? std::to_string(natives->techLevel.level) : std::string();
@@ -111,14 +111,14 @@ namespace {
                 const auto& natives = nativesOf(p);
                 return natives ? double(natives->techLevel.level) : missing;
             } },
-        { "Government", false, true,
+        { "government", "Government", false, true,
             [](const WorldPlace& p) {
                 const auto& natives = nativesOf(p);
                 return natives ? governmentOf(*natives) : std::string();
             },
             nullptr },
-        { "Control rating", true, true, nativeNumber<&Natives::controlRating>, nativeNumberKey<&Natives::controlRating> },
-        { "Starport", false, false,
+        { "controlRating", "Control rating", true, true, nativeNumber<&Natives::controlRating>, nativeNumberKey<&Natives::controlRating> },
+        { "starport", "Starport", false, false,
             [](const WorldPlace& p) {
                 const auto& natives = nativesOf(p);
                 return natives ? word("starportClass", natives->starport) : std::string();
@@ -217,6 +217,7 @@ void WorldTable::writeJson(JsonWriter& json, Disclosure disclosure) const
         if (!shown(column, disclosure))
             continue;
         json.beginObject();
+        json.field("name", column.name);
         json.field("label", column.label);
         json.field("figure", column.figure);
         json.field("sorted", column.sortKey != nullptr);

@@ -25,6 +25,7 @@ struct WorldPlace {
 // thousands of a figure's); a column with a sort key sorts by that number,
 // the others by their text.
 struct WorldColumn {
+    std::string_view name;  // what the atlas page knows the column by
     std::string_view label;
     bool figure;  // a number: right-aligned on the page, thousands grouped
     bool secret;  // not in the players' copy
@@ -48,7 +49,7 @@ public:
     void writeCsv(std::ostream& out) const;
 
     // The table for the atlas page, the players' copy without its secret
-    // columns: {"columns":[{"label":..,"figure":..,"sorted":..},..],
+    // columns: {"columns":[{"name":..,"label":..,"figure":..,"sorted":..},..],
     // "rows":[{"values":[..],"sortKeys":[..]},..]}, the sort keys being
     // those of the sorted columns only.
     void writeJson(JsonWriter& json, Disclosure disclosure) const;

@@ -36,9 +36,11 @@ function svgElement(tag, attributes) {
   return node;
 }
 
-// Numbers as the report writes them: thousands grouped, fixed decimals.
-const grouped = (value, decimals) =>
-  Number(value).toLocaleString("en-US", { minimumFractionDigits: decimals, maximumFractionDigits: decimals });
+// Numbers as the report writes them: thousands grouped, fixed decimals; one
+// format per number of decimals, made once (making one is slow).
+const numberFormats = [];
+const grouped = (value, decimals) => (numberFormats[decimals] ??=
+  new Intl.NumberFormat("en-US", { minimumFractionDigits: decimals, maximumFractionDigits: decimals })).format(Number(value));
 
 const cellKey = (cell) => `${cell.x},${cell.y},${cell.z}`;
 

@@ -1,14 +1,16 @@
 // The world search: a table of every world, sortable by any column, with a
-// search text and filters that the map follows.
+// search over every word of the worlds' cards, filters, and the map's Z
+// layers; the map follows.
 const firstRows = 100; // table rows drawn before "show all"
 
 // The world table's columns and rows come made in the page's data, as the
-// CSV has them: each column's label, whether it holds figures (their
-// thousands grouped here, as the cards write numbers) and whether it sorts
-// by a key of its own rather than by its text. Its rows follow the worlds
-// of the cells in order.
+// CSV has them: each column's name and label, whether it holds figures
+// (their thousands grouped here, as the cards write numbers) and whether it
+// sorts by a key of its own rather than by its text. Its rows follow the
+// worlds of the cells in order. The players' copy has no secret columns.
 const worldTable = data.worldTable;
 const columns = worldTable.columns;
+const columnIndex = new Map(columns.map((column, index) => [column.name, index]));
 let sortKeys = 0;
 const sortKeyIndex = columns.map((column) => (column.sorted ? sortKeys++ : -1));
 
@@ -18,17 +20,89 @@ const groupedFigure = (text) => {
 };
 
 const rows = [];
-for (const cell of cells)
+const firstRowOfCell = []; // per cell, the index of its first world's row
+for (const cell of cells) {
+  firstRowOfCell.push(rows.length);
   for (const found of worldsOf(cell)) {
     const table = worldTable.rows[rows.length];
     const natives = hasNatives(found.world) ? found.world.natives : null;
     const row = { ...found, cell, key: cellKey(cell), natives, sortKeys: table.sortKeys,
       starport: found.world.natives ? found.world.natives.starportClass : null,
       values: table.values.map((value, index) => (columns[index].figure ? groupedFigure(value) : value)) };
-    row.text = row.values.join(" ").toLowerCase();
+    // The world's own name in the table: cell, star, orbit, world or moon.
+    row.id = `${row.key}/${found.star.number}/${found.orbit.planetNumber}/${found.moon ? "moon" : "world"}`;
+    row.text = null; // the words of its card, made while the page is idle
     rows.push(row);
   }
+}
 
+// ---- The words of the cards, for the search box -------------------------
+
+// The text of a part of a card as one line, its pieces apart, in lower case.
+function spokenText(node) {
+  const pieces = [];
+  const walker = document.createTreeWalker(node, NodeFilter.SHOW_TEXT);
+  while (walker.nextNode()) pieces.push(walker.currentNode.nodeValue);
+  return pieces.join(" ").replace(/\s+/g, " ").toLowerCase();
+}
+
+// What the search finds a world by: its row in the table, its own part of
+// the system's card, the orbit it is in, and what the card says of the
+// whole system (the summary line, the stars, a phenomenon) but not of its
+// other worlds. The card's own sections make the words, so the search finds
+// exactly what the card shows.
+function makeSearchTexts(at) {
+  const cell = cells[at];
+  const firstRow = firstRowOfCell[at];
+  if (firstRow === (firstRowOfCell[at + 1] ?? rows.length)) return; // no worlds
+  const stars = cell.starSystem.stars;
+  const worldParts = [];
+  const systemParts = [cell.summary || ""];
+  const phenomenon = cell.starSystem.phenomenon;
+  if (phenomenon && phenomenon.kind) systemParts.push(word("phenomenon", phenomenon.kind).toLowerCase());
+  for (const star of stars) {
+    const section = starSection(star, stars.length);
+    for (const orbit of section.querySelectorAll(".orbit")) {
+      const worlds = [...orbit.querySelectorAll(".world")];
+      for (const world of worlds) world.remove();
+      const orbitText = spokenText(orbit);
+      for (const world of worlds) worldParts.push(`${orbitText} ${spokenText(world)}`);
+      orbit.remove();
+    }
+    systemParts.push(spokenText(section));
+  }
+  const systemText = systemParts.join(" ");
+  worldParts.forEach((worldText, index) => {
+    const row = rows[firstRow + index];
+    row.text = `${row.values.join(" ").toLowerCase()} ${systemText} ${worldText}`;
+  });
+}
+
+// Made once, a few systems at a time while the browser is idle, so that the
+// map opens as fast as without them; a search that comes first makes the
+// rest at once.
+let cellsWithTexts = 0;
+const whenSearchIdle = (work) => (window.requestIdleCallback
+  ? window.requestIdleCallback(work, { timeout: 500 }) : setTimeout(() => work(null), 0));
+function makeMoreSearchTexts(deadline) {
+  // One system a turn at least, even when the browser is never idle.
+  while (cellsWithTexts < cells.length) {
+    makeSearchTexts(cellsWithTexts++);
+    if (deadline && deadline.timeRemaining() <= 1) break;
+  }
+  if (deadline && cellsWithTexts < cells.length) whenSearchIdle(makeMoreSearchTexts);
+}
+
+// ---- Filters ----------------------------------------------------------------
+
+// A filter of a column the page's table lacks, or of words its data lacks,
+// is taken off the page: the players' copy shows no filter of a secret.
+for (const control of document.querySelectorAll("#search-panel [data-column], #search-panel [data-words]")) {
+  const { column, words: kind } = control.dataset;
+  if ((column && !columnIndex.has(column)) || (kind && !words[kind])) control.remove();
+}
+
+// The filters' inputs; those taken off the page are null.
 const filters = {
   text: document.getElementById("search-text"),
   biosphere: document.getElementById("filter-biosphere"),
@@ -37,6 +111,22 @@ const filters = {
   breathable: document.getElementById("filter-breathable"),
   gravityLow: document.getElementById("gravity-low"),
   gravityHigh: document.getElementById("gravity-high"),
+  climate: document.getElementById("filter-climate"),
+  waterLow: document.getElementById("water-low"),
+  waterHigh: document.getElementById("water-high"),
+  populationLow: document.getElementById("population-low"),
+  populationHigh: document.getElementById("population-high"),
+  techLow: document.getElementById("tech-low"),
+  techHigh: document.getElementById("tech-high"),
+  installation: document.getElementById("filter-installation"),
+};
+
+// The Z layers the map shows narrow the table too.
+const layers = { low: document.getElementById("z-low"), high: document.getElementById("z-high") };
+
+const choice = (select, kind) => {
+  select.append(element("option", { value: "", text: "any" }));
+  for (const [name, text] of Object.entries(words[kind])) select.append(element("option", { value: name, text }));
 };
 
 function fillChoices() {
@@ -46,20 +136,46 @@ function fillChoices() {
   filters.starport.append(element("option", { value: "", text: "any" }));
   for (const rank of ranks.starportClass.slice(1).reverse())
     filters.starport.append(element("option", { value: rank, text: word("starportClass", rank) }));
+  if (filters.climate) choice(filters.climate, "climate");
+  if (filters.installation) choice(filters.installation, "installation");
+}
+
+const numberIn = (input) => (!input || input.value === "" ? null : Number(input.value));
+
+// A range of a column's figures; a world without the figure is out of any
+// range.
+function columnRange(name, lowInput, highInput) {
+  const low = numberIn(lowInput);
+  const high = numberIn(highInput);
+  if (low === null && high === null) return null;
+  const at = columnIndex.get(name);
+  const key = sortKeyIndex[at];
+  return (row) => row.values[at] !== "" && (low === null || row.sortKeys[key] >= low) &&
+    (high === null || row.sortKeys[key] <= high);
 }
 
 function matcher() {
-  const text = filters.text.value.trim().toLowerCase();
+  const text = filters.text.value.trim().replace(/\s+/g, " ").toLowerCase();
+  if (text && cellsWithTexts < cells.length) makeMoreSearchTexts(null);
   const leastLife = filters.biosphere.value === "" ? null : Number(filters.biosphere.value);
   const nativesOnly = filters.natives.checked;
   const leastPort = filters.starport.value === "" ? null : ranks.starportClass.indexOf(filters.starport.value);
   const breathable = filters.breathable.checked;
-  const gravityLow = filters.gravityLow.value === "" ? null : Number(filters.gravityLow.value);
-  const gravityHigh = filters.gravityHigh.value === "" ? null : Number(filters.gravityHigh.value);
+  const gravityLow = numberIn(filters.gravityLow);
+  const gravityHigh = numberIn(filters.gravityHigh);
+  const climate = filters.climate && filters.climate.value !== "" ? word("climate", filters.climate.value) : null;
+  const installation = filters.installation ? filters.installation.value : "";
+  const ranges = [columnRange("surfaceWater", filters.waterLow, filters.waterHigh),
+    columnRange("populationRating", filters.populationLow, filters.populationHigh),
+    columnRange("techLevel", filters.techLow, filters.techHigh)].filter(Boolean);
+  const zLow = numberIn(layers.low) ?? -Infinity;
+  const zHigh = numberIn(layers.high) ?? Infinity;
   const active = Boolean(text) || leastLife !== null || nativesOnly || leastPort !== null || breathable ||
-    gravityLow !== null || gravityHigh !== null;
+    gravityLow !== null || gravityHigh !== null || climate !== null || Boolean(installation) || ranges.length > 0;
+  const layered = zLow > Number(layers.low.min) || zHigh < Number(layers.high.max);
   const matches = (row) => {
     const world = row.world;
+    if (row.cell.z < zLow || row.cell.z > zHigh) return false;
     if (text && !row.text.includes(text)) return false;
     if (leastLife !== null && !(world.biosphereLevel >= leastLife)) return false;
     if (nativesOnly && !row.natives) return false;
@@ -68,15 +184,21 @@ function matcher() {
       return false;
     if (gravityLow !== null && world.gravity < gravityLow) return false;
     if (gravityHigh !== null && world.gravity > gravityHigh) return false;
-    return true;
+    if (climate !== null && row.values[columnIndex.get("climate")] !== climate) return false;
+    if (installation && !(world.natives && (world.natives.installations || []).some((site) => site.kind === installation)))
+      return false;
+    return ranges.every((inRange) => inRange(row));
   };
-  return { active, matches };
+  return { active, layered, matches };
 }
+
+// ---- The table ----------------------------------------------------------------
 
 const table = document.getElementById("worlds");
 const sorting = { column: -1, descending: false };
 let shown = [];
 let showAll = false;
+let chosenRow = null; // the id of the row last clicked
 
 function drawHead() {
   const row = element("tr");
@@ -108,14 +230,21 @@ function sortRows() {
   shown.sort(compare);
 }
 
+// The cell's field carries its system's summary line, shown under the cell
+// by the style sheet, so that the field's text stays the CSV's.
 function drawBody() {
   const body = document.createDocumentFragment();
   const count = showAll ? shown.length : Math.min(shown.length, firstRows);
+  const cellColumn = columnIndex.get("cell");
   for (let i = 0; i < count; ++i) {
     const row = shown[i];
+    const chosen = row.id === chosenRow;
     const line = element("tr", { "data-cell": row.key, "data-star": row.star.number, "data-orbit": row.orbit.planetNumber,
-      "data-moon": row.moon ? "yes" : "no" });
-    row.values.forEach((value, index) => line.append(element("td", { class: columns[index].figure ? "number" : undefined, text: value })));
+      "data-moon": row.moon ? "yes" : "no", "data-row": row.id, class: chosen ? "chosen" : undefined,
+      "aria-selected": chosen ? "true" : undefined });
+    row.values.forEach((value, index) => line.append(element("td", {
+      class: columns[index].figure ? "number" : index === cellColumn ? "cell" : undefined,
+      "data-summary": index === cellColumn ? row.cell.summary : undefined, text: value })));
     body.append(line);
   }
   table.tBodies[0].replaceChildren(body);
@@ -124,15 +253,28 @@ function drawBody() {
   more.textContent = `Show all ${shown.length} worlds`;
 }
 
+// A clicked row is marked and its system's card opened and brought into view.
+function chooseRow(line) {
+  for (const marked of table.tBodies[0].querySelectorAll("tr.chosen")) {
+    marked.classList.remove("chosen");
+    marked.removeAttribute("aria-selected");
+  }
+  chosenRow = line.dataset.row;
+  line.classList.add("chosen");
+  line.setAttribute("aria-selected", "true");
+  goToCell(line.dataset.cell);
+  document.getElementById("card-panel").scrollIntoView({ block: "start" });
+}
+
 // The table, its count and the map follow the filters.
 let litCells = new Set();
 function applyFilters() {
-  const { active, matches } = matcher();
+  const { active, layered, matches } = matcher();
   shown = rows.filter(matches);
   sortRows();
   drawBody();
   document.getElementById("world-count").textContent =
-    `${shown.length} of ${rows.length} worlds` + (active ? " match" : "");
+    `${shown.length} of ${rows.length} worlds` + (active || layered ? " match" : "");
   // Only the marks whose state changes are touched.
   const matchingCells = new Set(shown.map((row) => row.key));
   for (const key of litCells) if (!matchingCells.has(key)) marksByKey.get(key).classList.remove("match");
@@ -144,9 +286,10 @@ function applyFilters() {
 function setUpSearch() {
   fillChoices();
   drawHead();
-  for (const input of Object.values(filters)) input.addEventListener("input", applyFilters);
+  const inputs = Object.values(filters).filter(Boolean);
+  for (const input of [...inputs, layers.low, layers.high]) input.addEventListener("input", applyFilters);
   document.getElementById("filter-clear").addEventListener("click", () => {
-    for (const input of Object.values(filters)) {
+    for (const input of inputs) {
       if (input.type === "checkbox") input.checked = false;
       else input.value = "";
     }
@@ -158,7 +301,8 @@ function setUpSearch() {
   });
   table.tBodies[0].addEventListener("click", (event) => {
     const line = event.target.closest("tr");
-    if (line) goToCell(line.dataset.cell);
+    if (line) chooseRow(line);
   });
   applyFilters();
+  whenSearchIdle(makeMoreSearchTexts);
 }
