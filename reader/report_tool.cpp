@@ -88,20 +88,23 @@ namespace {
     // written in a file.
     std::optional<BadArguments> readRevealed(const std::string& text, ToolOptions& options)
     {
-        std::string cells = text;
-        if (!text.empty() && text.front() == '@') {
-            const std::string path = text.substr(1);
-            std::ifstream file(path, std::ios::binary);
-            if (!file)
-                return BadArguments { "--reveal cannot read " + quoted(path) + ": " + std::strerror(errno) };
-            cells.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-            if (file.bad())
-                return BadArguments { "--reveal cannot read " + quoted(path) };
+        constexpr std::string_view form = "X,Y,Z;X,Y,Z (1 to 100)";
+        if (!text.starts_with('@')) {
+            const auto list = parseCellList(text);
+            if (!list)
+                return BadArguments { "--reveal needs the systems to show whole as " + std::string(form)
+                                      + " or @FILE, not " + quoted(text) };
+            options.revealed = *list;
+            return std::nullopt;
         }
+        const std::string path = text.substr(1);
+        std::ifstream file(path, std::ios::binary);
+        if (!file)
+            return BadArguments { "--reveal cannot read " + quoted(path) + ": " + std::strerror(errno) };
+        const std::string cells { std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>() };
         const auto list = parseCellList(cells);
-        if (!list)
-            return BadArguments { "--reveal needs the systems to show whole as X,Y,Z;X,Y,Z (1 to 100) or @FILE, not "
-                                  + quoted(text.front() == '@' ? text + " (" + quoted(cells) + ")" : text) };
+        if (file.bad() || !list)
+            return BadArguments { "--reveal: " + quoted(path) + " holds no list of cells " + std::string(form) };
         options.revealed = *list;
         return std::nullopt;
     }
