@@ -213,7 +213,8 @@ function nearbySection(cell) {
     const place = outside
       ? element("span", { class: "outside-box", "data-nearby": cellKey(other), text: cellKey(other) })
       : element("a", { href: `#${cellKey(other)}`, "data-nearby": cellKey(other), text: cellKey(other) });
-    list.append(element("li", {}, place, ` ${distance.toFixed(1)} pc${outside ? " (outside the box)" : ""}: ${other.summary}`));
+    list.append(element("li", {}, place, ` ${distance.toFixed(1)} pc${outside ? " (outside the box)" : ""}`,
+      element("span", { class: "nearby-summary", text: `: ${other.summary}` })));
   }
   section.append(list);
   return section;
