@@ -57,6 +57,10 @@ install(FILES ${orvandel_changelog} packaging/copyright DESTINATION ${orvandel_p
 
 install(FILES packaging/metainfo/io.github.orvandel.Orvandel.metainfo.xml
     DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT window)
+# "Open with Orvandel Sector Atlas" in file managers: orvandel-report open
+# for a report; hidden from the application menus.
+install(FILES packaging/desktop/io.github.orvandel.Atlas.desktop
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES packaging/completions/orvandel-cli packaging/completions/orvandel-report
     DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions COMPONENT completions)
 

@@ -4,6 +4,7 @@
 #include "reader/atlas_words.h"
 #include "reader/json_writer.h"
 #include "reader/map_style.h"
+#include "reader/system_summary.h"
 #include "reader/world_ranks.h"
 
 #include <algorithm>
@@ -22,15 +23,26 @@ namespace {
         out.write(text.data(), static_cast<std::streamsize>(text.size()));
     }
 
-    // The JSON Lines of cell objects as the items of one array.
-    std::string cellArray(std::string lines)
+    // The JSON Lines of cell objects as the items of one array, each with
+    // its summary as its last field.
+    std::string cellArray(std::string_view lines, const std::vector<std::string>& summaries)
     {
-        if (!lines.empty() && lines.back() == '\n')
-            lines.pop_back();
-        for (char& c : lines)
-            if (c == '\n')
-                c = ',';
-        return '[' + lines + ']';
+        std::string array = "[";
+        std::size_t cell = 0;
+        for (std::size_t end = lines.find('\n'); end != std::string_view::npos; end = lines.find('\n')) {
+            JsonWriter summary;
+            summary.value(std::string_view(summaries[cell]));
+            array += (cell++ ? "," : "");
+            array += lines.substr(0, end - 1); // without the closing brace
+            array += ",\"summary\":" + std::string(summary.text()) + '}';
+            lines.remove_prefix(end + 1);
+        }
+        return array + ']';
+    }
+
+    bool sameCell(const Coordinates& a, const Coordinates& b)
+    {
+        return a.x == b.x && a.y == b.y && a.z == b.z;
     }
 
 } // namespace
@@ -60,23 +72,30 @@ void SectorAtlas::runBegins(const RunHeader& header)
     header_ = header;
     cellCount_ = 0;
     complete_ = true;
-    cells_.str({});
     export_ = std::make_unique<JsonExport>(cells_, settings_.disclosure);
+    revealedExport_ = std::make_unique<JsonExport>(cells_, Disclosure::Everything);
     export_->runBegins(header);
+    revealedExport_->runBegins(header);
+    // The run object is written into the page's data on its own.
+    cells_.str({});
     worlds_.runBegins(header);
     places_.clear();
-    // The run object is written into the page's data on its own.
-    export_->runEnds({});
-    cells_.str({});
+    summaries_.clear();
+    around_.clear();
+    revealedFound_.clear();
 }
 
 void SectorAtlas::cellRead(const Cell& cell)
 {
     if (++cellCount_ > mostCells)
         return;
-    export_->cellRead(cell);
+    const Disclosure disclosure = disclosureOf(cell.at);
+    (disclosure == settings_.disclosure ? *export_ : *revealedExport_).cellRead(cell);
+    summaries_.push_back(systemSummary(cell, disclosure));
     worlds_.cellRead(cell);
     places_.push_back(cell.at);
+    if (cell.system() && isRevealed(cell.at))
+        revealedFound_.push_back(cell.at);
 }
 
 // The page's cells are cell objects only; a run that broke off is told by
@@ -84,9 +103,29 @@ void SectorAtlas::cellRead(const Cell& cell)
 void SectorAtlas::runEnds(const RunEnd& end)
 {
     complete_ = end.complete;
-    RunEnd cellsOnly = end;
-    cellsOnly.complete = true;
-    export_->runEnds(cellsOnly);
+}
+
+void SectorAtlas::cellNearBox(const Cell& cell)
+{
+    around_.push_back({ cell.at, systemSummary(cell, disclosureOf(cell.at)) });
+}
+
+bool SectorAtlas::isRevealed(const Coordinates& at) const
+{
+    return std::ranges::any_of(settings_.revealed, [&at](const Coordinates& each) { return sameCell(each, at); });
+}
+
+Disclosure SectorAtlas::disclosureOf(const Coordinates& at) const
+{
+    return isRevealed(at) ? Disclosure::Everything : settings_.disclosure;
+}
+
+std::optional<Coordinates> SectorAtlas::revealedMissing() const
+{
+    for (const Coordinates& at : settings_.revealed)
+        if (std::ranges::none_of(revealedFound_, [&at](const Coordinates& found) { return sameCell(found, at); }))
+            return at;
+    return std::nullopt;
 }
 
 void SectorAtlas::writePage(std::ostream& out, const Coordinates& extent) const
@@ -114,8 +153,21 @@ void SectorAtlas::writePage(std::ostream& out, const Coordinates& extent) const
         coordinates("boxLow", settings_.box->low);
         coordinates("boxHigh", settings_.box->high);
     }
+    data.field("nearbyParsecs", nearbyParsecs);
+    data.key("around");
+    data.beginArray();
+    for (const NearBox& cell : around_) {
+        data.beginObject();
+        data.field("x", cell.at.x);
+        data.field("y", cell.at.y);
+        data.field("z", cell.at.z);
+        data.field("summary", std::string_view(cell.summary));
+        data.endObject();
+    }
+    data.endArray();
+    // The revealed systems' cards need the words of their secrets' kinds.
     data.key("words");
-    writeReportWords(data, settings_.disclosure);
+    writeReportWords(data, settings_.revealed.empty() ? settings_.disclosure : Disclosure::Everything);
     data.key("texts");
     writeLineTexts(data);
     data.key("ranks");
@@ -136,7 +188,7 @@ void SectorAtlas::writePage(std::ostream& out, const Coordinates& extent) const
     data.key("worldTable");
     worlds_.writeJson(data, settings_.disclosure);
     data.key("cells");
-    const std::string json = std::string(data.text()) + cellArray(cells_.str()) + '}';
+    const std::string json = std::string(data.text()) + cellArray(cells_.str(), summaries_) + '}';
 
     const std::string style = map_style::pageStyleSheetColours() + std::string(atlas_sources::pageCss);
     std::string_view html = atlas_sources::pageHtml;

@@ -18,6 +18,8 @@ struct AtlasSettings {
     Disclosure disclosure = Disclosure::Everything;
     std::string reportName; // shown in the page's title
     std::optional<Box> box;
+    // Systems the players' copy shows whole, with all their secrets.
+    std::vector<Coordinates> revealed;
 };
 
 // A sector atlas: one self-contained HTML page for one run of a report, with
@@ -26,11 +28,16 @@ struct AtlasSettings {
 // run's cells go into it as the JSON export's cell objects, together with
 // the report's words for every kind they name. It keeps the run's cells as
 // JSON while the report is read and, past `mostCells`, only counts them.
+// Each cell object carries the cell's one-line summary ("summary"); the
+// cells of the run outside a box, but within the Nearby reach of it, come
+// with their places and summaries only ("around").
 class SectorAtlas final : public ReportConsumer {
 public:
     // The most cells an atlas holds. The page stays quick up to here (see
     // bench/README.md); a larger sector is shown in parts chosen by a box.
     static constexpr long mostCells = 3000;
+    // How far a card's Nearby list reaches, in parsecs.
+    static constexpr double nearbyParsecs = 5;
 
     explicit SectorAtlas(AtlasSettings settings);
 
@@ -38,17 +45,38 @@ public:
     void cellRead(const Cell& cell) override;
     void runEnds(const RunEnd& end) override;
 
+    // A cell of the run outside the box, within the Nearby reach of it.
+    void cellNearBox(const Cell& cell);
+
+    int runNumber() const { return header_.number; }
     long cellCount() const { return cellCount_; }
+    // The first of the systems to reveal that is no star system of the
+    // page; none when all are.
+    std::optional<Coordinates> revealedMissing() const;
     bool fitsOnePage() const { return cellCount_ <= mostCells; }
 
     // The page; `extent` is how far the run's occupied cells reach.
     void writePage(std::ostream& out, const Coordinates& extent) const;
 
 private:
+    bool isRevealed(const Coordinates& at) const;
+    // The disclosure a cell is shown with: the copy's, or everything for a
+    // revealed system.
+    Disclosure disclosureOf(const Coordinates& at) const;
+
+    struct NearBox {
+        Coordinates at;
+        std::string summary;
+    };
+
     AtlasSettings settings_;
     RunHeader header_;
     std::ostringstream cells_; // JSON Lines, one cell object per line
     std::unique_ptr<JsonExport> export_;
+    std::unique_ptr<JsonExport> revealedExport_; // the revealed systems, whole
+    std::vector<std::string> summaries_; // one per cell object
+    std::vector<NearBox> around_;
+    std::vector<Coordinates> revealedFound_;
     WorldTable worlds_; // the world search's table, of the cells the page holds
     std::vector<Coordinates> places_; // of the cells the page holds, for their marks
     long cellCount_ = 0;

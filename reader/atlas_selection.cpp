@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace orvandel::reader {
 
@@ -22,7 +23,68 @@ namespace {
         return low >= minSectorExtent && low <= high && high <= maxSectorExtent;
     }
 
+    // Reads one whole number of 1..100 at the start of `text` and moves past
+    // it.
+    bool readCoordinate(std::string_view& text, int& value)
+    {
+        const auto [after, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc() || value < minSectorExtent || value > maxSectorExtent)
+            return false;
+        text.remove_prefix(static_cast<std::size_t>(after - text.data()));
+        return true;
+    }
+
+    // What parts the cells of a list.
+    constexpr std::string_view cellSeparators = "; \t\r\n";
+
+    // Reads "X,Y,Z" of a cell list's item, all of it.
+    std::optional<Coordinates> parseCell(std::string_view text)
+    {
+        Coordinates at;
+        const auto comma = [&text] {
+            if (text.empty() || text.front() != ',')
+                return false;
+            text.remove_prefix(1);
+            return true;
+        };
+        if (readCoordinate(text, at.x) && comma() && readCoordinate(text, at.y) && comma() && readCoordinate(text, at.z)
+            && text.empty())
+            return at;
+        return std::nullopt;
+    }
+
 } // namespace
+
+double Box::distanceFromBox(const Coordinates& at) const
+{
+    const auto outside = [](int value, int lowEnd, int highEnd) { return std::max({ lowEnd - value, 0, value - highEnd }); };
+    return std::hypot(outside(at.x, low.x, high.x), outside(at.y, low.y, high.y), outside(at.z, low.z, high.z));
+}
+
+std::optional<std::vector<Coordinates>> parseCellList(std::string_view text)
+{
+    std::vector<Coordinates> cells;
+    while (!text.empty()) {
+        if (cellSeparators.find(text.front()) != std::string_view::npos) {
+            text.remove_prefix(1);
+            continue;
+        }
+        const std::size_t end = std::min(text.find_first_of(cellSeparators), text.size());
+        const auto cell = parseCell(text.substr(0, end));
+        if (!cell)
+            return std::nullopt;
+        cells.push_back(*cell);
+        text.remove_prefix(end);
+    }
+    if (cells.empty())
+        return std::nullopt;
+    return cells;
+}
+
+std::string cellText(const Coordinates& at)
+{
+    return std::to_string(at.x) + ',' + std::to_string(at.y) + ',' + std::to_string(at.z);
+}
 
 std::optional<Box> parseBox(std::string_view text)
 {
@@ -56,10 +118,11 @@ std::optional<RunChoice> parseRunChoice(std::string_view text)
     return choice;
 }
 
-RunSelection::RunSelection(RunChoice choice, std::optional<Box> box, ReportConsumer& chosen)
+RunSelection::RunSelection(RunChoice choice, std::optional<Box> box, ReportConsumer& chosen, BoxSurroundings surroundings)
     : choice_(choice)
     , box_(box)
     , chosen_(chosen)
+    , surroundings_(std::move(surroundings))
 {
 }
 
@@ -83,6 +146,8 @@ void RunSelection::cellRead(const Cell& cell)
     extent_.z = std::max(extent_.z, cell.at.z);
     if (!box_ || box_->holds(cell.at))
         chosen_.cellRead(cell);
+    else if (surroundings_.nearBox && box_->distanceFromBox(cell.at) <= surroundings_.reach)
+        surroundings_.nearBox(cell);
 }
 
 void RunSelection::runEnds(const RunEnd& end)

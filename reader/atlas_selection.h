@@ -2,9 +2,11 @@
 
 #include "reader/report_model.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvandel::reader {
 
@@ -17,7 +19,16 @@ struct Box {
     {
         return at.x >= low.x && at.x <= high.x && at.y >= low.y && at.y <= high.y && at.z >= low.z && at.z <= high.z;
     }
+
+    // How far from the box a cell lies, in parsecs (0 inside it).
+    double distanceFromBox(const Coordinates& at) const;
 };
+
+// Reads a list of cells "X,Y,Z;X,Y,Z" (whole numbers 1..100), the cells
+// parted by semicolons, blanks or line breaks; none when the text is not
+// such a list or names no cell.
+std::optional<std::vector<Coordinates>> parseCellList(std::string_view text);
+std::string cellText(const Coordinates& at);
 
 // Reads "X1-X2,Y1-Y2,Z1-Z2" (whole numbers 1..100, each low end at most its
 // high end); none when the text is not such a box.
@@ -33,13 +44,21 @@ struct RunChoice {
 // Reads "3" or "last"; none for anything else.
 std::optional<RunChoice> parseRunChoice(std::string_view text);
 
+// Where a selection hands the cells outside its box but within `reach`
+// parsecs of it.
+struct BoxSurroundings {
+    double reach = 0;
+    std::function<void(const Cell&)> nearBox;
+};
+
 // Hands the chosen run's cells inside the box (all of them without a box)
 // to `chosen`. For the last run every run is handed over, each beginning
 // with runBegins, so the consumer starts afresh on each and ends with the
-// last. It also notes how far the run's occupied cells reach.
+// last. It also notes how far the run's occupied cells reach. The chosen
+// run's cells around the box go to the surroundings' `nearBox`, when given.
 class RunSelection final : public ReportConsumer {
 public:
-    RunSelection(RunChoice choice, std::optional<Box> box, ReportConsumer& chosen);
+    RunSelection(RunChoice choice, std::optional<Box> box, ReportConsumer& chosen, BoxSurroundings surroundings = {});
 
     void runBegins(const RunHeader& header) override;
     void cellRead(const Cell& cell) override;
@@ -57,6 +76,7 @@ private:
     RunChoice choice_;
     std::optional<Box> box_;
     ReportConsumer& chosen_;
+    BoxSurroundings surroundings_;
     bool inChosenRun_ = false;
     bool found_ = false;
     int runsRead_ = 0;

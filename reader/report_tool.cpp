@@ -5,6 +5,7 @@
 #include "core/version.h"
 #include "reader/atlas_page.h"
 #include "reader/atlas_selection.h"
+#include "reader/desktop_opening.h"
 #include "reader/json_export.h"
 #include "reader/output_file.h"
 #include "reader/report_reader.h"
@@ -16,6 +17,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <span>
@@ -27,16 +29,18 @@ namespace {
     constexpr const char* toolName = "orvandel-report: ";
     constexpr const char* standardStream = "-";
 
-    enum class Command { Json, Map, Summary, Atlas, Worlds };
+    enum class Command { Json, Map, Summary, Atlas, Worlds, Open };
 
     struct ToolOptions {
         Command command = Command::Json;
         std::string reportPath;
         std::string outputPath = standardStream;
+        bool outputGiven = false;
         RunChoice run;
         bool runGiven = false;
         bool playersCopy = false;
         std::optional<Box> box;
+        std::vector<Coordinates> revealed; // systems the players' copy shows whole
     };
 
     // Exit statuses.
@@ -60,6 +64,8 @@ namespace {
             return Command::Atlas;
         if (name == "worlds")
             return Command::Worlds;
+        if (name == "open")
+            return Command::Open;
         return std::nullopt;
     }
 
@@ -75,7 +81,33 @@ namespace {
     constexpr OptionName runOption { "--run", 0, true };
     constexpr OptionName boxOption { "--box", 0, true };
     constexpr OptionName playersOption { "--players" };
-    constexpr OptionName commandOptions[] = { outputOption, runOption, boxOption, playersOption };
+    constexpr OptionName revealOption { "--reveal", 0, true };
+    constexpr OptionName commandOptions[] = { outputOption, runOption, boxOption, playersOption, revealOption };
+
+    // The systems to reveal: a list of cells, or "@FILE" for the cells
+    // written in a file.
+    std::optional<BadArguments> readRevealed(const std::string& text, ToolOptions& options)
+    {
+        constexpr std::string_view form = "X,Y,Z;X,Y,Z (1 to 100)";
+        if (!text.starts_with('@')) {
+            const auto list = parseCellList(text);
+            if (!list)
+                return BadArguments { "--reveal needs the systems to show whole as " + std::string(form)
+                                      + " or @FILE, not " + quoted(text) };
+            options.revealed = *list;
+            return std::nullopt;
+        }
+        const std::string path = text.substr(1);
+        std::ifstream file(path, std::ios::binary);
+        if (!file)
+            return BadArguments { "--reveal cannot read " + quoted(path) + ": " + std::strerror(errno) };
+        const std::string cells { std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>() };
+        const auto list = parseCellList(cells);
+        if (file.bad() || !list)
+            return BadArguments { "--reveal: " + quoted(path) + " holds no list of cells " + std::string(form) };
+        options.revealed = *list;
+        return std::nullopt;
+    }
 
     bool isOption(const ProgramArgument& argument, const OptionName& option)
     {
@@ -89,6 +121,7 @@ namespace {
         const std::string& text = argument.value;
         if (isOption(argument, outputOption)) {
             options.outputPath = text;
+            options.outputGiven = true;
         } else if (isOption(argument, runOption)) {
             const auto run = parseRunChoice(text);
             if (!run && tooLargeForARun(text))
@@ -104,6 +137,8 @@ namespace {
                                       + quoted(text) };
         } else if (isOption(argument, playersOption)) {
             options.playersCopy = true;
+        } else if (isOption(argument, revealOption)) {
+            return readRevealed(text, options);
         }
         return std::nullopt;
     }
@@ -115,6 +150,8 @@ namespace {
             return { "--run needs a run number" };
         if (isOption(argument, boxOption))
             return { "--box needs the cells to take, X1-X2,Y1-Y2,Z1-Z2" };
+        if (isOption(argument, revealOption))
+            return { "--reveal needs the systems to show whole, X,Y,Z;X,Y,Z or @FILE" };
         return { argument.written + " needs a file name" };
     }
 
@@ -146,13 +183,17 @@ namespace {
         if (!reportGiven)
             return BadArguments { "no report given" };
         const bool oneRun = options.command == Command::Map || options.command == Command::Atlas
-            || options.command == Command::Worlds;
+            || options.command == Command::Worlds || options.command == Command::Open;
         if (options.runGiven && !oneRun)
-            return BadArguments { "--run belongs to the map, atlas and worlds commands" };
+            return BadArguments { "--run belongs to the map, atlas, worlds and open commands" };
         if (options.box && options.command != Command::Atlas && options.command != Command::Worlds)
             return BadArguments { "--box belongs to the atlas and worlds commands" };
-        if (options.playersCopy && options.command != Command::Atlas)
-            return BadArguments { "--players belongs to the atlas command" };
+        if (options.playersCopy && options.command != Command::Atlas && options.command != Command::Worlds)
+            return BadArguments { "--players belongs to the atlas and worlds commands" };
+        if (!options.revealed.empty() && (options.command != Command::Atlas || !options.playersCopy))
+            return BadArguments { "--reveal belongs to the atlas command's players' copy (atlas --players)" };
+        if (options.outputGiven && options.command == Command::Open)
+            return BadArguments { "open writes the atlas into the cache folder; --output belongs to the other commands" };
         return std::nullopt;
     }
 
@@ -210,19 +251,46 @@ namespace {
         return slash == std::string::npos ? path : path.substr(slash + 1);
     }
 
+    Disclosure disclosureFor(const ToolOptions& options)
+    {
+        return options.playersCopy ? Disclosure::PlayersCopy : Disclosure::Everything;
+    }
+
+    // The atlas of the chosen run, read and checked: the page to write, or
+    // the exit status with the message written.
+    struct ReadAtlas {
+        std::unique_ptr<SectorAtlas> atlas;
+        Coordinates extent;
+        std::optional<int> status;
+    };
+
+    ReadAtlas readAtlas(const ToolOptions& options, std::ostream& err)
+    {
+        auto atlas = std::make_unique<SectorAtlas>(
+            AtlasSettings { disclosureFor(options), fileName(options.reportPath), options.box, options.revealed });
+        SectorAtlas& page = *atlas;
+        RunSelection selection(options.run, options.box, page,
+            { SectorAtlas::nearbyParsecs, [&page](const Cell& cell) { page.cellNearBox(cell); } });
+        if (const auto status = readChosenRun(options, selection, err))
+            return { nullptr, {}, status };
+        if (!page.fitsOnePage()) {
+            err << toolName << "the sector holds " << page.cellCount() << " systems, more than the "
+                << SectorAtlas::mostCells << " one atlas shows well; take part of it with --box X1-X2,Y1-Y2,Z1-Z2\n";
+            return { nullptr, {}, badArguments };
+        }
+        if (const auto missing = page.revealedMissing()) {
+            err << toolName << "--reveal names " << cellText(*missing) << ", which holds no star system of the atlas\n";
+            return { nullptr, {}, badArguments };
+        }
+        return { std::move(atlas), selection.extent(), std::nullopt };
+    }
+
     int produceAtlas(const ToolOptions& options, std::ostream& out, std::ostream& err)
     {
-        SectorAtlas atlas({ options.playersCopy ? Disclosure::PlayersCopy : Disclosure::Everything,
-            fileName(options.reportPath), options.box });
-        RunSelection selection(options.run, options.box, atlas);
-        if (const auto status = readChosenRun(options, selection, err))
-            return *status;
-        if (!atlas.fitsOnePage()) {
-            err << toolName << "the sector holds " << atlas.cellCount() << " systems, more than the "
-                << SectorAtlas::mostCells << " one atlas shows well; take part of it with --box X1-X2,Y1-Y2,Z1-Z2\n";
-            return badArguments;
-        }
-        atlas.writePage(out, selection.extent());
+        const ReadAtlas read = readAtlas(options, err);
+        if (read.status)
+            return *read.status;
+        read.atlas->writePage(out, read.extent);
         return done;
     }
 
@@ -232,7 +300,51 @@ namespace {
         RunSelection selection(options.run, options.box, table);
         if (const auto status = readChosenRun(options, selection, err))
             return *status;
-        table.writeCsv(out);
+        table.writeCsv(out, disclosureFor(options));
+        return done;
+    }
+
+    // The atlas's file in the cache folder: the report's name without its
+    // ".txt", and the run, as in "sector-run-2.html".
+    std::string cachedAtlasName(const std::string& reportPath, int run)
+    {
+        std::string name = reportPath == standardStream ? "standard-input" : fileName(reportPath);
+        constexpr std::string_view reportEnding = ".txt";
+        if (name.size() > reportEnding.size() && name.ends_with(reportEnding))
+            name.resize(name.size() - reportEnding.size());
+        return name + "-run-" + std::to_string(run) + ".html";
+    }
+
+    // Writes the run's atlas into the cache folder, names the file on `out`
+    // and opens it in the user's browser.
+    int openAtlas(const ToolOptions& options, std::ostream& out, std::ostream& err)
+    {
+        const CacheFolder folder = atlasCacheFolder();
+        if (!folder.path) {
+            err << toolName << folder.problem << '\n';
+            return failed;
+        }
+        const ReadAtlas read = readAtlas(options, err);
+        if (read.status)
+            return *read.status;
+        if (const auto problem = makeFolder(*folder.path)) {
+            err << toolName << *problem << '\n';
+            return failed;
+        }
+        const std::string path = *folder.path + '/' + cachedAtlasName(options.reportPath, read.atlas->runNumber());
+        OutputFile output;
+        const bool opened = output.open(path);
+        if (opened)
+            read.atlas->writePage(output.stream(), read.extent);
+        if (!opened || !output.commit()) {
+            err << toolName << "cannot write " << quoted(path) << ": " << output.errorText() << '\n';
+            return failed;
+        }
+        out << path << '\n' << std::flush;
+        if (const auto problem = openWithDesktop(path)) {
+            err << toolName << *problem << '\n';
+            return failed;
+        }
         return done;
     }
 
@@ -265,6 +377,8 @@ namespace {
             return produceAtlas(options, out, err);
         case Command::Worlds:
             return produceWorldTable(options, out, err);
+        case Command::Open:
+            return openAtlas(options, out, err);
         }
         return failed;
     }
@@ -291,24 +405,31 @@ std::string reportToolUsage()
            "  map REPORT [-o FILE.svg] [--run N|last]\n"
            "                                      SVG map of one run's sector seen from above (run 1 by default)\n"
            "  summary REPORT [-o FILE]            a table per run: cells, systems, stars, planets, worlds, life\n"
-           "  atlas REPORT [-o FILE.html] [--run N|last] [--players] [--box X1-X2,Y1-Y2,Z1-Z2]\n"
+           "  atlas REPORT [-o FILE.html] [--run N|last] [--players [--reveal CELLS]]\n"
+           "               [--box X1-X2,Y1-Y2,Z1-Z2]\n"
            "                                      one HTML page to browse, search and print a run's sector\n"
-           "  worlds REPORT [-o FILE.csv] [--run N|last] [--box X1-X2,Y1-Y2,Z1-Z2]\n"
+           "  worlds REPORT [-o FILE.csv] [--run N|last] [--players] [--box X1-X2,Y1-Y2,Z1-Z2]\n"
            "                                      CSV table of a run's worlds, one row per world\n"
+           "  open REPORT [--run N|last]          writes the run's atlas into ~/.cache/orvandel (or\n"
+           "                                      $XDG_CACHE_HOME/orvandel) and opens it in the browser\n"
            "\n"
            "  -o, --output FILE   write to FILE (replaced only when everything is written); \"-\" is standard output\n"
-           "      --run N|last    the run to take, counted from 1, or the last (map, atlas, worlds)\n"
+           "      --run N|last    the run to take, counted from 1, or the last (map, atlas, worlds, open)\n"
            "      --box X1-X2,Y1-Y2,Z1-Z2\n"
            "                      only the cells in this block (atlas, worlds)\n"
            "      --players       the players' copy: stars, orbits, worlds' physical data, air,\n"
-           "                      climate and starport; no life, natives or other secrets\n"
+           "                      climate and starport; no life, natives or other secrets (atlas, worlds)\n"
+           "      --reveal CELLS  in the players' copy of an atlas, these systems whole, secrets and all:\n"
+           "                      X,Y,Z;X,Y,Z (cells parted by \";\", blanks or line breaks), or @FILE\n"
+           "                      for the cells written in FILE\n"
            "  -h, --help          this text\n"
            "      --version       the version\n"
            "Options may stand before or after REPORT. A value may also follow its option after \"=\"\n"
            "(--output=FILE, --run=last) or at once after -o (-oFILE); \"--\" ends the options.\n"
            "\n"
            "Exit status: 0 done; 1 the report cannot be read or is not understood, or the output cannot be\n"
-           "written; 2 bad arguments (also a box outside the sector, or a sector too large for one atlas).\n";
+           "written, or xdg-open fails; 2 bad arguments (also a box outside the sector, a sector too large\n"
+           "for one atlas, or a cell to reveal that holds no star system of the atlas).\n";
 }
 
 int runReportTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)

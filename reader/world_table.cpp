@@ -198,14 +198,20 @@ void WorldTable::cellRead(const Cell& cell)
     }
 }
 
-void WorldTable::writeCsv(std::ostream& out) const
+void WorldTable::writeCsv(std::ostream& out, Disclosure disclosure) const
 {
-    std::vector<std::string_view> labels;
+    std::vector<std::string_view> fields;
     for (const WorldColumn& column : columns)
-        labels.push_back(column.label);
-    writeRow(out, labels);
-    for (const Row& row : rows_)
-        writeRow(out, row.values);
+        if (shown(column, disclosure))
+            fields.push_back(column.label);
+    writeRow(out, fields);
+    for (const Row& row : rows_) {
+        fields.clear();
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            if (shown(columns[i], disclosure))
+                fields.push_back(row.values[i]);
+        writeRow(out, fields);
+    }
 }
 
 void WorldTable::writeJson(JsonWriter& json, Disclosure disclosure) const

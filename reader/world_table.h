@@ -46,7 +46,8 @@ public:
     void runBegins(const RunHeader& header) override;
     void cellRead(const Cell& cell) override;
 
-    void writeCsv(std::ostream& out) const;
+    // The players' copy leaves the secret columns out.
+    void writeCsv(std::ostream& out, Disclosure disclosure = Disclosure::Everything) const;
 
     // The table for the atlas page, the players' copy without its secret
     // columns: {"columns":[{"name":..,"label":..,"figure":..,"sorted":..},..],

@@ -1,6 +1,6 @@
 // The system cards: everything the report says of a cell, grouped, and the
 // cells nearby.
-const nearbyParsecs = 5;
+const nearbyParsecs = data.nearbyParsecs;
 
 function facts(pairs) {
   const list = element("dl");
@@ -185,23 +185,17 @@ function objectSection(object) {
   return section;
 }
 
-function describeCell(cell) {
-  if (cell.unusualObject) return word("unusualObject", cell.unusualObject.kind);
-  const stars = cell.starSystem.stars;
-  const primary = stars[0];
-  return `${primary.spectralClass} ${primary.luminosityClass}${primary.whiteDwarf ? " white dwarf" : ""}` +
-    (stars.length > 1 ? ` and ${stars.length - 1} more star${stars.length > 2 ? "s" : ""}` : "");
-}
-
-// The other occupied cells within five parsecs in three dimensions,
-// nearest first.
+// The other occupied cells within reach in three dimensions, nearest
+// first: the page's own cells, and in a boxed atlas the cells outside the
+// box that the data brings along (their places and summaries only).
 function nearbyOf(cell) {
   const near = [];
-  for (const other of cells) {
-    if (other === cell) continue;
-    const distance = Math.hypot(other.x - cell.x, other.y - cell.y, other.z - cell.z);
-    if (distance <= nearbyParsecs) near.push({ other, distance });
-  }
+  for (const [others, outside] of [[cells, false], [data.around, true]])
+    for (const other of others) {
+      if (other === cell) continue;
+      const distance = Math.hypot(other.x - cell.x, other.y - cell.y, other.z - cell.z);
+      if (distance <= nearbyParsecs) near.push({ other, distance, outside });
+    }
   near.sort((a, b) => a.distance - b.distance || a.other.x - b.other.x || a.other.y - b.other.y || a.other.z - b.other.z);
   return near;
 }
@@ -215,9 +209,12 @@ function nearbySection(cell) {
     return section;
   }
   const list = element("ol", { class: "nearby" });
-  for (const { other, distance } of near) {
-    const link = element("a", { href: `#${cellKey(other)}`, "data-nearby": cellKey(other), text: cellKey(other) });
-    list.append(element("li", {}, link, ` ${distance.toFixed(1)} pc, ${describeCell(other)}`));
+  for (const { other, distance, outside } of near) {
+    const place = outside
+      ? element("span", { class: "outside-box", "data-nearby": cellKey(other), text: cellKey(other) })
+      : element("a", { href: `#${cellKey(other)}`, "data-nearby": cellKey(other), text: cellKey(other) });
+    list.append(element("li", {}, place, ` ${distance.toFixed(1)} pc${outside ? " (outside the box)" : ""}`,
+      element("span", { class: "nearby-summary", text: `: ${other.summary}` })));
   }
   section.append(list);
   return section;
@@ -246,6 +243,7 @@ function card(cell) {
   });
   node.append(element("label", { class: "print-choice" }, tick, " print this card"));
   node.append(element("h3", { text: `${cell.starSystem ? "Star system" : "Unusual object"} at ${key}` }));
+  node.append(element("p", { class: "summary", text: cell.summary }));
   if (cell.unusualObject) node.append(objectSection(cell.unusualObject));
   else {
     const stars = cell.starSystem.stars;

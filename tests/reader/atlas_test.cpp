@@ -6,7 +6,10 @@
 #include "tool_run.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <cstdlib>
+#include <algorithm>
 #include <sstream>
 
 namespace orvandel::reader {
@@ -58,8 +61,10 @@ namespace {
             const std::string data = pageData(outcome.out);
             const std::vector<std::string> cells = exportedCells(runNumber);
             ASSERT_FALSE(cells.empty());
+            // Each cell object as the export writes it, its summary added last.
             for (const std::string& cell : cells)
-                EXPECT_NE(data.find(scriptSafeJson(cell)), std::string::npos) << cell;
+                EXPECT_NE(data.find(scriptSafeJson(cell.substr(0, cell.size() - 1)) + ",\"summary\":\""),
+                          std::string::npos) << cell;
             EXPECT_EQ(occurrences(data, "{\"type\":\"cell\""), cells.size());
             EXPECT_NE(data.find("\"run\":" + std::to_string(runNumber) + ","), std::string::npos);
         }
@@ -224,7 +229,23 @@ namespace {
             { { "atlas", everyLine, "--run", "first" }, 2, "not \"first\"" },
             { { "map", everyLine, "--run", "0" }, 2, "--run needs a run number from 1 up or \"last\", not \"0\"" },
             { { "json", everyLine, "--box", "1-2,1-2,1-2" }, 2, "--box belongs to the atlas and worlds commands" },
-            { { "worlds", everyLine, "--players" }, 2, "--players belongs to the atlas command" },
+            { { "summary", everyLine, "--players" }, 2, "--players belongs to the atlas and worlds commands" },
+            { { "atlas", everyLine, "--players", "--reveal" }, 2, "--reveal needs the systems to show whole" },
+            { { "atlas", everyLine, "--players", "--reveal", "2,2" }, 2, "X,Y,Z;X,Y,Z (1 to 100) or @FILE, not \"2,2\"" },
+            { { "atlas", everyLine, "--players", "--reveal", "2,2,3;0,1,1" }, 2, "not \"2,2,3;0,1,1\"" },
+            { { "atlas", everyLine, "--players", "--reveal", "2,2,3,4" }, 2, "not \"2,2,3,4\"" },
+            { { "atlas", everyLine, "--players", "--reveal", ";" }, 2, "not \";\"" },
+            { { "atlas", everyLine, "--players", "--reveal", "@" + dir.file("none") }, 2, "--reveal cannot read" },
+            { { "atlas", everyLine, "--players", "--reveal", "@" + everyLine }, 2,
+              "--reveal: \"" + everyLine + "\" holds no list of cells X,Y,Z;X,Y,Z (1 to 100)" },
+            { { "atlas", everyLine, "--players", "--reveal=" }, 2, "or @FILE, not \"\"" },
+            { { "atlas", everyLine, "--reveal", "2,2,3" }, 2, "--reveal belongs to the atlas command's players' copy" },
+            { { "worlds", everyLine, "--players", "--reveal", "2,2,3" }, 2, "--reveal belongs to" },
+            { { "atlas", everyLine, "--players", "--reveal", "2,2,3;9,9,9" }, 2,
+              "--reveal names 9,9,9, which holds no star system of the atlas" },
+            { { "atlas", everyLine, "--players", "--reveal", "1,1,2" }, 2, "--reveal names 1,1,2, which holds no star" },
+            { { "atlas", everyLine, "--players", "--reveal", "2,2,3", "--run", "2" }, 2, "--reveal names 2,2,3" },
+            { { "atlas", everyLine, "--players", "--reveal", "2,2,3", "--box", "1-1,1-3,1-3" }, 2, "--reveal names 2,2,3" },
             { { "atlas", everyLine, "--run", "3" }, 1, "the report holds no run 3 (it holds 2)" },
             { { "worlds", everyLine, "--run", "3" }, 1, "the report holds no run 3 (it holds 2)" },
         };
@@ -239,6 +260,172 @@ namespace {
             EXPECT_EQ(outcome.out, "");
             EXPECT_FALSE(std::filesystem::exists(dir.file("out"))) << c.message;
         }
+    }
+
+    nlohmann::json pageJson(const std::vector<std::string>& arguments)
+    {
+        const ToolOutcome outcome = runTool(arguments);
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+        return nlohmann::json::parse(pageData(outcome.out), nullptr, false);
+    }
+
+    std::string keyOf(const nlohmann::json& cell)
+    {
+        return cellText({ cell["x"].get<int>(), cell["y"].get<int>(), cell["z"].get<int>() });
+    }
+
+    // The players' copy with systems revealed holds those whole, as the
+    // referee's copy has them, and every other cell as the players' copy
+    // has it, to the byte of its object; the world table keeps the players'
+    // columns.
+    TEST(SectorAtlas, RevealedSystemsAreWholeAndTheOthersKeepTheirSecrets)
+    {
+        const nlohmann::json full = pageJson({ "atlas", everyLine });
+        const nlohmann::json players = pageJson({ "atlas", everyLine, "--players" });
+        testing::TempDir dir;
+        testing::writeFile(dir.file("explored.txt"), "2,2,3\n2,1,1\n");
+        for (const auto& [reveal, revealed] : {
+                 std::pair { std::string("2,2,3"), std::vector<std::string> { "2,2,3" } },
+                 std::pair { "@" + dir.file("explored.txt"), std::vector<std::string> { "2,2,3", "2,1,1" } },
+             }) {
+            const nlohmann::json page = pageJson({ "atlas", everyLine, "--players", "--reveal", reveal });
+            ASSERT_EQ(page["cells"].size(), full["cells"].size());
+            for (std::size_t i = 0; i < page["cells"].size(); ++i) {
+                const nlohmann::json& cell = page["cells"][i];
+                const bool whole = std::ranges::count(revealed, keyOf(cell)) > 0;
+                EXPECT_EQ(cell, (whole ? full : players)["cells"][i]) << reveal << " " << keyOf(cell);
+            }
+            EXPECT_TRUE(page["playersCopy"].get<bool>());
+            EXPECT_EQ(page["worldTable"]["columns"], players["worldTable"]["columns"]);
+        }
+    }
+
+    // A boxed atlas brings the run's cells within Nearby's reach of the box,
+    // their places and summaries only; the cells farther off stay out.
+    TEST(SectorAtlas, TheCellsAroundABoxComeWithTheirSummaries)
+    {
+        std::string report = "-----\r\nTolvane: Orvandel\r\nGenerated on: 3/5/2002 9:07:44 PM\r\n\r\n";
+        for (const std::string cell : { "1,1,1", "2,1,1", "5,4,1", "5,5,1", "6,1,1", "7,1,1" })
+            report += "Coordinates: " + cell + "\r\nUnusual Stellar Object: Neutron star.\r\n\r\n";
+        report += "-----\r\n";
+        testing::TempDir dir;
+        testing::writeFile(dir.file("line.txt"), report);
+
+        const nlohmann::json page = pageJson({ "atlas", dir.file("line.txt"), "--box", "1-1,1-1,1-1" });
+        EXPECT_EQ(page["cells"].size(), 1u);
+        std::vector<std::string> around;
+        for (const nlohmann::json& cell : page["around"]) {
+            around.push_back(keyOf(cell));
+            EXPECT_EQ(cell["summary"], "Neutron star");
+            EXPECT_EQ(cell.size(), 4u) << cell;
+        }
+        // 6,1,1 and 5,4,1 are 5 parsecs from the box; 7,1,1 and 5,5,1 more.
+        EXPECT_EQ(around, (std::vector<std::string> { "2,1,1", "5,4,1", "6,1,1" }));
+        EXPECT_EQ(page["nearbyParsecs"], SectorAtlas::nearbyParsecs);
+        EXPECT_TRUE(pageJson({ "atlas", dir.file("line.txt") })["around"].empty());
+
+        // The summaries around a box of the players' copy are the players'.
+        const nlohmann::json players = pageJson({ "atlas", everyLine, "--players", "--box", "1-1,1-3,1-2" });
+        const auto system = std::ranges::find_if(players["around"], [](const auto& cell) { return keyOf(cell) == "2,2,3"; });
+        ASSERT_NE(system, players["around"].end());
+        EXPECT_EQ((*system)["summary"],
+            "G V; 3 worlds, 3 giants; best world 8,000 miles, Standard Oxygen-Nitrogen air, Earth-normal; starport IV");
+    }
+
+    // The summaries of the hand-made report's cells, in both copies.
+    TEST(SectorAtlas, EveryCellCarriesItsSummary)
+    {
+        const nlohmann::json full = pageJson({ "atlas", everyLine });
+        const nlohmann::json players = pageJson({ "atlas", everyLine, "--players" });
+        const std::string starSystem = "G V; 3 worlds, 3 giants; best world 8,000 miles, Standard Oxygen-Nitrogen air";
+        const std::pair<std::string, std::string> expected[] = {
+            { "1,1,2", "SS Cygni catastrophic variable" },
+            { "2,1,1", "White dwarf + K III; 1 world, 1 giant; best world 12,000 miles, Superdense Corrosive air" },
+            { "2,2,3", starSystem },
+        };
+        for (const auto& [key, start] : expected) {
+            for (const nlohmann::json* page : { &full, &players }) {
+                const auto cell = std::ranges::find_if((*page)["cells"], [&](const auto& each) { return keyOf(each) == key; });
+                ASSERT_NE(cell, (*page)["cells"].end()) << key;
+                EXPECT_EQ((*cell)["summary"].get<std::string>().rfind(start, 0), 0u) << (*cell)["summary"];
+            }
+        }
+        const auto summaryOf = [](const nlohmann::json& page, const std::string& key) {
+            for (const nlohmann::json& cell : page["cells"])
+                if (keyOf(cell) == key)
+                    return cell["summary"].get<std::string>();
+            return std::string();
+        };
+        EXPECT_EQ(summaryOf(full, "2,2,3"), starSystem + ", 60% water, Earth-normal; starport IV; natives");
+        EXPECT_EQ(summaryOf(players, "2,2,3"), starSystem + ", Earth-normal; starport IV");
+    }
+
+    // open writes the run's atlas into the cache folder and hands its path,
+    // as one argument, to xdg-open; here a stand-in on PATH that records it.
+    class OpenCommand : public ::testing::Test {
+    protected:
+        void SetUp() override
+        {
+            for (const char* name : { "PATH", "XDG_CACHE_HOME" })
+                if (const char* value = std::getenv(name))
+                    saved_.emplace_back(name, value);
+            const std::string bin = dir_.file("bin");
+            std::filesystem::create_directory(bin);
+            setXdgOpen("printf '%s|' \"$@\" > '" + dir_.file("opened") + "'\n");
+            setenv("PATH", bin.c_str(), 1); // the stand-in and nothing else
+            setenv("XDG_CACHE_HOME", dir_.file("cache").c_str(), 1);
+        }
+
+        void TearDown() override
+        {
+            unsetenv("XDG_CACHE_HOME");
+            for (const auto& [name, value] : saved_)
+                setenv(name.c_str(), value.c_str(), 1);
+        }
+
+        void setXdgOpen(const std::string& body)
+        {
+            const std::string program = dir_.file("bin") + "/xdg-open";
+            testing::writeFile(program, "#!/bin/sh\n" + body);
+            std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+        }
+
+        testing::TempDir dir_;
+        std::vector<std::pair<std::string, std::string>> saved_;
+    };
+
+    TEST_F(OpenCommand, WritesTheAtlasIntoTheCacheFolderAndOpensIt)
+    {
+        const ToolOutcome outcome = runTool({ "open", everyLine, "--run", "last" });
+        ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+        const std::string path = dir_.file("cache") + "/orvandel/every_line-run-2.html";
+        EXPECT_EQ(outcome.out, path + "\n");
+        EXPECT_EQ(outcome.err, "");
+        EXPECT_EQ(testing::readFile(dir_.file("opened")), path + "|");
+        EXPECT_EQ(testing::readFile(path), runTool({ "atlas", everyLine, "--run", "2" }).out);
+    }
+
+    TEST_F(OpenCommand, FailuresSayWhatWentWrong)
+    {
+        setXdgOpen("exit 4\n");
+        const ToolOutcome refused = runTool({ "open", everyLine });
+        EXPECT_EQ(refused.exitCode, 1);
+        EXPECT_EQ(refused.err, "orvandel-report: xdg-open could not open \"" + dir_.file("cache")
+                                   + "/orvandel/every_line-run-1.html\" (exit status 4)\n");
+
+        std::filesystem::remove(dir_.file("bin") + "/xdg-open");
+        const ToolOutcome missing = runTool({ "open", everyLine });
+        EXPECT_EQ(missing.exitCode, 1);
+        EXPECT_EQ(missing.err.rfind("orvandel-report: cannot start xdg-open: ", 0), 0u) << missing.err;
+
+        const ToolOutcome badRun = runTool({ "open", everyLine, "--run", "3" });
+        EXPECT_EQ(badRun.exitCode, 1);
+        EXPECT_EQ(badRun.err, "orvandel-report: the report holds no run 3 (it holds 2)\n");
+        EXPECT_FALSE(std::filesystem::exists(dir_.file("cache") + "/orvandel/every_line-run-3.html"));
+
+        const ToolOutcome output = runTool({ "open", everyLine, "-o", dir_.file("atlas.html") });
+        EXPECT_EQ(output.exitCode, 2);
+        EXPECT_FALSE(std::filesystem::exists(dir_.file("atlas.html")));
     }
 
 } // namespace

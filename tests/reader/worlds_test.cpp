@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace orvandel::reader {
@@ -122,6 +123,28 @@ namespace {
             inBox += all[i][0] == "2,1,1";
         ASSERT_GT(inBox, 0u);
         EXPECT_EQ(boxed.size() - 1, inBox);
+    }
+
+    // The players' copy has every world and every column but the secret
+    // ones, each row's fields those of the same row of the whole table.
+    TEST(WorldTable, ThePlayersCopyLeavesTheSecretColumnsOut)
+    {
+        const auto all = csvRecords(worldsOf({ "worlds", everyLine, "--run", "last" }));
+        const auto players = csvRecords(worldsOf({ "worlds", everyLine, "--run", "last", "--players" }));
+        std::vector<std::size_t> kept;
+        for (std::size_t column = 0; column < worldColumns().size(); ++column)
+            if (!worldColumns()[column].secret)
+                kept.push_back(column);
+        ASSERT_LT(kept.size(), worldColumns().size());
+        ASSERT_EQ(players.size(), all.size());
+        for (std::size_t row = 0; row < all.size(); ++row) {
+            std::vector<std::string> expected;
+            for (const std::size_t column : kept)
+                expected.push_back(all[row][column]);
+            EXPECT_EQ(players[row], expected) << "row " << row;
+        }
+        for (const std::string secret : { "Biosphere", "Government", "Surface water (%)", "Tech level" })
+            EXPECT_EQ(std::ranges::count(players[0], secret), 0) << secret;
     }
 
 } // namespace
