@@ -59,6 +59,7 @@ void SectorAtlas::runBegins(const RunHeader& header)
 {
     header_ = header;
     cellCount_ = 0;
+    systemCount_ = 0;
     complete_ = true;
     cells_.str({});
     export_ = std::make_unique<JsonExport>(cells_, settings_.disclosure);
@@ -72,6 +73,8 @@ void SectorAtlas::runBegins(const RunHeader& header)
 
 void SectorAtlas::cellRead(const Cell& cell)
 {
+    if (cell.system())
+        ++systemCount_;
     if (++cellCount_ > mostCells)
         return;
     export_->cellRead(cell);

@@ -38,7 +38,10 @@ public:
     void cellRead(const Cell& cell) override;
     void runEnds(const RunEnd& end) override;
 
+    // The cells handed over (the run's, or the box's), and the star systems
+    // among them; the others are unusual objects.
     long cellCount() const { return cellCount_; }
+    long systemCount() const { return systemCount_; }
     bool fitsOnePage() const { return cellCount_ <= mostCells; }
 
     // The page; `extent` is how far the run's occupied cells reach.
@@ -52,6 +55,7 @@ private:
     WorldTable worlds_; // the world search's table, of the cells the page holds
     std::vector<Coordinates> places_; // of the cells the page holds, for their marks
     long cellCount_ = 0;
+    long systemCount_ = 0;
     bool complete_ = true; // false for a run that broke off without its closing line
 };
 

@@ -198,13 +198,14 @@ namespace {
         }
 
         // A run that broke off inside its header: handed over with what is
-        // known of it (its number and lines), without cells.
+        // known of it (its number, lines and date), without cells.
         Result<bool> brokeOffInHeader()
         {
             if (const Status file = cursor_.fileState(); !file)
                 return file.stop();
-            run_.generatedOn.clear();
-            run_.generatedAt.reset();
+            // The date stays when its line was read whole and is a date.
+            if (!run_.generatedAt)
+                run_.generatedOn.clear();
             consumer_.runBegins(run_);
             RunEnd end;
             end.number = run_.number;

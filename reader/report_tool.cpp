@@ -5,8 +5,10 @@
 #include "core/version.h"
 #include "reader/atlas_page.h"
 #include "reader/atlas_selection.h"
+#include "reader/finished_runs.h"
 #include "reader/json_export.h"
 #include "reader/output_file.h"
+#include "reader/read_lock.h"
 #include "reader/report_reader.h"
 #include "reader/sector_map.h"
 #include "reader/sector_summary.h"
@@ -14,6 +16,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -36,6 +39,7 @@ namespace {
         RunChoice run;
         bool runGiven = false;
         bool playersCopy = false;
+        bool noWait = false;
         std::optional<Box> box;
     };
 
@@ -75,7 +79,8 @@ namespace {
     constexpr OptionName runOption { "--run", 0, true };
     constexpr OptionName boxOption { "--box", 0, true };
     constexpr OptionName playersOption { "--players" };
-    constexpr OptionName commandOptions[] = { outputOption, runOption, boxOption, playersOption };
+    constexpr OptionName noWaitOption { "--no-wait" };
+    constexpr OptionName commandOptions[] = { outputOption, runOption, boxOption, playersOption, noWaitOption };
 
     bool isOption(const ProgramArgument& argument, const OptionName& option)
     {
@@ -104,6 +109,8 @@ namespace {
                                       + quoted(text) };
         } else if (isOption(argument, playersOption)) {
             options.playersCopy = true;
+        } else if (isOption(argument, noWaitOption)) {
+            options.noWait = true;
         }
         return std::nullopt;
     }
@@ -157,9 +164,12 @@ namespace {
     }
 
     // Reads the report into the consumer; false (with the message written)
-    // when it cannot be opened or read.
-    bool readInto(const std::string& path, ReportConsumer& consumer, std::ostream& err)
+    // when it cannot be opened or read. A run being written into the file
+    // is waited for, as long as the batch tool waits for one; with --no-wait
+    // the finished runs are read without it.
+    bool readInto(const ToolOptions& options, ReportConsumer& consumer, std::ostream& err)
     {
+        const std::string& path = options.reportPath;
         const bool fromStandardInput = path == standardStream;
         std::FILE* file = fromStandardInput ? stdin : std::fopen(path.c_str(), "rb");
         if (!file) {
@@ -167,10 +177,30 @@ namespace {
             return false;
         }
         const std::unique_ptr<std::FILE, int (*)(std::FILE*)> closer(fromStandardInput ? nullptr : file, std::fclose);
-        if (const auto error = readReport(file, fromStandardInput ? "standard input" : path, consumer)) {
+        const std::string name = fromStandardInput ? "standard input" : path;
+        ReadLockOptions lockOptions;
+        lockOptions.wait = !options.noWait;
+        lockOptions.onWait = [&] {
+            err << toolName << "waiting for the run being written into " << quoted(name) << " to be finished"
+                << std::endl;
+        };
+        const ReadLock lock = lockForReading(fileno(file), lockOptions);
+        if (lock == ReadLock::BeingWritten && !options.noWait) {
+            err << toolName << "cannot read " << quoted(name) << ": another program has been writing a run into it for over "
+                << std::chrono::duration_cast<std::chrono::seconds>(lockOptions.waitLimit).count()
+                << " seconds; --no-wait reads the runs finished before it\n";
+            return false;
+        }
+        int runBeingWritten = 0;
+        const auto error = lock == ReadLock::BeingWritten ? readFinishedRuns(file, name, consumer, runBeingWritten)
+                                                          : readReport(file, name, consumer);
+        if (error) {
             err << toolName << error->message << '\n';
             return false;
         }
+        if (runBeingWritten != 0)
+            err << toolName << "run " << runBeingWritten << " of " << quoted(name)
+                << " is still being written; the runs before it are read\n";
         return true;
     }
 
@@ -187,7 +217,7 @@ namespace {
     // exit status when that fails, with the message written.
     std::optional<int> readChosenRun(const ToolOptions& options, RunSelection& selection, std::ostream& err)
     {
-        if (!readInto(options.reportPath, selection, err))
+        if (!readInto(options, selection, err))
             return failed;
         if (!selection.runFound()) {
             complainOfMissingRun(options.run, selection.runsRead(), err);
@@ -218,8 +248,12 @@ namespace {
         if (const auto status = readChosenRun(options, selection, err))
             return *status;
         if (!atlas.fitsOnePage()) {
-            err << toolName << "the sector holds " << atlas.cellCount() << " systems, more than the "
-                << SectorAtlas::mostCells << " one atlas shows well; take part of it with --box X1-X2,Y1-Y2,Z1-Z2\n";
+            const long objects = atlas.cellCount() - atlas.systemCount();
+            err << toolName << (options.box ? "the box " + boxText(*options.box) : std::string("the sector"))
+                << " holds " << atlas.cellCount() << " occupied cells (" << atlas.systemCount() << " star systems, "
+                << objects << (objects == 1 ? " unusual object" : " unusual objects") << "), more than the "
+                << SectorAtlas::mostCells << " one atlas shows well; "
+                << (options.box ? "take a smaller box" : "take part of it with --box X1-X2,Y1-Y2,Z1-Z2") << '\n';
             return badArguments;
         }
         atlas.writePage(out, selection.extent());
@@ -253,11 +287,11 @@ namespace {
         switch (options.command) {
         case Command::Json: {
             JsonExport json(out);
-            return readInto(options.reportPath, json, err) ? done : failed;
+            return readInto(options, json, err) ? done : failed;
         }
         case Command::Summary: {
             SectorSummary summary(out);
-            return readInto(options.reportPath, summary, err) ? done : failed;
+            return readInto(options, summary, err) ? done : failed;
         }
         case Command::Map:
             return produceMap(options, out, err);
@@ -302,6 +336,8 @@ std::string reportToolUsage()
            "                      only the cells in this block (atlas, worlds)\n"
            "      --players       the players' copy: stars, orbits, worlds' physical data, air,\n"
            "                      climate and starport; no life, natives or other secrets\n"
+           "      --no-wait       while a run is being written into REPORT, read the runs before it\n"
+           "                      at once instead of waiting (up to 30 seconds) for it to finish\n"
            "  -h, --help          this text\n"
            "      --version       the version\n"
            "Options may stand before or after REPORT. A value may also follow its option after \"=\"\n"

@@ -174,6 +174,12 @@ std::span<const WorldColumn> worldColumns()
 void WorldTable::runBegins(const RunHeader&)
 {
     rows_.clear();
+    complete_ = true;
+}
+
+void WorldTable::runEnds(const RunEnd& end)
+{
+    complete_ = end.complete;
 }
 
 void WorldTable::cellRead(const Cell& cell)
@@ -200,12 +206,24 @@ void WorldTable::cellRead(const Cell& cell)
 
 void WorldTable::writeCsv(std::ostream& out) const
 {
+    // A run that broke off gets one more column, so that the table of a
+    // whole run stays as it always was and every row still has as many
+    // fields as the header.
+    constexpr std::string_view brokeOffLabel = "Incomplete";
+    constexpr std::string_view brokeOffNote = "the run breaks off without its closing line; later worlds are missing";
     std::vector<std::string_view> labels;
     for (const WorldColumn& column : columns)
         labels.push_back(column.label);
+    if (!complete_)
+        labels.push_back(brokeOffLabel);
     writeRow(out, labels);
-    for (const Row& row : rows_)
-        writeRow(out, row.values);
+    std::vector<std::string_view> fields;
+    for (const Row& row : rows_) {
+        fields.assign(row.values.begin(), row.values.end());
+        if (!complete_)
+            fields.push_back(brokeOffNote);
+        writeRow(out, fields);
+    }
 }
 
 void WorldTable::writeJson(JsonWriter& json, Disclosure disclosure) const
