@@ -203,9 +203,13 @@ namespace {
         {
             if (const Status file = cursor_.fileState(); !file)
                 return file.stop();
-            // The date stays when its line was read whole and is a date.
-            if (!run_.generatedAt)
+            // A date line with its line end at the end of the file was
+            // written whole. Before the next run it may be one cut short,
+            // whose line end the next run's program wrote: no date then.
+            if (!run_.generatedAt || !cursor_.atEnd()) {
                 run_.generatedOn.clear();
+                run_.generatedAt.reset();
+            }
             consumer_.runBegins(run_);
             RunEnd end;
             end.number = run_.number;

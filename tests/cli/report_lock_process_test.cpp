@@ -114,7 +114,7 @@ TEST(ReportLockProcess, WithoutWaitingTheFinishedRunsAreReadAndTheRunBeingWritte
     for (const std::string& inTheFile : { parts.finished + parts.written, parts.finished }) {
         testing::writeFile(report, inTheFile);
         HeldByAWriter writer(report);
-        for (const std::vector<std::string> command : { std::vector<std::string> { "summary" },
+        for (const std::vector<std::string>& command : { std::vector<std::string> { "summary" },
                  { "json" }, { "map", "--run", "last" }, { "worlds", "--run", "last" }, { "atlas", "--run", "last" } }) {
             std::vector<std::string> arguments = command;
             arguments.insert(arguments.begin() + 1, report);

@@ -173,6 +173,8 @@ TEST(ReportToolProcess, ASignalOrAKillLeavesTheOutputAsItWasAndNothingBehind)
         for (const int signal : { SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGALRM, SIGPIPE, SIGKILL }) {
             if (fileExists)
                 testing::writeFile(output, earlier);
+            else
+                std::filesystem::remove(output);
             ChildProcess reader(ORVANDEL_REPORT_PATH, { "json", report, "-o", output });
             const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
             bool writing = false;
@@ -186,8 +188,9 @@ TEST(ReportToolProcess, ASignalOrAKillLeavesTheOutputAsItWasAndNothingBehind)
             const auto expected = fileExists ? std::vector<std::string> { "export.jsonl", "report.txt" }
                                              : std::vector<std::string> { "report.txt" };
             EXPECT_EQ(filesIn(dir.path()), expected) << strsignal(signal);
-            if (fileExists)
+            if (fileExists) {
                 EXPECT_EQ(testing::readFile(output), earlier) << strsignal(signal);
+            }
         }
     }
 }
@@ -300,9 +303,9 @@ TEST(ReportToolProcess, ARunThatBrokeOffIsShownAsSuchInTheMapAndTheWorldTable)
     const Said worlds = runReport(dir, { "worlds", report, "-o", dir.file("worlds.csv") });
     ASSERT_EQ(worlds.ended.exitCode, 0) << worlds.err;
     const std::vector<std::string> rows = testing::reportLines(testing::readFile(dir.file("worlds.csv")));
-    ASSERT_GE(rows.size(), 3u) << "a header and two worlds";
+    ASSERT_GE(rows.size(), 2u) << "a header and a world";
     EXPECT_TRUE(rows[0].ends_with(",Incomplete")) << rows[0];
-    for (std::size_t row = 1; row + 1 < rows.size(); ++row)
+    for (std::size_t row = 1; row < rows.size(); ++row)
         EXPECT_TRUE(rows[row].ends_with(",the run breaks off without its closing line; later worlds are missing"))
             << rows[row];
 

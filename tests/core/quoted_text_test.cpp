@@ -34,7 +34,7 @@ namespace {
         };
         for (const auto& [name, shown] : cases) {
             EXPECT_EQ(escaped(name), shown) << shown;
-            EXPECT_EQ(quoted(name), "\"" + shown + "\"") << shown;
+            EXPECT_EQ(orvandel::quoted(name), "\"" + shown + "\"") << shown;
         }
     }
 

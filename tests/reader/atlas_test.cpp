@@ -152,8 +152,9 @@ namespace {
             const ToolOutcome lessFull = runTool({ "atlas", second.file("report.txt"), "--run", run });
             ASSERT_EQ(full.exitCode, 0) << full.err;
             ASSERT_EQ(lessFull.exitCode, 0) << lessFull.err;
-            if (run == "1")
+            if (run == "1") {
                 EXPECT_NE(pageData(full.out), pageData(lessFull.out)) << "the secrets should differ";
+            }
             const ToolOutcome players = runTool({ "atlas", first.file("report.txt"), "--run", run, "--players" });
             const ToolOutcome fewer = runTool({ "atlas", second.file("report.txt"), "--run", run, "--players" });
             EXPECT_EQ(pageData(players.out), pageData(fewer.out)) << "run " << run;
