@@ -19,7 +19,7 @@ test("atlas start", async (t) => {
       assert.deepEqual(page.problems, []);
       // The page works on: a valid address after it opens its card.
       await page.evaluate(() => { location.hash = "2,2,3"; });
-      await page.waitForFunction(() => document.getElementById("card").textContent.includes("Star #1"));
+      await page.waitForFunction(() => /main-sequence/i.test(document.getElementById("card").textContent));
       await page.close();
     }
   });
