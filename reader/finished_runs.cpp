@@ -72,13 +72,17 @@ std::optional<ReportError> readFinishedRuns(std::FILE* file, const std::string& 
 {
     RunBounds bounds;
     const auto fault = readReport(file, fileName, bounds);
+    // The last run whole: its writer has not written a line yet.
     RunStart beingWritten { bounds.lastNumber + 1, std::numeric_limits<long>::max() };
-    if (!bounds.lastEnded || (!bounds.lastComplete && !fault))
+    if (!bounds.lastEnded || (!bounds.lastComplete && !fault)) {
+        // The last run breaks off, or its half-written lines stopped the reading.
         beingWritten = { bounds.lastNumber, bounds.lastFirstLine };
-    else if (fault && fault->lineNumber > bounds.lastClosingLine)
+    } else if (fault && fault->lineNumber > bounds.lastClosingLine) {
+        // The run being written stopped the reading in its header.
         beingWritten = { bounds.lastNumber + 1, bounds.lastClosingLine + 1 };
-    else if (fault)
-        return fault;
+    } else if (fault) {
+        return fault; // a fault among the finished runs
+    }
     runBeingWritten = beingWritten.number;
 
     std::clearerr(file);

@@ -8,8 +8,8 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <ctime>
+#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -300,8 +300,8 @@ bool OutputFile::open(const std::string& path)
 // The output is written aside in the target's folder, so that renaming it
 // over the target is one step. Where the file system allows, the file has
 // no name while it is written (O_TMPFILE): whatever ends the program, even
-// a kill, takes it away. Elsewhere it has a short name of its own, made
-// away again on a signal, and the asides that runs stopped hard left in the
+// a kill, takes it away. Elsewhere it has a short name of its own, removed
+// again on a signal, and the asides that runs stopped hard left in the
 // folder are swept. The aside is locked while the run lives, so that no
 // other run's sweep takes it.
 bool OutputFile::openAside(const std::string& folder)
@@ -333,6 +333,7 @@ bool OutputFile::nameTheAside()
         std::string name = folder_ + "/" + std::string(asideNamePrefix) + uniqueNamePart(attempt);
         if (::linkat(AT_FDCWD, descriptorPath(asideFd_).c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
             asidePath_ = std::move(name);
+            signalCleanup_.emplace(SignalCleanup { -1, 0, asidePath_.c_str() });
             return true;
         }
         if (errno != EEXIST)
