@@ -343,8 +343,8 @@ std::string reportToolUsage()
            "Options may stand before or after REPORT. A value may also follow its option after \"=\"\n"
            "(--output=FILE, --run=last) or at once after -o (-oFILE); \"--\" ends the options.\n"
            "\n"
-           "Exit status: 0 done; 1 the report cannot be read or is not understood, a run was still being\n"
-           "written into it after 30 seconds, or the output cannot be written; 2 bad arguments (also a box\n"
+           "Exit status: 0 done; 1 the report cannot be read or is not understood, a run is still being\n"
+           "written into it after the wait, or the output cannot be written; 2 bad arguments (also a box\n"
            "outside the sector, or a sector too large for one atlas).\n";
 }
 
