@@ -178,17 +178,17 @@ namespace {
         }
         const std::unique_ptr<std::FILE, int (*)(std::FILE*)> closer(fromStandardInput ? nullptr : file, std::fclose);
         const std::string name = fromStandardInput ? "standard input" : path;
+        const std::string shownName = fromStandardInput ? name : quoted(path);
         ReadLockOptions lockOptions;
         lockOptions.wait = !options.noWait;
         lockOptions.onWait = [&] {
-            err << toolName << "waiting for the run being written into " << quoted(name) << " to be finished"
-                << std::endl;
+            err << toolName << "waiting for the run being written into " << shownName << " to be finished" << std::endl;
         };
         const ReadLock lock = lockForReading(fileno(file), lockOptions);
         if (lock == ReadLock::BeingWritten && !options.noWait) {
-            err << toolName << "cannot read " << quoted(name) << ": another program has been writing a run into it for over "
-                << std::chrono::duration_cast<std::chrono::seconds>(lockOptions.waitLimit).count()
-                << " seconds; --no-wait reads the runs finished before it\n";
+            const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(lockOptions.waitLimit).count();
+            err << toolName << "cannot read " << shownName << ": another program has been writing a run into it"
+                << " for over " << seconds << " seconds; --no-wait reads the runs finished before it\n";
             return false;
         }
         int runBeingWritten = 0;
@@ -199,7 +199,7 @@ namespace {
             return false;
         }
         if (runBeingWritten != 0)
-            err << toolName << "run " << runBeingWritten << " of " << quoted(name)
+            err << toolName << "run " << runBeingWritten << " of " << shownName
                 << " is still being written; the runs before it are read\n";
         return true;
     }
