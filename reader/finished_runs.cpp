@@ -1,6 +1,11 @@
 #include "reader/finished_runs.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <limits>
+#include <memory>
+#include <unistd.h>
 
 namespace orvandel::reader {
 
@@ -60,6 +65,44 @@ namespace {
         int current_ = 0; // the run whose cells come next
     };
 
+    // The first bytes of an open file, read with pread from the start.
+    struct FilePrefix {
+        int fd;
+        off_t length;
+        off_t offset = 0;
+    };
+
+    ssize_t readPrefix(void* cookie, char* buffer, std::size_t size)
+    {
+        auto& prefix = *static_cast<FilePrefix*>(cookie);
+        const auto wanted = static_cast<std::size_t>(std::min<off_t>(static_cast<off_t>(size), prefix.length - prefix.offset));
+        ssize_t got = 0;
+        do
+            got = wanted == 0 ? 0 : ::pread(prefix.fd, buffer, wanted, prefix.offset);
+        while (got < 0 && errno == EINTR);
+        if (got > 0)
+            prefix.offset += got;
+        return got;
+    }
+
+    // A stream of the file's first `length` bytes, or nothing with errno set.
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> prefixStream(FilePrefix& prefix)
+    {
+        const cookie_io_functions_t functions { readPrefix, nullptr, nullptr, nullptr };
+        return { ::fopencookie(&prefix, "r", functions), std::fclose };
+    }
+
+    // Reads the file's first bytes into the consumer.
+    std::optional<ReportError> readPrefixInto(int fd, off_t length, const std::string& fileName,
+                                              ReportConsumer& consumer)
+    {
+        FilePrefix prefix { fd, length };
+        const auto stream = prefixStream(prefix);
+        if (!stream)
+            return ReportError { 0, fileName + ": " + std::strerror(errno) };
+        return readReport(stream.get(), fileName, consumer);
+    }
+
     struct RunStart {
         int number;
         long firstLine;
@@ -67,11 +110,11 @@ namespace {
 
 } // namespace
 
-std::optional<ReportError> readFinishedRuns(std::FILE* file, const std::string& fileName, ReportConsumer& consumer,
-                                            int& runBeingWritten)
+std::optional<ReportError> readFinishedRuns(int fd, off_t length, const std::string& fileName,
+                                            ReportConsumer& consumer, int& runBeingWritten)
 {
     RunBounds bounds;
-    const auto fault = readReport(file, fileName, bounds);
+    const auto fault = readPrefixInto(fd, length, fileName, bounds);
     // The last run whole: its writer has not written a line yet.
     RunStart beingWritten { bounds.lastNumber + 1, std::numeric_limits<long>::max() };
     if (!bounds.lastEnded || (!bounds.lastComplete && !fault)) {
@@ -85,10 +128,8 @@ std::optional<ReportError> readFinishedRuns(std::FILE* file, const std::string& 
     }
     runBeingWritten = beingWritten.number;
 
-    std::clearerr(file);
-    std::rewind(file);
     RunsBefore finished(consumer, beingWritten.number);
-    const auto laterFault = readReport(file, fileName, finished);
+    const auto laterFault = readPrefixInto(fd, length, fileName, finished);
     if (laterFault && laterFault->lineNumber < beingWritten.firstLine)
         return laterFault;
     return std::nullopt;

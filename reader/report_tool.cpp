@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <sys/stat.h>
 
 namespace orvandel::reader {
 
@@ -184,7 +185,13 @@ namespace {
         lockOptions.onWait = [&] {
             err << toolName << "waiting for the run being written into " << shownName << " to be finished" << std::endl;
         };
+        // The length the file has while its writer is at work bounds what is read of it.
+        struct stat atWork {};
         const ReadLock lock = lockForReading(fileno(file), lockOptions);
+        if (lock == ReadLock::BeingWritten && ::fstat(fileno(file), &atWork) != 0) {
+            err << toolName << "cannot read " << shownName << ": " << std::strerror(errno) << '\n';
+            return false;
+        }
         if (lock == ReadLock::BeingWritten && !options.noWait) {
             const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(lockOptions.waitLimit).count();
             err << toolName << "cannot read " << shownName << ": another program has been writing a run into it"
@@ -192,8 +199,9 @@ namespace {
             return false;
         }
         int runBeingWritten = 0;
-        const auto error = lock == ReadLock::BeingWritten ? readFinishedRuns(file, name, consumer, runBeingWritten)
-                                                          : readReport(file, name, consumer);
+        const auto error = lock == ReadLock::BeingWritten
+            ? readFinishedRuns(fileno(file), atWork.st_size, name, consumer, runBeingWritten)
+            : readReport(file, name, consumer);
         if (error) {
             err << toolName << error->message << '\n';
             return false;
