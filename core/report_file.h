@@ -24,11 +24,12 @@ struct ReportFileOptions {
 // A regular file is locked (flock) for the whole run, so runs of several
 // programs into one file follow one another instead of mixing their lines,
 // and a cut-back never touches another run's text. The file's length at
-// opening is remembered: a failed run, or one ended by SIGINT, SIGTERM or
-// SIGHUP, is cut back to it, and a file the run created is removed again.
-// A file cut short by a hard stop gets a line end first, so the run's
-// "-----" begins a line. Devices, pipes and standard output are written
-// straight into; what has gone out there cannot be taken back.
+// opening is remembered: a failed run, or one ended by a signal a user
+// sends (Ctrl+C, Ctrl+\, kill: see signal_cleanup.h), is cut back to it,
+// and a file the run created is removed again. A file cut short by a hard
+// stop gets a line end first, so the run's "-----" begins a line. Devices,
+// pipes and standard output are written straight into; what has gone out
+// there cannot be taken back.
 class ReportFile final : public ReportSink {
 public:
     explicit ReportFile(ReportFileOptions options = {});

@@ -7,7 +7,13 @@ namespace orvandel {
 
 namespace {
 
-    constexpr std::array endingSignals { SIGINT, SIGTERM, SIGHUP };
+    // The signals whose default action ends the program and that a user
+    // sends without meaning a crash: the terminal's keys (Ctrl+C, Ctrl+\)
+    // and its closing, and what `kill` sends short of -9 (SIGKILL cannot be
+    // caught). Faults (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT) are not
+    // among them: after one the program's state cannot be trusted.
+    constexpr std::array endingSignals { SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM,
+                                         SIGPROF, SIGPIPE, SIGXCPU, SIGPOLL };
 
     // Read by the handler; written only while the handlers are not set.
     SignalCleanup activeCleanup;

@@ -9,8 +9,11 @@ namespace orvandel {
 // signal that ends the program in the middle of a line.
 void ignoreFileSizeSignal();
 
-// What must be undone when SIGINT, SIGTERM or SIGHUP (Ctrl+C, kill, a
-// closed terminal) ends the program while it writes a file.
+// What must be undone when a signal ends the program while it writes a
+// file: SIGINT, SIGQUIT (Ctrl+C, Ctrl+\), SIGHUP (a closed terminal), or
+// any other signal that `kill` sends short of -9 and that ends a program
+// by default (SIGTERM, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF,
+// SIGPIPE, SIGXCPU, SIGPOLL).
 struct SignalCleanup {
     int truncateFd = -1;              // cut this file back ...
     off_t truncateLength = 0;         // ... to this length
@@ -29,7 +32,7 @@ public:
     SignalCleanupGuard& operator=(const SignalCleanupGuard&) = delete;
 };
 
-// Holds SIGINT, SIGTERM and SIGHUP back while it lives, for a step that must
+// Holds those signals back while it lives, for a step that must
 // not stop half-way; a signal that came meanwhile acts afterwards.
 class SignalHold {
 public:

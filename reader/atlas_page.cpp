@@ -71,6 +71,7 @@ void SectorAtlas::runBegins(const RunHeader& header)
 {
     header_ = header;
     cellCount_ = 0;
+    systemCount_ = 0;
     complete_ = true;
     export_ = std::make_unique<JsonExport>(cells_, settings_.disclosure);
     revealedExport_ = std::make_unique<JsonExport>(cells_, Disclosure::Everything);
@@ -87,6 +88,8 @@ void SectorAtlas::runBegins(const RunHeader& header)
 
 void SectorAtlas::cellRead(const Cell& cell)
 {
+    if (cell.system())
+        ++systemCount_;
     if (++cellCount_ > mostCells)
         return;
     const Disclosure disclosure = disclosureOf(cell.at);

@@ -49,7 +49,10 @@ public:
     void cellNearBox(const Cell& cell);
 
     int runNumber() const { return header_.number; }
+    // The cells handed over (the run's, or the box's), and the star systems
+    // among them; the others are unusual objects.
     long cellCount() const { return cellCount_; }
+    long systemCount() const { return systemCount_; }
     // The first of the systems to reveal that is no star system of the
     // page; none when all are.
     std::optional<Coordinates> revealedMissing() const;
@@ -80,6 +83,7 @@ private:
     WorldTable worlds_; // the world search's table, of the cells the page holds
     std::vector<Coordinates> places_; // of the cells the page holds, for their marks
     long cellCount_ = 0;
+    long systemCount_ = 0;
     bool complete_ = true; // false for a run that broke off without its closing line
 };
 

@@ -133,7 +133,8 @@ void RunSelection::runBegins(const RunHeader& header)
     if (!inChosenRun_)
         return;
     found_ = true;
-    extent_ = {};
+    // A sector has its first cell even when the run occupied none.
+    extent_ = { minSectorExtent, minSectorExtent, minSectorExtent };
     chosen_.runBegins(header);
 }
 

@@ -66,8 +66,9 @@ public:
 
     bool runFound() const { return found_; }
     int runsRead() const { return runsRead_; }
-    // The largest coordinates occupied in the chosen run: the sector
-    // reaches that far at least.
+    // The largest coordinates occupied in the chosen run, and the sector's
+    // first cell in a run without cells: the sector reaches that far at
+    // least.
     const Coordinates& extent() const { return extent_; }
     // False when the box lies wholly beyond the run's occupied cells.
     bool boxMeetsSector() const;

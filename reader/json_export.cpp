@@ -268,7 +268,8 @@ void JsonExport::runBegins(const RunHeader& header)
     json_.beginObject();
     json_.wordField("type", "run");
     json_.field("run", header.number);
-    json_.field("line", header.firstLine);
+    if (disclosure_ == Disclosure::Everything)
+        json_.field("line", header.firstLine);
     if (!header.program.empty())
         json_.field("program", header.program);
     if (header.generatedAt) {
@@ -284,7 +285,8 @@ void JsonExport::cellRead(const Cell& cell)
     json_.beginObject();
     json_.wordField("type", "cell");
     json_.field("run", run_);
-    json_.field("line", cell.firstLine);
+    if (disclosure_ == Disclosure::Everything)
+        json_.field("line", cell.firstLine);
     json_.field("x", cell.at.x);
     json_.field("y", cell.at.y);
     json_.field("z", cell.at.z);
@@ -304,7 +306,8 @@ void JsonExport::runEnds(const RunEnd& end)
         json_.beginObject();
         json_.wordField("type", "runEnd");
         json_.field("run", end.number);
-        json_.field("line", end.closingLine);
+        if (disclosure_ == Disclosure::Everything)
+            json_.field("line", end.closingLine);
         json_.field("complete", false);
         json_.endObject();
         objectDone();

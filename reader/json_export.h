@@ -11,7 +11,8 @@ namespace orvandel::reader {
 // sees from orbit (stars, orbits, the worlds' physical data, air, climate
 // and starport class) and leaves the rest out of the text altogether: life,
 // natives, government, installations, production, terrain, water, resources
-// and system phenomena.
+// and system phenomena. It holds no report line numbers either: the gap
+// between two cells' lines would tell how much of a cell is left out.
 enum class Disclosure : unsigned char { Everything, PlayersCopy };
 
 // Writes a report as JSON Lines (docs/json-format.md): one object per run

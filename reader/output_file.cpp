@@ -1,12 +1,16 @@
 #include "reader/output_file.h"
 
+#include "reader/stale_asides.h"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -59,6 +63,34 @@ namespace {
     int syncToDisk(int fd)
     {
         return ::fdatasync(fd) == 0 || errno == EINVAL ? 0 : errno;
+    }
+
+    // The name under which a process reaches its open file: linking it
+    // gives an unnamed file a name.
+    std::string descriptorPath(int fd)
+    {
+        return "/proc/self/fd/" + std::to_string(fd);
+    }
+
+    // An unnamed file can be linked into its folder only through /proc.
+    bool canLinkUnnamedFiles()
+    {
+        return ::access("/proc/self/fd", X_OK) == 0;
+    }
+
+    // Six letters and digits that differ from run to run and attempt to
+    // attempt, as mkstemp makes them.
+    std::string uniqueNamePart(unsigned attempt)
+    {
+        static constexpr char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+        timespec now {};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        auto value = static_cast<unsigned long long>(now.tv_nsec) * 2654435761u
+            ^ static_cast<unsigned long long>(::getpid()) << 20 ^ attempt * 40503u;
+        std::string part;
+        for (int i = 0; i < 6; ++i, value /= sizeof letters - 1)
+            part += letters[value % (sizeof letters - 1)];
+        return part;
     }
 
     // A file without a name in the temporary folder, which vanishes with the
@@ -265,19 +297,50 @@ bool OutputFile::open(const std::string& path)
     return true;
 }
 
-// A file with a short name of its own beside the target, so that a target
-// name of any length the file system accepts works.
+// The output is written aside in the target's folder, so that renaming it
+// over the target is one step. Where the file system allows, the file has
+// no name while it is written (O_TMPFILE): whatever ends the program, even
+// a kill, takes it away. Elsewhere it has a short name of its own, removed
+// again on a signal, and the asides that runs stopped hard left in the
+// folder are swept. The aside is locked while the run lives, so that no
+// other run's sweep takes it.
 bool OutputFile::openAside(const std::string& folder)
 {
-    std::string pattern = folder + "/.orvandel-XXXXXX";
-    asideFd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
+    timespec runStart {};
+    ::clock_gettime(CLOCK_REALTIME, &runStart);
+    folder_ = folder;
+    asideFd_ = canLinkUnnamedFiles() ? ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600) : -1;
     if (asideFd_ < 0) {
-        error_ = std::strerror(errno);
-        return false;
+        std::string pattern = folder + "/" + std::string(asideNamePrefix) + "XXXXXX";
+        asideFd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
+        if (asideFd_ < 0) {
+            error_ = std::strerror(errno);
+            return false;
+        }
+        asidePath_ = pattern;
+        signalCleanup_.emplace(SignalCleanup { -1, 0, asidePath_.c_str() });
     }
-    asidePath_ = pattern;
-    signalCleanup_.emplace(SignalCleanup { -1, 0, asidePath_.c_str() });
+    (void)::flock(asideFd_, LOCK_EX | LOCK_NB);
+    removeStaleAsides(folder, runStart);
     return true;
+}
+
+// An unnamed aside gets a name of the asides' pattern beside the target
+// first, as a link cannot replace a file.
+bool OutputFile::nameTheAside()
+{
+    for (unsigned attempt = 0; attempt < 100; ++attempt) {
+        std::string name = folder_ + "/" + std::string(asideNamePrefix) + uniqueNamePart(attempt);
+        if (::linkat(AT_FDCWD, descriptorPath(asideFd_).c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            asidePath_ = std::move(name);
+            signalCleanup_.emplace(SignalCleanup { -1, 0, asidePath_.c_str() });
+            return true;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    fail(errno);
+    return false;
 }
 
 bool OutputFile::commit()
@@ -305,12 +368,13 @@ bool OutputFile::commit()
 
 bool OutputFile::replaceByRename()
 {
-    if (::fchmod(asideFd_, static_cast<mode_t>(permissions_)) != 0 || closeChecked(asideFd_) != 0) {
+    if (::fchmod(asideFd_, static_cast<mode_t>(permissions_)) != 0) {
         fail(errno);
         return false;
     }
     const SignalHold hold;
-    if (::rename(asidePath_.c_str(), target_.c_str()) != 0) {
+    if ((asidePath_.empty() && !nameTheAside()) || closeChecked(asideFd_) != 0
+        || ::rename(asidePath_.c_str(), target_.c_str()) != 0) {
         fail(errno);
         return false;
     }

@@ -31,8 +31,8 @@ std::optional<std::string> inputOverwrittenBy(const std::string& output, const s
 // file as it was. Only a file the user may write but not read cannot be kept
 // aside: a write that fails even so leaves it part new, and the message says
 // so. What is not a regular file (a device such as /dev/null, a pipe) is
-// written straight into, as there is nothing to replace. SIGINT, SIGTERM and
-// SIGHUP remove the output written aside.
+// written straight into, as there is nothing to replace. Nothing written
+// aside outlives the program: see openAside.
 class OutputFile {
 public:
     explicit OutputFile(FileOperations& operations = systemFileOperations());
@@ -52,6 +52,7 @@ private:
     enum class Way { Straight, Rename, InPlace };
 
     bool openAside(const std::string& folder);
+    bool nameTheAside();
     bool replaceByRename();
     bool copyInPlace();
     void fail(int errorNumber);
@@ -63,6 +64,7 @@ private:
     bool targetReadable_ = false; // and open for reading too
     int asideFd_ = -1;          // the output written aside (Rename, InPlace)
     std::string asidePath_;     // its name while it has one (Rename)
+    std::string folder_;        // where it is written (Rename)
     unsigned permissions_ = 0;  // the mode the renamed file takes
     std::unique_ptr<std::streambuf> buffer_;
     std::ostream stream_;

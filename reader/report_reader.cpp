@@ -198,13 +198,18 @@ namespace {
         }
 
         // A run that broke off inside its header: handed over with what is
-        // known of it (its number and lines), without cells.
+        // known of it (its number, lines and date), without cells.
         Result<bool> brokeOffInHeader()
         {
             if (const Status file = cursor_.fileState(); !file)
                 return file.stop();
-            run_.generatedOn.clear();
-            run_.generatedAt.reset();
+            // A date line with its line end at the end of the file was
+            // written whole. Before the next run it may be one cut short,
+            // whose line end the next run's program wrote: no date then.
+            if (!run_.generatedAt || !cursor_.atEnd()) {
+                run_.generatedOn.clear();
+                run_.generatedAt.reset();
+            }
             consumer_.runBegins(run_);
             RunEnd end;
             end.number = run_.number;

@@ -6,8 +6,10 @@
 #include "reader/atlas_page.h"
 #include "reader/atlas_selection.h"
 #include "reader/desktop_opening.h"
+#include "reader/finished_runs.h"
 #include "reader/json_export.h"
 #include "reader/output_file.h"
+#include "reader/read_lock.h"
 #include "reader/report_reader.h"
 #include "reader/sector_map.h"
 #include "reader/sector_summary.h"
@@ -15,12 +17,14 @@
 
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <span>
+#include <sys/stat.h>
 
 namespace orvandel::reader {
 
@@ -39,6 +43,7 @@ namespace {
         RunChoice run;
         bool runGiven = false;
         bool playersCopy = false;
+        bool noWait = false;
         std::optional<Box> box;
         std::vector<Coordinates> revealed; // systems the players' copy shows whole
     };
@@ -82,7 +87,9 @@ namespace {
     constexpr OptionName boxOption { "--box", 0, true };
     constexpr OptionName playersOption { "--players" };
     constexpr OptionName revealOption { "--reveal", 0, true };
-    constexpr OptionName commandOptions[] = { outputOption, runOption, boxOption, playersOption, revealOption };
+    constexpr OptionName noWaitOption { "--no-wait" };
+    constexpr OptionName commandOptions[] = { outputOption, runOption, boxOption, playersOption, revealOption,
+        noWaitOption };
 
     // The systems to reveal: a list of cells, or "@FILE" for the cells
     // written in a file.
@@ -139,6 +146,8 @@ namespace {
             options.playersCopy = true;
         } else if (isOption(argument, revealOption)) {
             return readRevealed(text, options);
+        } else if (isOption(argument, noWaitOption)) {
+            options.noWait = true;
         }
         return std::nullopt;
     }
@@ -198,9 +207,12 @@ namespace {
     }
 
     // Reads the report into the consumer; false (with the message written)
-    // when it cannot be opened or read.
-    bool readInto(const std::string& path, ReportConsumer& consumer, std::ostream& err)
+    // when it cannot be opened or read. A run being written into the file
+    // is waited for, as long as the batch tool waits for one; with --no-wait
+    // the finished runs are read without it.
+    bool readInto(const ToolOptions& options, ReportConsumer& consumer, std::ostream& err)
     {
+        const std::string& path = options.reportPath;
         const bool fromStandardInput = path == standardStream;
         std::FILE* file = fromStandardInput ? stdin : std::fopen(path.c_str(), "rb");
         if (!file) {
@@ -208,10 +220,37 @@ namespace {
             return false;
         }
         const std::unique_ptr<std::FILE, int (*)(std::FILE*)> closer(fromStandardInput ? nullptr : file, std::fclose);
-        if (const auto error = readReport(file, fromStandardInput ? "standard input" : path, consumer)) {
+        const std::string name = fromStandardInput ? "standard input" : path;
+        const std::string shownName = fromStandardInput ? name : quoted(path);
+        ReadLockOptions lockOptions;
+        lockOptions.wait = !options.noWait;
+        lockOptions.onWait = [&] {
+            err << toolName << "waiting for the run being written into " << shownName << " to be finished" << std::endl;
+        };
+        // The length the file has while its writer is at work bounds what is read of it.
+        struct stat atWork {};
+        const ReadLock lock = lockForReading(fileno(file), lockOptions);
+        if (lock == ReadLock::BeingWritten && ::fstat(fileno(file), &atWork) != 0) {
+            err << toolName << "cannot read " << shownName << ": " << std::strerror(errno) << '\n';
+            return false;
+        }
+        if (lock == ReadLock::BeingWritten && !options.noWait) {
+            const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(lockOptions.waitLimit).count();
+            err << toolName << "cannot read " << shownName << ": another program has been writing a run into it"
+                << " for over " << seconds << " seconds; --no-wait reads the runs finished before it\n";
+            return false;
+        }
+        int runBeingWritten = 0;
+        const auto error = lock == ReadLock::BeingWritten
+            ? readFinishedRuns(fileno(file), atWork.st_size, name, consumer, runBeingWritten)
+            : readReport(file, name, consumer);
+        if (error) {
             err << toolName << error->message << '\n';
             return false;
         }
+        if (runBeingWritten != 0)
+            err << toolName << "run " << runBeingWritten << " of " << shownName
+                << " is still being written; the runs before it are read\n";
         return true;
     }
 
@@ -228,7 +267,7 @@ namespace {
     // exit status when that fails, with the message written.
     std::optional<int> readChosenRun(const ToolOptions& options, RunSelection& selection, std::ostream& err)
     {
-        if (!readInto(options.reportPath, selection, err))
+        if (!readInto(options, selection, err))
             return failed;
         if (!selection.runFound()) {
             complainOfMissingRun(options.run, selection.runsRead(), err);
@@ -274,8 +313,12 @@ namespace {
         if (const auto status = readChosenRun(options, selection, err))
             return { nullptr, {}, status };
         if (!page.fitsOnePage()) {
-            err << toolName << "the sector holds " << page.cellCount() << " systems, more than the "
-                << SectorAtlas::mostCells << " one atlas shows well; take part of it with --box X1-X2,Y1-Y2,Z1-Z2\n";
+            const long objects = page.cellCount() - page.systemCount();
+            err << toolName << (options.box ? "the box " + boxText(*options.box) : std::string("the sector"))
+                << " holds " << page.cellCount() << " occupied cells (" << page.systemCount() << " star systems, "
+                << objects << (objects == 1 ? " unusual object" : " unusual objects") << "), more than the "
+                << SectorAtlas::mostCells << " one atlas shows well; "
+                << (options.box ? "take a smaller box" : "take part of it with --box X1-X2,Y1-Y2,Z1-Z2") << '\n';
             return { nullptr, {}, badArguments };
         }
         if (const auto missing = page.revealedMissing()) {
@@ -365,11 +408,11 @@ namespace {
         switch (options.command) {
         case Command::Json: {
             JsonExport json(out);
-            return readInto(options.reportPath, json, err) ? done : failed;
+            return readInto(options, json, err) ? done : failed;
         }
         case Command::Summary: {
             SectorSummary summary(out);
-            return readInto(options.reportPath, summary, err) ? done : failed;
+            return readInto(options, summary, err) ? done : failed;
         }
         case Command::Map:
             return produceMap(options, out, err);
@@ -422,14 +465,17 @@ std::string reportToolUsage()
            "      --reveal CELLS  in the players' copy of an atlas, these systems whole, secrets and all:\n"
            "                      X,Y,Z;X,Y,Z (cells parted by \";\", blanks or line breaks), or @FILE\n"
            "                      for the cells written in FILE\n"
+           "      --no-wait       while a run is being written into REPORT, read the runs before it\n"
+           "                      at once instead of waiting (up to 30 seconds) for it to finish\n"
            "  -h, --help          this text\n"
            "      --version       the version\n"
            "Options may stand before or after REPORT. A value may also follow its option after \"=\"\n"
            "(--output=FILE, --run=last) or at once after -o (-oFILE); \"--\" ends the options.\n"
            "\n"
-           "Exit status: 0 done; 1 the report cannot be read or is not understood, or the output cannot be\n"
-           "written, or xdg-open fails; 2 bad arguments (also a box outside the sector, a sector too large\n"
-           "for one atlas, or a cell to reveal that holds no star system of the atlas).\n";
+           "Exit status: 0 done; 1 the report cannot be read or is not understood, a run is still being\n"
+           "written into it after the wait, the output cannot be written, or xdg-open fails; 2 bad\n"
+           "arguments (also a box outside the sector, a sector too large for one atlas, or a cell to\n"
+           "reveal that holds no star system of the atlas).\n";
 }
 
 int runReportTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)

@@ -11,8 +11,9 @@ namespace orvandel::reader {
 // run, or as a CSV table of one run's worlds. `arguments` come without the
 // program's name; output without -o goes to `out`, messages to `err`.
 // Returns the exit
-// status: 0 done; 1 the report cannot be read or is not understood, or the
-// output cannot be written; 2 bad arguments, a box outside the sector, or a
+// status: 0 done; 1 the report cannot be read or is not understood, a run
+// was still being written into it after the wait, or the output cannot be
+// written; 2 bad arguments, a box outside the sector, or a
 // sector too large for one atlas.
 int runReportTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 

@@ -116,9 +116,13 @@ void SectorMap::runBegins(const RunHeader& header)
     systems_ = objects_ = intelligent_ = 0;
     mostMarksInAColumn_ = mostSystemsInAColumn_ = 0;
     marksOverflow_ = false;
+    complete_ = true;
 }
 
-void SectorMap::runEnds(const RunEnd&) { }
+void SectorMap::runEnds(const RunEnd& end)
+{
+    complete_ = end.complete;
+}
 
 void SectorMap::cellRead(const Cell& cell)
 {
@@ -214,7 +218,10 @@ private:
                  + ", Y 1-" + std::to_string(map_.extentY_) + ", Z 1-" + std::to_string(map_.extentZ_)
                  + ", seen from above");
         const std::string when = map_.generatedOn_.empty() ? "its header broken off" : "generated on " + map_.generatedOn_;
-        text(left, 46, 12, when + "; extents are the largest occupied coordinates");
+        if (map_.complete_)
+            text(left, 46, 12, when + "; extents are the largest occupied coordinates");
+        else
+            text(left, 46, 12, when + "; INCOMPLETE: the run breaks off, later cells are missing");
     }
 
     // Parsec grid with every tenth line brighter, and the coordinates.

@@ -18,7 +18,8 @@ namespace orvandel::reader {
 // primary star's class, sized by its number of stars, ringed when a world
 // has intelligent natives) and per unusual object (a diamond), with each
 // mark's Z as a label or a shade. A sector too crowded for that is drawn as
-// the density of systems per column, with the natives' rings.
+// the density of systems per column, with the natives' rings. A run that
+// broke off says so under the title.
 class SectorMap final : public ReportConsumer {
 public:
     // The map is of the run that began last: a RunSelection hands it the
@@ -68,6 +69,7 @@ private:
     int mostMarksInAColumn_ = 0;
     int mostSystemsInAColumn_ = 0;
     bool marksOverflow_ = false;
+    bool complete_ = true; // false for a run that broke off without its closing line
 
     friend class SvgMapPainter;
 };

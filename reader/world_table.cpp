@@ -174,6 +174,12 @@ std::span<const WorldColumn> worldColumns()
 void WorldTable::runBegins(const RunHeader&)
 {
     rows_.clear();
+    complete_ = true;
+}
+
+void WorldTable::runEnds(const RunEnd& end)
+{
+    complete_ = end.complete;
 }
 
 void WorldTable::cellRead(const Cell& cell)
@@ -200,16 +206,25 @@ void WorldTable::cellRead(const Cell& cell)
 
 void WorldTable::writeCsv(std::ostream& out, Disclosure disclosure) const
 {
+    // A run that broke off gets one more column, so that the table of a
+    // whole run stays as it always was and every row still has as many
+    // fields as the header.
+    constexpr std::string_view brokeOffLabel = "Incomplete";
+    constexpr std::string_view brokeOffNote = "the run breaks off without its closing line; later worlds are missing";
     std::vector<std::string_view> fields;
     for (const WorldColumn& column : columns)
         if (shown(column, disclosure))
             fields.push_back(column.label);
+    if (!complete_)
+        fields.push_back(brokeOffLabel);
     writeRow(out, fields);
     for (const Row& row : rows_) {
         fields.clear();
         for (std::size_t i = 0; i < columns.size(); ++i)
             if (shown(columns[i], disclosure))
                 fields.push_back(row.values[i]);
+        if (!complete_)
+            fields.push_back(brokeOffNote);
         writeRow(out, fields);
     }
 }

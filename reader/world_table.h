@@ -40,11 +40,13 @@ std::span<const WorldColumn> worldColumns();
 // world search: one row per world (habitable moons included) in the order
 // of the run's cells, their stars and orbits. The CSV is RFC 4180: a header
 // row, fields quoted where they hold a comma, a quote or a line break,
-// lines ended by CR LF; UTF-8.
+// lines ended by CR LF; UTF-8. A run that broke off has one more column at
+// the end, "Incomplete", saying so in every row.
 class WorldTable final : public ReportConsumer {
 public:
     void runBegins(const RunHeader& header) override;
     void cellRead(const Cell& cell) override;
+    void runEnds(const RunEnd& end) override;
 
     // The players' copy leaves the secret columns out.
     void writeCsv(std::ostream& out, Disclosure disclosure = Disclosure::Everything) const;
@@ -61,6 +63,7 @@ private:
         std::vector<double> sortKeys;      // one per column that has a sort key
     };
     std::vector<Row> rows_;
+    bool complete_ = true; // false for a run that broke off without its closing line
 };
 
 } // namespace orvandel::reader

@@ -7,12 +7,23 @@ document.getElementById("title").textContent = title;
 document.getElementById("subtitle").textContent = `Generated on ${data.generatedOn}` +
   (data.boxLow ? `; cells ${data.boxLow[0]}-${data.boxHigh[0]}, ${data.boxLow[1]}-${data.boxHigh[1]}, ` +
     `${data.boxLow[2]}-${data.boxHigh[2]} only` : "");
+document.getElementById("broken-off-note").hidden = data.complete !== false;
 document.getElementById("players-note").hidden = !data.playersCopy;
 document.body.classList.toggle("players", data.playersCopy);
 drawMap();
 setUpSearch();
 setUpPrinting();
-window.addEventListener("hashchange", openFromAddress);
-openFromAddress();
+// An address that is no valid escape (such as "#%") names no cell: it is
+// taken as typed, and the card says there is no system there.
+function openFromAnyAddress() {
+  try {
+    openFromAddress();
+  } catch (error) {
+    if (!(error instanceof URIError)) throw error;
+    openCard(location.hash.slice(1));
+  }
+}
+window.addEventListener("hashchange", openFromAnyAddress);
+openFromAnyAddress();
 document.body.dataset.ready = "yes";
 performance.mark("atlas-ready");

@@ -106,7 +106,7 @@ TEST(ReportFileProcess, ASignalDuringARunCutsTheFileBackAndEndsTheProgramByThatS
 {
     testing::TempDir dir;
     const std::string file = dir.file("report.txt");
-    for (const int signal : { SIGINT, SIGTERM, SIGHUP }) {
+    for (const int signal : { SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGALRM }) {
         for (const std::uintmax_t written : { std::uintmax_t { 1 }, std::uintmax_t { 200'000 },
                                               std::uintmax_t { 2'000'000 } }) {
             testing::writeFile(file, earlier);

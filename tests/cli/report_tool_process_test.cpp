@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
 
@@ -145,28 +146,76 @@ TEST(ReportToolProcess, AFileSizeLimitFailsTheOutputAndLeavesNothingBehind)
     EXPECT_EQ(filesIn(dir.path()), (std::vector<std::string> { "export.jsonl", "report.txt" }));
 }
 
-TEST(ReportToolProcess, CtrlCRemovesTheUnfinishedOutput)
+// Whether a running program holds a regular file open, other than `besides`,
+// of more than `bytes`: its output on the way, named or not.
+bool writesAFileOfMoreThan(pid_t pid, std::uintmax_t bytes, const std::string& besides)
+{
+    struct stat skipped {};
+    ::stat(besides.c_str(), &skipped);
+    std::error_code failed;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", failed)) {
+        struct stat open {};
+        if (::stat(entry.path().c_str(), &open) == 0 && S_ISREG(open.st_mode) && open.st_ino != skipped.st_ino
+            && static_cast<std::uintmax_t>(open.st_size) > bytes)
+            return true;
+    }
+    return false;
+}
+
+// Whatever signal ends the program halfway, even one that cannot be caught,
+// the file stays as it was and nothing is left beside it.
+TEST(ReportToolProcess, ASignalOrAKillLeavesTheOutputAsItWasAndNothingBehind)
 {
     testing::TempDir dir;
     const std::string report = largeReport(dir);
     const std::string output = dir.file("export.jsonl");
-    testing::writeFile(output, earlier);
-    for (const int signal : { SIGINT, SIGTERM, SIGHUP }) {
-        ChildProcess reader(ORVANDEL_REPORT_PATH, { "json", report, "-o", output });
-        // Waits until the output written aside has grown.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        bool writing = false;
-        while (!writing && std::chrono::steady_clock::now() < deadline) {
-            for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
-                writing = writing || (entry.path().filename().string().starts_with(".") && entry.file_size() > 100'000);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
+    for (const bool fileExists : { true, false }) {
+        for (const int signal : { SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGALRM, SIGPIPE, SIGKILL }) {
+            if (fileExists)
+                testing::writeFile(output, earlier);
+            else
+                std::filesystem::remove(output);
+            ChildProcess reader(ORVANDEL_REPORT_PATH, { "json", report, "-o", output });
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            bool writing = false;
+            while (!writing && std::chrono::steady_clock::now() < deadline) {
+                writing = writesAFileOfMoreThan(reader.pid(), 100'000, report);
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+            ASSERT_TRUE(writing) << "the output should be on its way";
+            reader.signal(signal);
+            EXPECT_EQ(reader.wait().signal, signal) << strsignal(signal);
+            const auto expected = fileExists ? std::vector<std::string> { "export.jsonl", "report.txt" }
+                                             : std::vector<std::string> { "report.txt" };
+            EXPECT_EQ(filesIn(dir.path()), expected) << strsignal(signal);
+            if (fileExists) {
+                EXPECT_EQ(testing::readFile(output), earlier) << strsignal(signal);
+            }
         }
-        ASSERT_TRUE(writing) << "the output should be on its way";
-        reader.signal(signal);
-        EXPECT_EQ(reader.wait().signal, signal);
-        EXPECT_EQ(testing::readFile(output), earlier);
-        EXPECT_EQ(filesIn(dir.path()), (std::vector<std::string> { "export.jsonl", "report.txt" }));
     }
+}
+
+// An output written aside under a name that a run stopped hard left behind
+// (as a file system without unnamed files has them) goes with the next
+// output into its folder; one that a running run holds stays.
+TEST(ReportToolProcess, AsidesThatStoppedRunsLeftAreSweptAndHeldOnesKept)
+{
+    testing::TempDir dir;
+    const std::string report = dir.file("report.txt");
+    ChildProcess cli(ORVANDEL_CLI_PATH, { "-x", "3", "-y", "3", "-z", "3", "--seed", "3", "-o", report });
+    ASSERT_EQ(cli.wait().exitCode, 0);
+    const auto anHourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const char* name : { ".orvandel-Stale1", ".orvandel-Held22", ".orvandel-other-name", "orvandel-Plain3" }) {
+        testing::writeFile(dir.file(name), "half an export");
+        std::filesystem::last_write_time(dir.file(name), anHourAgo);
+    }
+    const int held = ::open(dir.file(".orvandel-Held22").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    ChildProcess reader(ORVANDEL_REPORT_PATH, { "json", report, "-o", dir.file("export.jsonl") });
+    EXPECT_EQ(reader.wait().exitCode, 0);
+    ::close(held);
+    EXPECT_EQ(filesIn(dir.path()), (std::vector<std::string> { ".orvandel-Held22", ".orvandel-other-name",
+                                                               "export.jsonl", "orvandel-Plain3", "report.txt" }));
 }
 
 // Runs orvandel-report with the arguments: how it ended and what it said on
@@ -235,6 +284,56 @@ TEST(ReportToolProcess, AnInstallationLineNotUnderstoodIsToldAsOne)
         EXPECT_EQ(said.ended.exitCode, 1) << c.line;
         EXPECT_EQ(said.err, "orvandel-report: " + report + at + c.expected + "\n");
     }
+}
+
+// A run that broke off says so wherever it is shown: under the map's
+// title, and in one more column of the world table; a whole run's map and
+// table are as they always were. A run cut right after its whole date
+// line keeps its date.
+TEST(ReportToolProcess, ARunThatBrokeOffIsShownAsSuchInTheMapAndTheWorldTable)
+{
+    testing::TempDir dir;
+    const std::string whole = testing::readerData("every_line.txt");
+    const std::string report = dir.file("broken-off.txt");
+    testing::writeFile(report, whole.substr(0, whole.find("   Mineral Resources:", whole.find("Coordinates: 2,2,3"))));
+    const Said map = runReport(dir, { "map", report, "-o", dir.file("map.svg") });
+    ASSERT_EQ(map.ended.exitCode, 0) << map.err;
+    EXPECT_NE(testing::readFile(dir.file("map.svg")).find("; INCOMPLETE: the run breaks off, later cells are missing</text>"),
+              std::string::npos);
+    const Said worlds = runReport(dir, { "worlds", report, "-o", dir.file("worlds.csv") });
+    ASSERT_EQ(worlds.ended.exitCode, 0) << worlds.err;
+    const std::vector<std::string> rows = testing::reportLines(testing::readFile(dir.file("worlds.csv")));
+    ASSERT_GE(rows.size(), 2u) << "a header and a world";
+    EXPECT_TRUE(rows[0].ends_with(",Incomplete")) << rows[0];
+    for (std::size_t row = 1; row < rows.size(); ++row)
+        EXPECT_TRUE(rows[row].ends_with(",the run breaks off without its closing line; later worlds are missing"))
+            << rows[row];
+
+    testing::writeFile(dir.file("whole.txt"), whole);
+    EXPECT_EQ(runReport(dir, { "map", dir.file("whole.txt"), "-o", dir.file("whole.svg") }).ended.exitCode, 0);
+    EXPECT_EQ(runReport(dir, { "worlds", dir.file("whole.txt"), "-o", dir.file("whole.csv") }).ended.exitCode, 0);
+    EXPECT_EQ(testing::readFile(dir.file("whole.svg")).find("INCOMPLETE"), std::string::npos);
+    EXPECT_EQ(testing::readFile(dir.file("whole.csv")).find("Incomplete"), std::string::npos);
+
+    const std::string dated = whole.substr(0, whole.find("\r\n", whole.find("Generated on: ")) + 2);
+    testing::writeFile(report, dated);
+    const Said json = runReport(dir, { "json", report, "-o", dir.file("run.jsonl") });
+    ASSERT_EQ(json.ended.exitCode, 0) << json.err;
+    EXPECT_EQ(testing::readFile(dir.file("run.jsonl")),
+              "{\"type\":\"run\",\"run\":1,\"line\":1,\"program\":\"Tolvane: Orvandel\",\"generatedOn\":\"3/5/2002 "
+              "9:07:44 PM\",\"generatedAt\":\"2002-03-05T21:07:44\"}\n"
+              "{\"type\":\"runEnd\",\"run\":1,\"line\":3,\"complete\":false}\n");
+}
+
+// A file name that holds a terminal's C1 controls written in UTF-8 or a
+// right-to-left override reaches the terminal escaped.
+TEST(ReportToolProcess, ControlsAndDirectionOverridesInANameAreEscaped)
+{
+    testing::TempDir dir;
+    const Said said = runReport(dir, { "summary", dir.file("csi\xc2\x9b" "2Jgnp.\xe2\x80\xaetxt\x9b") });
+    EXPECT_EQ(said.ended.exitCode, 1);
+    EXPECT_EQ(said.err, "orvandel-report: cannot open \"" + dir.file("csi\\u009b2Jgnp.\\u202etxt\\x9b")
+                  + "\": No such file or directory\n");
 }
 
 } // namespace

@@ -134,6 +134,39 @@ namespace {
             EXPECT_NE(data.find(kept), std::string::npos) << kept;
     }
 
+    // Two worlds that differ only in what the players may not see (a second
+    // native race, an installation, a special condition) give the same
+    // players' data: nothing in it, no line number nor any count, tells how
+    // much was left out.
+    TEST(SectorAtlas, ThePlayersDataOfTwoWorldsThatDifferOnlyInSecretsIsTheSame)
+    {
+        testing::TempDir first;
+        testing::TempDir second;
+        std::string fewerSecrets = testing::readerData("every_line.txt");
+        for (const std::string secret : { "    Native Intelligence #2\r\n     Physical Oddity: Silicon-based metabolism.\r\n"
+                                          "     Natural Environment: Underwater.\r\n",
+                 "      University.\r\n", "     Special Condition: Bureaucracy.\r\n" }) {
+            const std::size_t at = fewerSecrets.find(secret);
+            ASSERT_NE(at, std::string::npos) << secret;
+            fewerSecrets.erase(at, secret.size());
+        }
+        testing::writeFile(first.file("report.txt"), testing::readerData("every_line.txt"));
+        testing::writeFile(second.file("report.txt"), fewerSecrets);
+        for (const std::string run : { "1", "2" }) {
+            const ToolOutcome full = runTool({ "atlas", first.file("report.txt"), "--run", run });
+            const ToolOutcome lessFull = runTool({ "atlas", second.file("report.txt"), "--run", run });
+            ASSERT_EQ(full.exitCode, 0) << full.err;
+            ASSERT_EQ(lessFull.exitCode, 0) << lessFull.err;
+            if (run == "1") {
+                EXPECT_NE(pageData(full.out), pageData(lessFull.out)) << "the secrets should differ";
+            }
+            const ToolOutcome players = runTool({ "atlas", first.file("report.txt"), "--run", run, "--players" });
+            const ToolOutcome fewer = runTool({ "atlas", second.file("report.txt"), "--run", run, "--players" });
+            EXPECT_EQ(pageData(players.out), pageData(fewer.out)) << "run " << run;
+            EXPECT_EQ(pageData(players.out).find("\"line\":"), std::string::npos);
+        }
+    }
+
     TEST(SectorAtlas, ABoxKeepsOnlyItsCells)
     {
         const ToolOutcome outcome = runTool({ "atlas", everyLine, "--box", "1-1,1-3,1-2" });
@@ -182,30 +215,57 @@ namespace {
         EXPECT_EQ(testing::readFile(dir.file("atlas.html")), "earlier atlas\n");
     }
 
-    // A sector of more cells than one atlas shows well is refused whole.
+    // A sector of more cells than one atlas shows well is refused whole; the
+    // message counts the occupied cells of the sector or of the box asked
+    // for, star systems and unusual objects apart.
     TEST(SectorAtlas, ASectorTooLargeForOnePageIsRefused)
     {
-        std::string report = "-----\r\nTolvane: Orvandel\r\nGenerated on: 3/5/2002 9:07:44 PM\r\n\r\n";
-        long cells = 0;
+        std::string report = "-----\r\nTolvane: Orvandel\r\nGenerated on: 3/5/2002 9:07:44 PM\r\n\r\n"
+                             "Coordinates: 1,1,1\r\nStar System:\r\n Main-sequence star (Class V). G (Yellow).\r\n"
+                             "  Stellar Mass: 1.1\r\n  Oort Cloud: None.\r\n\r\n";
+        long cells = 1;
         for (int x = 1; x <= 100 && cells <= SectorAtlas::mostCells; ++x)
-            for (int y = 1; y <= 100 && cells <= SectorAtlas::mostCells; ++y, ++cells)
+            for (int y = 1 + (x == 1); y <= 100 && cells <= SectorAtlas::mostCells; ++y, ++cells)
                 report += "Coordinates: " + std::to_string(x) + ',' + std::to_string(y) + ",1\r\n"
                           "Unusual Stellar Object: Neutron star.\r\n\r\n";
         report += "-----\r\n";
         testing::TempDir dir;
         testing::writeFile(dir.file("large.txt"), report);
+        const std::string counted = " holds " + std::to_string(cells) + " occupied cells (1 star systems, "
+            + std::to_string(cells - 1) + " unusual objects), more than the " + std::to_string(SectorAtlas::mostCells)
+            + " one atlas shows well; ";
 
         const ToolOutcome refused = runTool({ "atlas", dir.file("large.txt"), "-o", dir.file("atlas.html") });
         EXPECT_EQ(refused.exitCode, 2);
-        EXPECT_EQ(refused.err, "orvandel-report: the sector holds " + std::to_string(cells) + " systems, more than the "
-                                   + std::to_string(SectorAtlas::mostCells)
-                                   + " one atlas shows well; take part of it with --box X1-X2,Y1-Y2,Z1-Z2\n");
+        EXPECT_EQ(refused.err,
+                  "orvandel-report: the sector" + counted + "take part of it with --box X1-X2,Y1-Y2,Z1-Z2\n");
         EXPECT_FALSE(std::filesystem::exists(dir.file("atlas.html")));
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+
+        const ToolOutcome tooLargeABox = runTool({ "atlas", dir.file("large.txt"), "--box", "1-100,1-100,1-1" });
+        EXPECT_EQ(tooLargeABox.exitCode, 2);
+        EXPECT_EQ(tooLargeABox.err, "orvandel-report: the box 1-100,1-100,1-1" + counted + "take a smaller box\n");
 
         const ToolOutcome part = runTool({ "atlas", dir.file("large.txt"), "--box", "1-10,1-100,1-1" });
         EXPECT_EQ(part.exitCode, 0) << part.err;
         EXPECT_EQ(occurrences(pageData(part.out), "{\"type\":\"cell\""), 1000u);
+    }
+
+    // A run without cells still has its sector's first cell: a box there
+    // makes an empty atlas and an empty table; a box beyond it is outside.
+    TEST(SectorAtlas, ARunWithoutCellsTakesABoxWithinTheFirstCell)
+    {
+        testing::TempDir dir;
+        testing::writeFile(dir.file("empty-run.txt"),
+                           "-----\r\nTolvane: Orvandel\r\nGenerated on: 3/5/2002 9:07:44 PM\r\n\r\n-----\r\n");
+        for (const std::string command : { "atlas", "worlds" }) {
+            const ToolOutcome taken = runTool({ command, dir.file("empty-run.txt"), "--box", "1-1,1-1,1-1" });
+            EXPECT_EQ(taken.exitCode, 0) << taken.err;
+            const ToolOutcome beyond = runTool({ command, dir.file("empty-run.txt"), "--box", "1-1,2-2,1-1" });
+            EXPECT_EQ(beyond.exitCode, 2);
+            EXPECT_EQ(beyond.err, "orvandel-report: the box 1-1,2-2,1-1 lies outside the sector, whose cells reach "
+                                  "1,1,1\n");
+        }
     }
 
     TEST(SectorAtlas, BadArgumentsAndRunsOutOfRangeWriteOneLineAndNothingElse)

@@ -450,7 +450,8 @@ namespace {
     }
 
     // A run can break off in its header too, even in its first line; it is
-    // handed over with its number and lines, without a date or cells.
+    // handed over with its number and lines, without cells, and without a
+    // date unless its date line is whole at the end of the report.
     TEST(ReportReader, ARunThatBreaksOffInItsHeaderIsIncompleteWithoutADate)
     {
         const std::string runTwo = linesFrom(secondRunOpening());
