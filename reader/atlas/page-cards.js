@@ -275,7 +275,7 @@ function openCard(key) {
   chosenMark.classList.add("chosen");
 }
 
-const openFromAddress = () => openCard(decodeURIComponent(location.hash.slice(1)));
+const openFromAddress = () => openCard(addressKey());
 
 // A click opens the cell's card at once and names the cell in the address,
 // so that the card can be shared; the address's own change opens it again.

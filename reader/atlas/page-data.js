@@ -44,6 +44,18 @@ const grouped = (value, decimals) => (numberFormats[decimals] ??=
 
 const cellKey = (cell) => `${cell.x},${cell.y},${cell.z}`;
 
+// The cell that the page's address names. An address that is no valid
+// escape (such as "#%") is taken as typed: it names no cell.
+function addressKey() {
+  const typed = location.hash.slice(1);
+  try {
+    return decodeURIComponent(typed);
+  } catch (error) {
+    if (error instanceof URIError) return typed;
+    throw error;
+  }
+}
+
 // ---- The cells and their worlds -----------------------------------------
 
 const cells = data.cells;

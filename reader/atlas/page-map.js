@@ -223,7 +223,7 @@ function mapPoint(event) {
 const addressLine = document.getElementById("map-address");
 let pointedAt = "";
 function chosenKey() {
-  const key = decodeURIComponent(location.hash.slice(1));
+  const key = addressKey();
   return cellsByKey.has(key) ? key : "";
 }
 function showAddress() {

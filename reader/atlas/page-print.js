@@ -83,16 +83,6 @@ function layerGroups() {
   return groups;
 }
 
-// A short line for a cell that comes without its summary: its stars, its
-// worlds and whether natives live there.
-function plainSummary(cell) {
-  if (cell.unusualObject) return word("unusualObject", cell.unusualObject.kind);
-  const stars = cell.starSystem.stars;
-  const found = [...worldsOf(cell)];
-  return `${stars.map((star) => `${star.spectralClass} ${star.luminosityClass}`).join(" + ")}; ` +
-    `${found.length} world${found.length === 1 ? "" : "s"}` + (systemHasNatives(cell) ? "; natives" : "");
-}
-
 const paperLegend = "X along the top, Y down the side; each cell's X,Y in its corner and each mark's Z below it. " +
   "Discs: star systems in the colour of the primary star's class, a dot on the rim for each further star" +
   (data.playersCopy ? "" : ", ringed where natives live") + "; diamonds: unusual objects.";
@@ -109,7 +99,7 @@ function booklet() {
   const body = element("tbody");
   for (const cell of byPlace)
     body.append(element("tr", {}, element("td", { text: cellKey(cell) }),
-      element("td", { text: cell.summary === undefined ? plainSummary(cell) : cell.summary })));
+      element("td", { text: cell.summary })));
   part.append(element("table", { class: "system-lines" },
     element("thead", {}, element("tr", {}, element("th", { text: "Cell" }), element("th", { text: "System" }))), body));
   return part;

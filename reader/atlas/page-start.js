@@ -13,17 +13,7 @@ document.body.classList.toggle("players", data.playersCopy);
 drawMap();
 setUpSearch();
 setUpPrinting();
-// An address that is no valid escape (such as "#%") names no cell: it is
-// taken as typed, and the card says there is no system there.
-function openFromAnyAddress() {
-  try {
-    openFromAddress();
-  } catch (error) {
-    if (!(error instanceof URIError)) throw error;
-    openCard(location.hash.slice(1));
-  }
-}
-window.addEventListener("hashchange", openFromAnyAddress);
-openFromAnyAddress();
+window.addEventListener("hashchange", openFromAddress);
+openFromAddress();
 document.body.dataset.ready = "yes";
 performance.mark("atlas-ready");

@@ -137,14 +137,13 @@ test("printing", async (t) => {
       const numbers = (count) => Array.from({ length: count }, (_, at) => String(at + 1));
       assert.deepEqual([map.xRuler, map.yRuler], [numbers(24), numbers(20)]);
     });
-    // One line per cell, by X, Y and Z, each with what the cell holds.
+    // One line per cell, by X, Y and Z, each with the cell's summary line.
+    const summaries = await booklet.evaluate(() => Object.fromEntries(cells.map((cell) => [cellKey(cell), cell.summary])));
     const byPlace = [...wideCells].sort((a, b) => a.x - b.x || a.y - b.y || a.z - b.z);
     assert.equal(printed.lines.length, wideCells.length);
     printed.lines.forEach((line, index) => {
-      const cell = byPlace[index];
-      assert.ok(line.startsWith(cellKey(cell)), line);
-      const says = cell.starSystem ? `${cell.starSystem.stars[0].spectralClass} ${cell.starSystem.stars[0].luminosityClass}` : "";
-      assert.ok(line.includes(says), `${line} lacks ${says}`);
+      const key = cellKey(byPlace[index]);
+      assert.equal(line, key + summaries[key]);
     });
     // On paper: a page per map, then the lines, many a page.
     printed.maps.forEach((map, index) => assert.ok(texts[index].includes(map.heading), map.heading));
