@@ -85,24 +85,24 @@ namespace {
             if (const auto region = parseRegion(value))
                 request.regionType = *region;
             else
-                return option + ": unknown region " + quoted(value) + " (use spiral, core or cluster)";
+                return option + ": unknown region " + orvandel::quoted(value) + " (use spiral, core or cluster)";
             break;
         case 'f':
             if (const auto frequency = parseHabitable(value))
                 request.habitableFrequency = *frequency;
             else
-                return option + ": " + quoted(value) + " is not a whole number from -3 to 3";
+                return option + ": " + orvandel::quoted(value) + " is not a whole number from -3 to 3";
             break;
         case 't':
             if (!toCampaignTechLevel(value))
-                return option + ": " + quoted(value) + " is not a number from -32768 to 32767";
+                return option + ": " + orvandel::quoted(value) + " is not a number from -32768 to 32767";
             request.techLevelText = value;
             break;
         case 's':
             if (const auto seed = parseSeed(value))
                 options.seed = *seed;
             else
-                return option + ": " + quoted(value) + " is not a decimal number from 0 to 18446744073709551615";
+                return option + ": " + orvandel::quoted(value) + " is not a decimal number from 0 to 18446744073709551615";
             break;
         case 'o':
             if (value.empty())
@@ -150,7 +150,7 @@ std::variant<CliOptions, CliError> parseCliOptions(const std::vector<std::string
             return CliError { argument.written + ": a value is missing" };
         case Kind::Operand:
         case Kind::UnknownOption:
-            return CliError { "unknown option " + quoted(argument.written) + " (see --help)" };
+            return CliError { "unknown option " + orvandel::quoted(argument.written) + " (see --help)" };
         }
     }
     return options;

@@ -100,18 +100,18 @@ namespace {
             const auto list = parseCellList(text);
             if (!list)
                 return BadArguments { "--reveal needs the systems to show whole as " + std::string(form)
-                                      + " or @FILE, not " + quoted(text) };
+                                      + " or @FILE, not " + orvandel::quoted(text) };
             options.revealed = *list;
             return std::nullopt;
         }
         const std::string path = text.substr(1);
         std::ifstream file(path, std::ios::binary);
         if (!file)
-            return BadArguments { "--reveal cannot read " + quoted(path) + ": " + std::strerror(errno) };
+            return BadArguments { "--reveal cannot read " + orvandel::quoted(path) + ": " + std::strerror(errno) };
         const std::string cells { std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>() };
         const auto list = parseCellList(cells);
         if (file.bad() || !list)
-            return BadArguments { "--reveal: " + quoted(path) + " holds no list of cells " + std::string(form) };
+            return BadArguments { "--reveal: " + orvandel::quoted(path) + " holds no list of cells " + std::string(form) };
         options.revealed = *list;
         return std::nullopt;
     }
@@ -132,16 +132,16 @@ namespace {
         } else if (isOption(argument, runOption)) {
             const auto run = parseRunChoice(text);
             if (!run && tooLargeForARun(text))
-                return BadArguments { "--run " + quoted(text) + " is too large" };
+                return BadArguments { "--run " + orvandel::quoted(text) + " is too large" };
             if (!run)
-                return BadArguments { "--run needs a run number from 1 up or \"last\", not " + quoted(text) };
+                return BadArguments { "--run needs a run number from 1 up or \"last\", not " + orvandel::quoted(text) };
             options.run = *run;
             options.runGiven = true;
         } else if (isOption(argument, boxOption)) {
             options.box = parseBox(text);
             if (!options.box)
                 return BadArguments { "--box needs the cells to take as X1-X2,Y1-Y2,Z1-Z2 (1 to 100, low to high), not "
-                                      + quoted(text) };
+                                      + orvandel::quoted(text) };
         } else if (isOption(argument, playersOption)) {
             options.playersCopy = true;
         } else if (isOption(argument, revealOption)) {
@@ -180,10 +180,10 @@ namespace {
             case Kind::MissingValue:
                 return missingValue(argument);
             case Kind::UnknownOption:
-                return BadArguments { "unknown option " + quoted(argument.written) };
+                return BadArguments { "unknown option " + orvandel::quoted(argument.written) };
             case Kind::Operand:
                 if (reportGiven)
-                    return BadArguments { "more than one report given: " + quoted(argument.written) };
+                    return BadArguments { "more than one report given: " + orvandel::quoted(argument.written) };
                 options.reportPath = argument.written;
                 reportGiven = true;
                 break;
@@ -216,12 +216,12 @@ namespace {
         const bool fromStandardInput = path == standardStream;
         std::FILE* file = fromStandardInput ? stdin : std::fopen(path.c_str(), "rb");
         if (!file) {
-            err << toolName << "cannot open " << quoted(path) << ": " << std::strerror(errno) << '\n';
+            err << toolName << "cannot open " << orvandel::quoted(path) << ": " << std::strerror(errno) << '\n';
             return false;
         }
         const std::unique_ptr<std::FILE, int (*)(std::FILE*)> closer(fromStandardInput ? nullptr : file, std::fclose);
         const std::string name = fromStandardInput ? "standard input" : path;
-        const std::string shownName = fromStandardInput ? name : quoted(path);
+        const std::string shownName = fromStandardInput ? name : orvandel::quoted(path);
         ReadLockOptions lockOptions;
         lockOptions.wait = !options.noWait;
         lockOptions.onWait = [&] {
@@ -380,7 +380,7 @@ namespace {
         if (opened)
             read.atlas->writePage(output.stream(), read.extent);
         if (!opened || !output.commit()) {
-            err << toolName << "cannot write " << quoted(path) << ": " << output.errorText() << '\n';
+            err << toolName << "cannot write " << orvandel::quoted(path) << ": " << output.errorText() << '\n';
             return failed;
         }
         out << path << '\n' << std::flush;
@@ -488,7 +488,7 @@ int runReportTool(const std::vector<std::string>& arguments, std::ostream& out, 
     const auto command = arguments.empty() ? std::nullopt : commandNamed(arguments[0]);
     std::optional<BadArguments> bad;
     if (!command)
-        bad = BadArguments { arguments.empty() ? "no command given" : "unknown command " + quoted(arguments[0]) };
+        bad = BadArguments { arguments.empty() ? "no command given" : "unknown command " + orvandel::quoted(arguments[0]) };
     else {
         options.command = *command;
         bad = parseArguments(arguments, options);
@@ -499,7 +499,7 @@ int runReportTool(const std::vector<std::string>& arguments, std::ostream& out, 
     }
 
     if (const auto input = inputOverwrittenBy(options.outputPath, { options.reportPath })) {
-        err << toolName << "the output file " << quoted(options.outputPath) << " is the report being read"
+        err << toolName << "the output file " << orvandel::quoted(options.outputPath) << " is the report being read"
             << (*input == standardStream ? " (on standard input)" : "") << '\n';
         return 2;
     }
@@ -514,13 +514,13 @@ int runReportTool(const std::vector<std::string>& arguments, std::ostream& out, 
     }
     OutputFile output;
     if (!output.open(options.outputPath)) {
-        err << toolName << "cannot write " << quoted(options.outputPath) << ": " << output.errorText() << '\n';
+        err << toolName << "cannot write " << orvandel::quoted(options.outputPath) << ": " << output.errorText() << '\n';
         return 1;
     }
     if (const int status = produce(options, output.stream(), err); status != done)
         return status;
     if (!output.commit()) {
-        err << toolName << "cannot write " << quoted(options.outputPath) << ": " << output.errorText() << '\n';
+        err << toolName << "cannot write " << orvandel::quoted(options.outputPath) << ": " << output.errorText() << '\n';
         return 1;
     }
     return 0;
