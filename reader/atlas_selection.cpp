@@ -34,6 +34,15 @@ namespace {
         return true;
     }
 
+    // Takes the comma between two coordinates or two ranges.
+    bool takeComma(std::string_view& text)
+    {
+        if (text.empty() || text.front() != ',')
+            return false;
+        text.remove_prefix(1);
+        return true;
+    }
+
     // What parts the cells of a list.
     constexpr std::string_view cellSeparators = "; \t\r\n";
 
@@ -41,13 +50,7 @@ namespace {
     std::optional<Coordinates> parseCell(std::string_view text)
     {
         Coordinates at;
-        const auto comma = [&text] {
-            if (text.empty() || text.front() != ',')
-                return false;
-            text.remove_prefix(1);
-            return true;
-        };
-        if (readCoordinate(text, at.x) && comma() && readCoordinate(text, at.y) && comma() && readCoordinate(text, at.z)
+        if (readCoordinate(text, at.x) && takeComma(text) && readCoordinate(text, at.y) && takeComma(text) && readCoordinate(text, at.z)
             && text.empty())
             return at;
         return std::nullopt;
@@ -89,13 +92,7 @@ std::string cellText(const Coordinates& at)
 std::optional<Box> parseBox(std::string_view text)
 {
     Box box;
-    const auto separator = [&text] {
-        if (text.empty() || text.front() != ',')
-            return false;
-        text.remove_prefix(1);
-        return true;
-    };
-    if (readRange(text, box.low.x, box.high.x) && separator() && readRange(text, box.low.y, box.high.y) && separator()
+    if (readRange(text, box.low.x, box.high.x) && takeComma(text) && readRange(text, box.low.y, box.high.y) && takeComma(text)
         && readRange(text, box.low.z, box.high.z) && text.empty())
         return box;
     return std::nullopt;

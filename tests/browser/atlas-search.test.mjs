@@ -5,22 +5,9 @@
 import assert from "node:assert/strict";
 import path from "node:path";
 import test from "node:test";
-import { cellKey, exported, generate, launchBrowser, openAtlas, report, scratchFolder, worldsOf } from "./support.mjs";
+import { cellKey, exported, generate, launchBrowser, openAtlas, report, scratchFolder, setFilters, worldsOf } from "./support.mjs";
 
 const rowKey = (row) => `${cellKey(row.cell)}/${row.star.number}/${row.orbit.planetNumber}/${row.moon ? "moon" : "world"}`;
-
-// Sets the filters named by their inputs' ids, after clearing all of them.
-async function filter(page, set) {
-  await page.click("#filter-clear");
-  await page.evaluate((set) => {
-    for (const [id, value] of Object.entries(set)) {
-      const input = document.getElementById(id);
-      if (input.type === "checkbox") input.checked = value;
-      else input.value = value;
-      input.dispatchEvent(new Event("input", { bubbles: true }));
-    }
-  }, set);
-}
 
 // The worlds the table shows, every row drawn, and the cells lit on the map.
 async function found(page) {
@@ -48,7 +35,7 @@ test("world search", async (t) => {
   // must leave, which must be some but not all.
   async function checkCases(cases) {
     for (const { name, set, keep } of cases) {
-      await filter(page, set);
+      await setFilters(page, set);
       const expected = worlds.filter(keep);
       assert.ok(expected.length > 0 && expected.length < worlds.length, `${name}: ${expected.length} of ${worlds.length}`);
       const { rows, lit } = await found(page);
@@ -103,7 +90,7 @@ test("world search", async (t) => {
       }
     }, low, high);
     for (const [low, high] of [[2, 3], [4, 6]]) {
-      await filter(page, {});
+      await setFilters(page, {});
       await layers(low, high);
       const inRange = worlds.filter((r) => r.cell.z >= low && r.cell.z <= high);
       assert.deepEqual((await found(page)).rows, inRange.map(rowKey).sort(), `layers ${low}-${high}`);
@@ -113,13 +100,13 @@ test("world search", async (t) => {
         keep: (r) => r.cell.z >= low && r.cell.z <= high && Boolean(r.world.natives && r.world.natives.races) }]);
     }
     await layers(1, 6);
-    await filter(page, {});
+    await setFilters(page, {});
     assert.equal((await found(page)).rows.length, worlds.length);
   });
 
   await t.test("at 1366 by 768 the table fits, and a clicked row is marked and its card in view", async () => {
     await page.setViewport({ width: 1366, height: 768 });
-    await filter(page, {});
+    await setFilters(page, {});
     const fit = await page.evaluate(() => {
       const frame = document.querySelector(".table-frame");
       const heads = Object.fromEntries([...document.querySelectorAll("#worlds th")]
@@ -168,10 +155,10 @@ test("world search in the players' copy", async (t) => {
     assert.equal(await page.$(`#${id}`), null, id);
   const worlds = exported(sector).cells.flatMap((cell) => [...worldsOf(cell)].map((found) => ({ cell, ...found })));
   const climate = worlds.find((r) => r.world.climate).world.climate;
-  await filter(page, { "filter-climate": climate });
+  await setFilters(page, { "filter-climate": climate });
   assert.deepEqual((await found(page)).rows, worlds.filter((r) => r.world.climate === climate).map(rowKey).sort());
   // A secret word finds nothing: the players' cards do not hold it.
-  await filter(page, { "search-text": "naval base" });
+  await setFilters(page, { "search-text": "naval base" });
   assert.deepEqual((await found(page)).rows, []);
   assert.deepEqual(page.problems, []);
 });

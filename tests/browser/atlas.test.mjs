@@ -5,7 +5,7 @@ import path from "node:path";
 import test from "node:test";
 import {
   cardText, cellKey, everyLineReport, exported, generate, launchBrowser, normalised, openAtlas, readText, report,
-  reportBlock, scratchFolder, statement, worldsOf,
+  reportBlock, scratchFolder, setFilters, statement, worldsOf,
 } from "./support.mjs";
 
 test("sector atlas", async (t) => {
@@ -136,15 +136,7 @@ test("sector atlas", async (t) => {
       { name: "search text", set: { "search-text": "tropical" }, keep: (r) => r.world.climate === "tropical" },
     ];
     for (const { name, set, keep } of cases) {
-      await page.click("#filter-clear");
-      await page.evaluate((set) => {
-        for (const [id, value] of Object.entries(set)) {
-          const input = document.getElementById(id);
-          if (input.type === "checkbox") input.checked = value;
-          else input.value = value;
-          input.dispatchEvent(new Event("input", { bubbles: true }));
-        }
-      }, set);
+      await setFilters(page, set);
       await page.evaluate(() => { const more = document.getElementById("more-rows"); if (!more.hidden) more.click(); });
       const shown = await page.$$eval("#worlds tbody tr", (lines) => lines.map((line) =>
         `${line.dataset.cell}/${line.dataset.star}/${line.dataset.orbit}/${line.dataset.moon === "yes" ? "moon" : "world"}`));

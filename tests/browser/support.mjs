@@ -141,3 +141,17 @@ export function pdfPageTexts(file) {
 export function readText(file) {
   return readFileSync(file, "utf8");
 }
+
+// Sets the world search's filters named by their inputs' ids, after
+// clearing all of them.
+export async function setFilters(page, set) {
+  await page.click("#filter-clear");
+  await page.evaluate((set) => {
+    for (const [id, value] of Object.entries(set)) {
+      const input = document.getElementById(id);
+      if (input.type === "checkbox") input.checked = value;
+      else input.value = value;
+      input.dispatchEvent(new Event("input", { bubbles: true }));
+    }
+  }, set);
+}
