@@ -52,7 +52,6 @@ namespace {
     // Exit statuses.
     constexpr int done = 0;
     constexpr int failed = Refusal::failed;
-    constexpr int badArguments = Refusal::badArguments;
 
     struct BadArguments {
         std::string message;
