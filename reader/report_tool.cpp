@@ -285,15 +285,15 @@ namespace {
     }
 
     // The atlas of the chosen run, read and checked, or the refusal.
-    std::variant<ReadyAtlas, Refusal> readAtlas(const ToolOptions& options, std::ostream& err)
+    std::variant<ReadyAtlas, Refusal> readChosenAtlas(const ToolOptions& options, std::ostream& err)
     {
         const ReportReading reading = [&](ReportConsumer& consumer) { return readInto(options, consumer, err); };
-        return reader::readAtlas(reading, fileName(options.reportPath), atlasOptions(options));
+        return readAtlas(reading, fileName(options.reportPath), atlasOptions(options));
     }
 
     int produceAtlas(const ToolOptions& options, std::ostream& out, std::ostream& err)
     {
-        const auto read = readAtlas(options, err);
+        const auto read = readChosenAtlas(options, err);
         if (const auto* refusal = std::get_if<Refusal>(&read))
             return refused(*refusal, err);
         std::get_if<ReadyAtlas>(&read)->writePage(out);
@@ -330,7 +330,7 @@ namespace {
             err << toolName << folder.problem << '\n';
             return failed;
         }
-        const auto read = readAtlas(options, err);
+        const auto read = readChosenAtlas(options, err);
         if (const auto* refusal = std::get_if<Refusal>(&read))
             return refused(*refusal, err);
         const ReadyAtlas& atlas = *std::get_if<ReadyAtlas>(&read);
