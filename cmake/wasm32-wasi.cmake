@@ -14,7 +14,7 @@ set(CMAKE_SYSROOT /usr)
 
 # The host's own libc++ headers (/usr/include/c++/v1) would come before
 # wasi-libc's C headers; only the wasm32 libc++ may be seen.
-set(CMAKE_CXX_FLAGS_INIT "-nostdinc++ -isystem /usr/include/wasm32-wasi/c++/v1 -fno-exceptions")
+set(CMAKE_CXX_FLAGS_INIT "-nostdinc++ -isystem /usr/include/wasm32-wasi/c++/v1 -fno-exceptions -mbulk-memory -mnontrapping-fptoint")
 
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)

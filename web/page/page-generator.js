@@ -60,6 +60,7 @@
   class Generator {
     constructor(instance) {
       this.exports = instance.exports;
+      this.currentRun = null;
       this.encoder = new TextEncoder();
       this.decoder = new TextDecoder();
     }
@@ -97,8 +98,10 @@
       return JSON.parse(this.resultText());
     }
 
-    // Begins a run: { refused: { title, message } } or { run }.
+    // Begins a run: { refused: { title, message } } or { run }. A run
+    // still under way is ended first: the module holds one at a time.
     begin(settings) {
+      if (this.currentRun) this.currentRun.end();
       const length = this.pass(String(settings.length));
       const width = this.pass(String(settings.width));
       const height = this.pass(String(settings.height));
@@ -121,7 +124,8 @@
         const lineEnd = text.indexOf("\n");
         return { refused: { title: text.slice(0, lineEnd), message: text.slice(lineEnd + 1) } };
       }
-      return { run: new Run(this) };
+      this.currentRun = new Run(this);
+      return { run: this.currentRun };
     }
 
     // The atlas page of the report's last run, or the message why there is
@@ -165,6 +169,7 @@
     end() {
       if (this.ended) return;
       this.ended = true;
+      this.generator.currentRun = null;
       this.exports.orvandel_run_end();
     }
   }
