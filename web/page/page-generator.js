@@ -9,9 +9,10 @@
 // fd_seek and fd_close (never used on a real file: there are none),
 // environ_get and environ_sizes_get (an empty environment), clock_time_get,
 // random_get and proc_exit.
-"use strict";
 
 (function () {
+  "use strict";
+
   const wasiSuccess = 0;
   const wasiBadFileNumber = 8;
 
