@@ -41,13 +41,13 @@ function closeAtlas() {
   openedBy?.focus();
 }
 
-// After each run: the atlas's choices when its bytes were kept, otherwise
-// why there is none.
+// After each written run: the atlas's choices when its bytes were kept,
+// otherwise why there is none. A cancelled run (no source) has neither.
 function offerAtlas(source, occupied, mostAtlasCells) {
-  atlasSource = source.runBytes ? source : null;
+  atlasSource = source?.runBytes ? source : null;
   document.getElementById("atlas-choices").hidden = !atlasSource;
-  document.getElementById("atlas-note").textContent = atlasSource ? "" :
-    `This run has ${occupied} occupied cells; an atlas shows at most ${mostAtlasCells}.`;
+  document.getElementById("atlas-note").textContent = source && !atlasSource ?
+    `This run has ${occupied} occupied cells; an atlas shows at most ${mostAtlasCells}.` : "";
 }
 
 function setUpAtlas() {

@@ -16,6 +16,7 @@ const foldBytes = 8 << 20;
 function fileDestination(handle, writable) {
   return {
     name: handle.name,
+    cancelledText: `Cancelled: ${handle.name} is as it was.`,
     write: (piece) => writable.write(piece),
     close: () => writable.close(),
     abort: () => writable.abort(),
@@ -47,6 +48,7 @@ function downloadDestination() {
   };
   return {
     name: suggestedReportName,
+    cancelledText: "Cancelled: nothing was downloaded.",
     write(piece) {
       pieces.push(piece);
       held += piece.length;

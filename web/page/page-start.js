@@ -60,9 +60,8 @@ async function generateStars() {
       mostAtlasCells: form.mostAtlasCells, cancelled: () => cancelRequested, progress: showProgress,
     });
     if (written.cancelled) {
-      showOutcome(`Cancelled: ${destination.name} is as it was.`, seed);
-      offerAtlas({}, 0, form.mostAtlasCells);
-      document.getElementById("atlas-note").textContent = "";
+      showOutcome(destination.cancelledText, seed);
+      offerAtlas(null);
     } else {
       showOutcome(form.generatedMessage, seed);
       offerAtlas({ destination, runBytes: written.runBytes }, run.occupied, form.mostAtlasCells);
