@@ -2,6 +2,7 @@
 
 #include "app/twips.h"
 #include "app/wrapping_check_box.h"
+#include "words/window_form.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -9,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <string_view>
 
 namespace orvandel {
 
@@ -22,6 +25,11 @@ namespace {
         int height;
     };
 
+    QString latin1(std::string_view text)
+    {
+        return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    }
+
     enum LabelStyle { Plain = 0, Underlined = 1, Centred = 2 };
 
     template <typename Control>
@@ -33,10 +41,10 @@ namespace {
     }
 
     // Form labels wrap their caption onto the lines their height allows.
-    QLabel* label(QWidget& parent, const char* name, const char* caption, const Twips& at,
+    QLabel* label(QWidget& parent, const char* name, std::string_view caption, const Twips& at,
                   const TwipsScale& scale, int style = Plain)
     {
-        auto* control = place(new QLabel(QString::fromLatin1(caption), &parent), name, at, scale);
+        auto* control = place(new QLabel(latin1(caption), &parent), name, at, scale);
         control->setWordWrap(true);
         control->setAlignment(((style & Centred) ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
         if (style & Underlined) {
@@ -60,28 +68,28 @@ namespace {
     }
 
     // A text box of at most `maxLength` characters; 0 sets no limit.
-    QLineEdit* textBox(QWidget& parent, const char* name, const char* text, const Twips& at,
+    QLineEdit* textBox(QWidget& parent, const char* name, std::string_view text, const Twips& at,
                        const TwipsScale& scale, int maxLength, Qt::Alignment alignment = Qt::AlignLeft)
     {
-        auto* control = place(new QLineEdit(QString::fromLatin1(text), &parent), name, at, scale);
+        auto* control = place(new QLineEdit(latin1(text), &parent), name, at, scale);
         if (maxLength > 0)
             control->setMaxLength(maxLength);
         control->setAlignment(alignment | Qt::AlignVCenter);
         return control;
     }
 
-    QRadioButton* option(QWidget& parent, const char* name, const char* caption, const Twips& at,
+    QRadioButton* option(QWidget& parent, const char* name, std::string_view caption, const Twips& at,
                          const TwipsScale& scale, bool selected = false)
     {
-        auto* control = place(new QRadioButton(QString::fromLatin1(caption), &parent), name, at, scale);
+        auto* control = place(new QRadioButton(latin1(caption), &parent), name, at, scale);
         control->setChecked(selected);
         return control;
     }
 
-    QPushButton* button(QWidget& parent, const char* name, const char* caption, const Twips& at,
+    QPushButton* button(QWidget& parent, const char* name, std::string_view caption, const Twips& at,
                         const TwipsScale& scale)
     {
-        auto* control = place(new QPushButton(QString::fromLatin1(caption), &parent), name, at, scale);
+        auto* control = place(new QPushButton(latin1(caption), &parent), name, at, scale);
         control->setAutoDefault(false);
         return control;
     }
@@ -94,43 +102,45 @@ FormControls buildFormControls(QWidget& client)
     const TwipsScale scale(client);
     FormControls form;
 
-    label(client, "lblSize", "Length, Width, Height, in Parsecs:", { 240, 240, 1332, 492 }, scale, Underlined);
-    label(client, "lblLength", "X", { 240, 840, 252, 252 }, scale);
-    form.txtLength = textBox(client, "txtLength", "10", { 600, 840, 612, 288 }, scale, 3);
-    label(client, "lblWidth", "Y", { 240, 1320, 252, 252 }, scale);
-    form.txtWidth = textBox(client, "txtWidth", "10", { 600, 1320, 612, 288 }, scale, 3);
-    label(client, "lblHeight", "Z", { 240, 1800, 252, 252 }, scale);
-    form.txtHeight = textBox(client, "txtHeight", "10", { 600, 1800, 612, 288 }, scale, 3);
+    namespace words = windowForm;
+    label(client, "lblSize", words::sizeCaption, { 240, 240, 1332, 492 }, scale, Underlined);
+    label(client, "lblLength", words::extentCaptions[0], { 240, 840, 252, 252 }, scale);
+    form.txtLength = textBox(client, "txtLength", words::extentFirstText, { 600, 840, 612, 288 }, scale,
+                             words::extentMaxLength);
+    label(client, "lblWidth", words::extentCaptions[1], { 240, 1320, 252, 252 }, scale);
+    form.txtWidth = textBox(client, "txtWidth", words::extentFirstText, { 600, 1320, 612, 288 }, scale,
+                            words::extentMaxLength);
+    label(client, "lblHeight", words::extentCaptions[2], { 240, 1800, 252, 252 }, scale);
+    form.txtHeight = textBox(client, "txtHeight", words::extentFirstText, { 600, 1800, 612, 288 }, scale,
+                             words::extentMaxLength);
 
-    form.frmType = place(new QGroupBox(QStringLiteral("Type of region:"), &client), "frmType",
+    form.frmType = place(new QGroupBox(latin1(words::regionCaption), &client), "frmType",
                          { 1800, 840, 1692, 1212 }, scale);
     QWidget& frame = *form.frmType;
-    form.optSpiral = option(frame, "optSpiral", "Spiral Arm", { 120, 240, 1092, 192 }, scale, true);
-    form.optCluster = option(frame, "optCluster", "Globular Cluster", { 120, 480, 1452, 312 }, scale);
-    form.optCore = option(frame, "optCore", "Galactic Core", { 120, 840, 1332, 204 }, scale);
+    form.optSpiral = option(frame, "optSpiral", words::regionCaptions[0], { 120, 240, 1092, 192 }, scale, true);
+    form.optCluster = option(frame, "optCluster", words::regionCaptions[1], { 120, 480, 1452, 312 }, scale);
+    form.optCore = option(frame, "optCore", words::regionCaptions[2], { 120, 840, 1332, 204 }, scale);
     optionGroup(frame, "regionGroup", std::array { form.optSpiral, form.optCluster, form.optCore });
 
-    label(client, "lblFrequency", "Frequency of Habitable Worlds:", { 3960, 240, 2772, 252 }, scale, Underlined);
-    static constexpr const char* frequencyCaptions[] = {
-        "Common (+3)", "Likely (+2)", "Likely (+1)", "Scattered (+0)", "Scarce (-1)", "Scarce (-2)", "Rare (-3)",
-    };
+    label(client, "lblFrequency", words::frequencyCaption, { 3960, 240, 2772, 252 }, scale, Underlined);
     for (int i = 0; i < 7; ++i) {
         const QByteArray name = "optFrequency" + QByteArray::number(i + 1);
-        form.optFrequency[i] = option(client, name.constData(), frequencyCaptions[i],
-                                      { 3960, 480 + 240 * i, 2052, 192 }, scale, i == 3);
+        form.optFrequency[i] = option(client, name.constData(), words::frequencyOptions[i].caption,
+                                      { 3960, 480 + 240 * i, 2052, 192 }, scale, i == words::firstFrequencyIndex);
     }
     optionGroup(client, "frequencyGroup", form.optFrequency);
 
-    label(client, "lblTechLevel", "Campaign's Tech Level:", { 240, 2520, 972, 372 }, scale, Underlined | Centred);
-    form.txtTechLevel = textBox(client, "txtTechLevel", "10", { 600, 3000, 252, 288 }, scale, 2, Qt::AlignHCenter);
+    label(client, "lblTechLevel", words::techLevelCaption, { 240, 2520, 972, 372 }, scale, Underlined | Centred);
+    form.txtTechLevel = textBox(client, "txtTechLevel", words::techLevelFirstText, { 600, 3000, 252, 288 }, scale,
+                                words::techLevelMaxLength, Qt::AlignHCenter);
     label(client, "lblFileName", "Output filename:", { 1680, 2280, 1212, 252 }, scale, Underlined);
     form.txtFileName = textBox(client, "txtFileName", "sector-001.txt", { 1680, 2520, 1812, 288 }, scale, 0);
 
-    form.chkScienceFantasy = place(new WrappingCheckBox(QStringLiteral("Include Science-Fantasy phenomena?"), &client),
+    form.chkScienceFantasy = place(new WrappingCheckBox(latin1(words::scienceFantasyCaption), &client),
                                    "chkScienceFantasy", { 3960, 2520, 2052, 432 }, scale);
-    form.chkScienceFantasy->setChecked(true);
+    form.chkScienceFantasy->setChecked(words::scienceFantasyAtStart);
 
-    form.cmdGo = button(client, "cmdGo", "Generate Stars", { 2040, 3240, 1572, 372 }, scale);
+    form.cmdGo = button(client, "cmdGo", words::generateCaption, { 2040, 3240, 1572, 372 }, scale);
     form.cmdQuit = button(client, "cmdQuit", "Quit", { 4560, 3240, 1092, 372 }, scale);
     return form;
 }

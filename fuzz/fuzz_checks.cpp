@@ -144,12 +144,9 @@ namespace {
 
 void checkReportReader(const std::uint8_t* data, std::size_t size)
 {
-    std::string bytes(reinterpret_cast<const char*>(data), size);
-    std::FILE* file = size > 0 ? fmemopen(bytes.data(), bytes.size(), "rb") : std::tmpfile();
-    require(file != nullptr, "the input can be opened");
+    reader::MemoryInput input(std::string_view(reinterpret_cast<const char*>(data), size));
     OrderCheck check;
-    const auto error = reader::readReport(file, "input", check);
-    std::fclose(file);
+    const auto error = reader::readReport(input, "input", check);
     if (!error) {
         check.finish();
         return;

@@ -155,9 +155,20 @@ void RunSelection::runEnds(const RunEnd& end)
     inChosenRun_ = false;
 }
 
-bool RunSelection::boxMeetsSector() const
+std::optional<Refusal> RunSelection::refusal() const
 {
-    return !box_ || (box_->low.x <= extent_.x && box_->low.y <= extent_.y && box_->low.z <= extent_.z);
+    if (!found_ && choice_.last)
+        return Refusal { Refusal::failed, "the report holds no run" };
+    if (!found_)
+        return Refusal { Refusal::failed, "the report holds no run " + std::to_string(choice_.number) + " (it holds "
+                                              + std::to_string(runsRead_) + ")" };
+    const bool boxMeetsSector
+        = !box_ || (box_->low.x <= extent_.x && box_->low.y <= extent_.y && box_->low.z <= extent_.z);
+    if (!boxMeetsSector)
+        return Refusal { Refusal::badArguments, "the box " + boxText(*box_)
+                                                    + " lies outside the sector, whose cells reach "
+                                                    + cellText(extent_) };
+    return std::nullopt;
 }
 
 } // namespace orvandel::reader

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reader/refusal.h"
 #include "reader/report_model.h"
 
 #include <functional>
@@ -65,13 +66,14 @@ public:
     void runEnds(const RunEnd& end) override;
 
     bool runFound() const { return found_; }
-    int runsRead() const { return runsRead_; }
     // The largest coordinates occupied in the chosen run, and the sector's
     // first cell in a run without cells: the sector reaches that far at
     // least.
     const Coordinates& extent() const { return extent_; }
-    // False when the box lies wholly beyond the run's occupied cells.
-    bool boxMeetsSector() const;
+    // Once the report is read: why the choice cannot be shown, when the
+    // report holds no such run or the box lies wholly beyond the run's
+    // occupied cells.
+    std::optional<Refusal> refusal() const;
 
 private:
     RunChoice choice_;

@@ -1,10 +1,10 @@
 #include "reader/finished_runs.h"
 
+#include "reader/file_input.h"
+
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <limits>
-#include <memory>
 #include <unistd.h>
 
 namespace orvandel::reader {
@@ -65,42 +65,41 @@ namespace {
         int current_ = 0; // the run whose cells come next
     };
 
-    // The first bytes of an open file, read with pread from the start.
-    struct FilePrefix {
-        int fd;
-        off_t length;
-        off_t offset = 0;
+    // The first `length` bytes of an open file, read with pread from the
+    // start. A read that a signal interrupted is tried again.
+    class FilePrefix final : public ReportInput {
+    public:
+        FilePrefix(int fd, off_t length)
+            : fd_(fd)
+            , length_(length)
+        {
+        }
+
+        InputRead read(char* into, std::size_t size) override
+        {
+            const auto wanted = static_cast<std::size_t>(std::min<off_t>(static_cast<off_t>(size), length_ - offset_));
+            ssize_t got = 0;
+            do
+                got = wanted == 0 ? 0 : ::pread(fd_, into, wanted, offset_);
+            while (got < 0 && errno == EINTR);
+            if (got < 0)
+                return { 0, fileReadFault(errno) };
+            offset_ += got;
+            return { static_cast<std::size_t>(got), std::nullopt };
+        }
+
+    private:
+        int fd_;
+        off_t length_;
+        off_t offset_ = 0;
     };
-
-    ssize_t readPrefix(void* cookie, char* buffer, std::size_t size)
-    {
-        auto& prefix = *static_cast<FilePrefix*>(cookie);
-        const auto wanted = static_cast<std::size_t>(std::min<off_t>(static_cast<off_t>(size), prefix.length - prefix.offset));
-        ssize_t got = 0;
-        do
-            got = wanted == 0 ? 0 : ::pread(prefix.fd, buffer, wanted, prefix.offset);
-        while (got < 0 && errno == EINTR);
-        if (got > 0)
-            prefix.offset += got;
-        return got;
-    }
-
-    // A stream of the file's first `length` bytes, or nothing with errno set.
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> prefixStream(FilePrefix& prefix)
-    {
-        const cookie_io_functions_t functions { readPrefix, nullptr, nullptr, nullptr };
-        return { ::fopencookie(&prefix, "r", functions), std::fclose };
-    }
 
     // Reads the file's first bytes into the consumer.
     std::optional<ReportError> readPrefixInto(int fd, off_t length, const std::string& fileName,
                                               ReportConsumer& consumer)
     {
-        FilePrefix prefix { fd, length };
-        const auto stream = prefixStream(prefix);
-        if (!stream)
-            return ReportError { 0, fileName + ": " + std::strerror(errno) };
-        return readReport(stream.get(), fileName, consumer);
+        FilePrefix prefix(fd, length);
+        return readReport(prefix, fileName, consumer);
     }
 
     struct RunStart {

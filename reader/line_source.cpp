@@ -1,6 +1,5 @@
 #include "reader/line_source.h"
 
-#include <cerrno>
 #include <cstring>
 #include <string>
 
@@ -12,8 +11,8 @@ namespace {
 
 } // namespace
 
-LineSource::LineSource(std::FILE* file)
-    : file_(file)
+LineSource::LineSource(ReportInput& input)
+    : input_(input)
     , buffer_(chunkSize + maxLineLength + 2)
 {
 }
@@ -31,7 +30,7 @@ bool LineSource::next(std::string_view& line)
             failTooLong(lineNumber_);
         } else if (unread.size() > maxLineLength + 1) {
             failTooLong(lineNumber_ + 1);
-        } else if (endOfFile_) {
+        } else if (endOfInput_) {
             if (!unread.empty())
                 cutLine_ = take(unread.size(), 0);
             break;
@@ -43,7 +42,7 @@ bool LineSource::next(std::string_view& line)
     return false;
 }
 
-// The file is no report.
+// The input is no report.
 void LineSource::failTooLong(long lineNumber)
 {
     fault_ = Stop::fault(lineNumber, "line too long (over " + std::to_string(maxLineLength)
@@ -59,30 +58,20 @@ std::string_view LineSource::take(std::size_t length, std::size_t lineEnd)
 }
 
 // Moves the unread bytes, at most one line, to the front and reads a chunk
-// behind them, which the C library reads straight into the buffer in one
-// call to the system. A read that a signal interrupted is tried again; a
-// read that fails otherwise is the file's fault.
+// behind them. An input that fails is the report's fault at the line after
+// the last one handed over.
 void LineSource::refill()
 {
     const std::size_t unread = end_ - begin_;
     std::memmove(buffer_.data(), buffer_.data() + begin_, unread);
     begin_ = 0;
     end_ = unread;
-    for (;;) {
-        std::clearerr(file_);
-        const std::size_t got = std::fread(buffer_.data() + end_, 1, chunkSize, file_);
-        end_ += got;
-        if (got > 0)
-            return;
-        if (!std::ferror(file_)) {
-            endOfFile_ = true;
-            return;
-        }
-        if (errno != EINTR) {
-            fault_ = Stop::fault(lineNumber_ + 1, std::string("cannot read the file: ") + std::strerror(errno));
-            return;
-        }
-    }
+    const InputRead read = input_.read(buffer_.data() + end_, chunkSize);
+    if (read.fault)
+        fault_ = Stop::fault(lineNumber_ + 1, *read.fault);
+    else if (read.size == 0)
+        endOfInput_ = true;
+    end_ += read.size;
 }
 
 } // namespace orvandel::reader

@@ -318,9 +318,9 @@ namespace {
 
 } // namespace
 
-std::optional<ReportError> readReport(std::FILE* file, const std::string& fileName, ReportConsumer& consumer)
+std::optional<ReportError> readReport(ReportInput& input, const std::string& fileName, ReportConsumer& consumer)
 {
-    LineSource lines(file);
+    LineSource lines(input);
     const Status read = RunReader(lines, consumer).readAll();
     if (read)
         return std::nullopt;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "reader/report_input.h"
 #include "reader/report_model.h"
 
-#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -15,13 +15,13 @@ struct ReportError {
     std::string message;
 };
 
-// Reads a whole report from an open file, one or more runs, and hands every
+// Reads a whole report from the input, one or more runs, and hands every
 // run header, cell and run end to the consumer as soon as it has been read;
 // only the current cell is held. A run that broke off is handed over as far
 // as it goes, marked incomplete. A line that is not what the report can hold
 // at its place ends the reading: the error names it, with the file as
 // `fileName`. Nothing when the whole report was read.
-[[nodiscard]] std::optional<ReportError> readReport(std::FILE* file, const std::string& fileName,
+[[nodiscard]] std::optional<ReportError> readReport(ReportInput& input, const std::string& fileName,
                                                    ReportConsumer& consumer);
 
 } // namespace orvandel::reader

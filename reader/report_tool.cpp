@@ -3,9 +3,9 @@
 #include "core/program_options.h"
 #include "core/quoted_text.h"
 #include "core/version.h"
-#include "reader/atlas_page.h"
-#include "reader/atlas_selection.h"
+#include "reader/atlas_making.h"
 #include "reader/desktop_opening.h"
+#include "reader/file_input.h"
 #include "reader/finished_runs.h"
 #include "reader/json_export.h"
 #include "reader/output_file.h"
@@ -24,6 +24,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <variant>
 #include <sys/stat.h>
 
 namespace orvandel::reader {
@@ -50,8 +51,8 @@ namespace {
 
     // Exit statuses.
     constexpr int done = 0;
-    constexpr int failed = 1;
-    constexpr int badArguments = 2;
+    constexpr int failed = Refusal::failed;
+    constexpr int badArguments = Refusal::badArguments;
 
     struct BadArguments {
         std::string message;
@@ -206,19 +207,18 @@ namespace {
         return std::nullopt;
     }
 
-    // Reads the report into the consumer; false (with the message written)
-    // when it cannot be opened or read. A run being written into the file
-    // is waited for, as long as the batch tool waits for one; with --no-wait
-    // the finished runs are read without it.
-    bool readInto(const ToolOptions& options, ReportConsumer& consumer, std::ostream& err)
+    // Reads the report into the consumer; the refusal when it cannot be
+    // opened or read. A run being written into the file is waited for, as
+    // long as the batch tool waits for one; with --no-wait the finished runs
+    // are read without it. What the reading has to say on the way goes to
+    // `err`.
+    std::optional<Refusal> readInto(const ToolOptions& options, ReportConsumer& consumer, std::ostream& err)
     {
         const std::string& path = options.reportPath;
         const bool fromStandardInput = path == standardStream;
         std::FILE* file = fromStandardInput ? stdin : std::fopen(path.c_str(), "rb");
-        if (!file) {
-            err << toolName << "cannot open " << orvandel::quoted(path) << ": " << std::strerror(errno) << '\n';
-            return false;
-        }
+        if (!file)
+            return Refusal { failed, "cannot open " + orvandel::quoted(path) + ": " + std::strerror(errno) };
         const std::unique_ptr<std::FILE, int (*)(std::FILE*)> closer(fromStandardInput ? nullptr : file, std::fclose);
         const std::string name = fromStandardInput ? "standard input" : path;
         const std::string shownName = fromStandardInput ? name : orvandel::quoted(path);
@@ -230,56 +230,41 @@ namespace {
         // The length the file has while its writer is at work bounds what is read of it.
         struct stat atWork {};
         const ReadLock lock = lockForReading(fileno(file), lockOptions);
-        if (lock == ReadLock::BeingWritten && ::fstat(fileno(file), &atWork) != 0) {
-            err << toolName << "cannot read " << shownName << ": " << std::strerror(errno) << '\n';
-            return false;
-        }
+        if (lock == ReadLock::BeingWritten && ::fstat(fileno(file), &atWork) != 0)
+            return Refusal { failed, "cannot read " + shownName + ": " + std::strerror(errno) };
         if (lock == ReadLock::BeingWritten && !options.noWait) {
             const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(lockOptions.waitLimit).count();
-            err << toolName << "cannot read " << shownName << ": another program has been writing a run into it"
-                << " for over " << seconds << " seconds; --no-wait reads the runs finished before it\n";
-            return false;
+            return Refusal { failed, "cannot read " + shownName + ": another program has been writing a run into it"
+                                         + " for over " + std::to_string(seconds)
+                                         + " seconds; --no-wait reads the runs finished before it" };
         }
         int runBeingWritten = 0;
-        const auto error = lock == ReadLock::BeingWritten
+        FileInput input(file);
+        auto error = lock == ReadLock::BeingWritten
             ? readFinishedRuns(fileno(file), atWork.st_size, name, consumer, runBeingWritten)
-            : readReport(file, name, consumer);
-        if (error) {
-            err << toolName << error->message << '\n';
-            return false;
-        }
+            : readReport(input, name, consumer);
+        if (error)
+            return Refusal { failed, std::move(error->message) };
         if (runBeingWritten != 0)
             err << toolName << "run " << runBeingWritten << " of " << shownName
                 << " is still being written; the runs before it are read\n";
-        return true;
+        return std::nullopt;
     }
 
-    // The message when the report has no run of the number asked for.
-    void complainOfMissingRun(RunChoice run, int runsRead, std::ostream& err)
+    // Writes the refusal's message; returns its exit status.
+    int refused(const Refusal& refusal, std::ostream& err)
     {
-        if (run.last)
-            err << toolName << "the report holds no run\n";
-        else
-            err << toolName << "the report holds no run " << run.number << " (it holds " << runsRead << ")\n";
+        err << toolName << refusal.message << '\n';
+        return refusal.status;
     }
 
     // Reads the report through the selection of the chosen run and box; the
-    // exit status when that fails, with the message written.
-    std::optional<int> readChosenRun(const ToolOptions& options, RunSelection& selection, std::ostream& err)
+    // refusal when that fails.
+    std::optional<Refusal> readChosenRun(const ToolOptions& options, RunSelection& selection, std::ostream& err)
     {
-        if (!readInto(options, selection, err))
-            return failed;
-        if (!selection.runFound()) {
-            complainOfMissingRun(options.run, selection.runsRead(), err);
-            return failed;
-        }
-        if (!selection.boxMeetsSector()) {
-            const Coordinates& extent = selection.extent();
-            err << toolName << "the box " << boxText(*options.box) << " lies outside the sector, whose cells reach "
-                << extent.x << ',' << extent.y << ',' << extent.z << '\n';
-            return badArguments;
-        }
-        return std::nullopt;
+        if (auto refusal = readInto(options, selection, err))
+            return refusal;
+        return selection.refusal();
     }
 
     std::string fileName(const std::string& path)
@@ -295,45 +280,24 @@ namespace {
         return options.playersCopy ? Disclosure::PlayersCopy : Disclosure::Everything;
     }
 
-    // The atlas of the chosen run, read and checked: the page to write, or
-    // the exit status with the message written.
-    struct ReadAtlas {
-        std::unique_ptr<SectorAtlas> atlas;
-        Coordinates extent;
-        std::optional<int> status;
-    };
-
-    ReadAtlas readAtlas(const ToolOptions& options, std::ostream& err)
+    AtlasOptions atlasOptions(const ToolOptions& options)
     {
-        auto atlas = std::make_unique<SectorAtlas>(
-            AtlasSettings { disclosureFor(options), fileName(options.reportPath), options.box, options.revealed });
-        SectorAtlas& page = *atlas;
-        RunSelection selection(options.run, options.box, page,
-            { SectorAtlas::nearbyParsecs, [&page](const Cell& cell) { page.cellNearBox(cell); } });
-        if (const auto status = readChosenRun(options, selection, err))
-            return { nullptr, {}, status };
-        if (!page.fitsOnePage()) {
-            const long objects = page.cellCount() - page.systemCount();
-            err << toolName << (options.box ? "the box " + boxText(*options.box) : std::string("the sector"))
-                << " holds " << page.cellCount() << " occupied cells (" << page.systemCount() << " star systems, "
-                << objects << (objects == 1 ? " unusual object" : " unusual objects") << "), more than the "
-                << SectorAtlas::mostCells << " one atlas shows well; "
-                << (options.box ? "take a smaller box" : "take part of it with --box X1-X2,Y1-Y2,Z1-Z2") << '\n';
-            return { nullptr, {}, badArguments };
-        }
-        if (const auto missing = page.revealedMissing()) {
-            err << toolName << "--reveal names " << cellText(*missing) << ", which holds no star system of the atlas\n";
-            return { nullptr, {}, badArguments };
-        }
-        return { std::move(atlas), selection.extent(), std::nullopt };
+        return { disclosureFor(options), options.run, options.box, options.revealed };
+    }
+
+    // The atlas of the chosen run, read and checked, or the refusal.
+    std::variant<ReadyAtlas, Refusal> readAtlas(const ToolOptions& options, std::ostream& err)
+    {
+        const ReportReading reading = [&](ReportConsumer& consumer) { return readInto(options, consumer, err); };
+        return reader::readAtlas(reading, fileName(options.reportPath), atlasOptions(options));
     }
 
     int produceAtlas(const ToolOptions& options, std::ostream& out, std::ostream& err)
     {
-        const ReadAtlas read = readAtlas(options, err);
-        if (read.status)
-            return *read.status;
-        read.atlas->writePage(out, read.extent);
+        const auto read = readAtlas(options, err);
+        if (const auto* refusal = std::get_if<Refusal>(&read))
+            return refused(*refusal, err);
+        std::get_if<ReadyAtlas>(&read)->writePage(out);
         return done;
     }
 
@@ -341,8 +305,8 @@ namespace {
     {
         WorldTable table;
         RunSelection selection(options.run, options.box, table);
-        if (const auto status = readChosenRun(options, selection, err))
-            return *status;
+        if (const auto refusal = readChosenRun(options, selection, err))
+            return refused(*refusal, err);
         table.writeCsv(out, disclosureFor(options));
         return done;
     }
@@ -367,18 +331,19 @@ namespace {
             err << toolName << folder.problem << '\n';
             return failed;
         }
-        const ReadAtlas read = readAtlas(options, err);
-        if (read.status)
-            return *read.status;
+        const auto read = readAtlas(options, err);
+        if (const auto* refusal = std::get_if<Refusal>(&read))
+            return refused(*refusal, err);
+        const ReadyAtlas& atlas = *std::get_if<ReadyAtlas>(&read);
         if (const auto problem = makeFolder(*folder.path)) {
             err << toolName << *problem << '\n';
             return failed;
         }
-        const std::string path = *folder.path + '/' + cachedAtlasName(options.reportPath, read.atlas->runNumber());
+        const std::string path = *folder.path + '/' + cachedAtlasName(options.reportPath, atlas.runNumber());
         OutputFile output;
         const bool opened = output.open(path);
         if (opened)
-            read.atlas->writePage(output.stream(), read.extent);
+            atlas.writePage(output.stream());
         if (!opened || !output.commit()) {
             err << toolName << "cannot write " << orvandel::quoted(path) << ": " << output.errorText() << '\n';
             return failed;
@@ -395,8 +360,8 @@ namespace {
     {
         SectorMap map;
         RunSelection selection(options.run, std::nullopt, map);
-        if (const auto status = readChosenRun(options, selection, err))
-            return *status;
+        if (const auto refusal = readChosenRun(options, selection, err))
+            return refused(*refusal, err);
         map.writeSvg(out);
         return done;
     }
@@ -408,11 +373,13 @@ namespace {
         switch (options.command) {
         case Command::Json: {
             JsonExport json(out);
-            return readInto(options, json, err) ? done : failed;
+            const auto refusal = readInto(options, json, err);
+            return refusal ? refused(*refusal, err) : done;
         }
         case Command::Summary: {
             SectorSummary summary(out);
-            return readInto(options, summary, err) ? done : failed;
+            const auto refusal = readInto(options, summary, err);
+            return refusal ? refused(*refusal, err) : done;
         }
         case Command::Map:
             return produceMap(options, out, err);

@@ -53,30 +53,58 @@ std::uint8_t rollStarCount(GeneratorState& state)
     }
 }
 
-void scanSector(GeneratorState& state)
+SectorScan::SectorScan(GeneratorState& state) : state_(state)
 {
-    const RunSettings& settings = state.settings;
+}
+
+std::uint32_t SectorScan::cellsInAll() const
+{
+    const RunSettings& settings = state_.settings;
+    return static_cast<std::uint32_t>(settings.sectorLength) * static_cast<std::uint32_t>(settings.sectorWidth)
+        * static_cast<std::uint32_t>(settings.sectorHeight);
+}
+
+bool SectorScan::scanToNextOccupiedCell()
+{
+    const RunSettings& settings = state_.settings;
     const int cellBonus = settings.regionType != RegionType::SpiralArm ? 1 : 0;
-    for (int x = 1; x <= settings.sectorLength; ++x) {
-        for (int y = 1; y <= settings.sectorWidth; ++y) {
-            for (int z = 1; z <= settings.sectorHeight; ++z) {
-                const int cellRoll = state.dice.rollD6(2) + cellBonus;
-                if (cellRoll < 10)
-                    continue;
-                if (cellRoll == 10) {
-                    if (state.dice.rollDie(6) != 6)
-                        continue;
-                    writeCoordinates(state, x, y, z);
-                    describeUnusualObject(state);
-                } else {
-                    writeCoordinates(state, x, y, z);
-                    describeStarSystem(state);
-                }
-                state.report.writeLine();
-                if (state.report.failed())
-                    return;
+    while (x_ <= settings.sectorLength) {
+        const int x = x_;
+        const int y = y_;
+        const int z = z_;
+        // The next cell: z innermost, x outermost.
+        if (++z_ > settings.sectorHeight) {
+            z_ = 1;
+            if (++y_ > settings.sectorWidth) {
+                y_ = 1;
+                ++x_;
             }
         }
+        ++cellsScanned_;
+
+        const int cellRoll = state_.dice.rollD6(2) + cellBonus;
+        if (cellRoll < 10)
+            continue;
+        if (cellRoll == 10) {
+            if (state_.dice.rollDie(6) != 6)
+                continue;
+            writeCoordinates(state_, x, y, z);
+            describeUnusualObject(state_);
+        } else {
+            writeCoordinates(state_, x, y, z);
+            describeStarSystem(state_);
+        }
+        state_.report.writeLine();
+        ++cellsOccupied_;
+        return !state_.report.failed();
+    }
+    return false;
+}
+
+void scanSector(GeneratorState& state)
+{
+    SectorScan scan(state);
+    while (scan.scanToNextOccupiedCell()) {
     }
 }
 

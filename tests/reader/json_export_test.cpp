@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <cstdio>
 #include <sstream>
 #include <vector>
 
@@ -111,10 +110,8 @@ namespace {
                                Case { RegionType::GlobularCluster, 3, 1 } }) {
             const std::string report = generate(c.region, c.seed, c.runs);
             ExportAndModel consumer;
-            std::FILE* file = fmemopen(const_cast<char*>(report.data()), report.size(), "rb");
-            ASSERT_NE(file, nullptr);
-            const auto error = readReport(file, "generated", consumer);
-            std::fclose(file);
+            MemoryInput input(report);
+            const auto error = readReport(input, "generated", consumer);
             EXPECT_FALSE(error) << error->message;
             ASSERT_EQ(consumer.headers.size(), static_cast<std::size_t>(c.runs));
             ASSERT_FALSE(consumer.cells.empty());

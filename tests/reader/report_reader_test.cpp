@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 #include <sstream>
 #include <string_view>
@@ -44,14 +43,8 @@ namespace {
     std::optional<ReportError> readText(const std::string& text, ReportConsumer& consumer,
                                         const std::string& name = "report.txt")
     {
-        std::FILE* file = text.empty() ? std::tmpfile() : fmemopen(const_cast<char*>(text.data()), text.size(), "rb");
-        if (!file) {
-            ADD_FAILURE() << "cannot open the report in memory";
-            return std::nullopt;
-        }
-        auto error = readReport(file, name, consumer);
-        std::fclose(file);
-        return error;
+        MemoryInput input(text);
+        return readReport(input, name, consumer);
     }
 
     // Reads a report that must be read whole.

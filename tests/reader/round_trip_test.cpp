@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace orvandel::reader {
 namespace {
@@ -74,10 +73,8 @@ namespace {
             const std::string report = generate(request);
             const long fileLines = static_cast<long>(std::count(report.begin(), report.end(), '\n'));
             LineCount count;
-            std::FILE* file = fmemopen(const_cast<char*>(report.data()), report.size(), "rb");
-            ASSERT_NE(file, nullptr);
-            const auto error = readReport(file, request.what, count);
-            std::fclose(file);
+            MemoryInput input(report);
+            const auto error = readReport(input, request.what, count);
             EXPECT_FALSE(error) << error->message;
             EXPECT_EQ(count.runs, request.runs) << request.what;
             EXPECT_GT(count.cells, 0) << request.what;

@@ -25,9 +25,8 @@ namespace {
     {
         SectorMap map;
         RunSelection selection(run, std::nullopt, map);
-        std::FILE* file = fmemopen(const_cast<char*>(report.data()), report.size(), "rb");
-        const auto error = readReport(file, "report.txt", selection);
-        std::fclose(file);
+        MemoryInput input(report);
+        const auto error = readReport(input, "report.txt", selection);
         EXPECT_FALSE(error) << error->message;
         std::ostringstream svg;
         map.writeSvg(svg);

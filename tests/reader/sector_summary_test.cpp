@@ -1,4 +1,5 @@
 // The summary counts what the hand-made report holds.
+#include "reader/file_input.h"
 #include "reader/report_reader.h"
 #include "reader/sector_summary.h"
 #include "report_file_fixtures.h"
@@ -16,7 +17,8 @@ namespace {
         SectorSummary summary(out);
         std::FILE* file = std::fopen(testing::readerDataPath("every_line.txt").c_str(), "rb");
         ASSERT_NE(file, nullptr);
-        const auto error = readReport(file, "every_line.txt", summary);
+        FileInput input(file);
+        const auto error = readReport(input, "every_line.txt", summary);
         std::fclose(file);
         EXPECT_FALSE(error) << error->message;
 

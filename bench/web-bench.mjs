@@ -1,0 +1,32 @@
+// Writes a sector with the WebAssembly generator under Node, through the
+// page's own binding, and counts the report's bytes (the pieces are
+// dropped): node bench/web-bench.mjs MODULE EDGE [STEP_BYTES]
+// Prints the bytes, the seconds and the MB/s.
+
+import fs from "node:fs";
+import path from "node:path";
+import vm from "node:vm";
+import { fileURLToPath } from "node:url";
+
+const [modulePath, edgeText = "100", stepText = String(1 << 20)] = process.argv.slice(2);
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
+const context = vm.createContext({ WebAssembly, TextEncoder, TextDecoder, console, crypto });
+vm.runInContext(fs.readFileSync(path.join(root, "web/page/page-generator.js"), "utf8"), context);
+const generator = await context.OrvandelGenerator.load(fs.readFileSync(modulePath));
+const core = generator.form().regions.find((region) => region.caption === "Galactic Core").value;
+
+const started = performance.now();
+const { run } = generator.begin({
+  length: edgeText, width: edgeText, height: edgeText, habitableFrequency: 0, region: core,
+  scienceFantasy: true, techLevel: "10", seed: 1n, generatedOn: new Date(),
+});
+let bytes = 0;
+let done = false;
+while (!done) {
+  const step = run.step(Number(stepText));
+  bytes += step.piece.length;
+  done = step.done;
+}
+run.end();
+const seconds = (performance.now() - started) / 1000;
+console.log(`${bytes} bytes in ${seconds.toFixed(2)} s: ${(bytes / 1e6 / seconds).toFixed(0)} MB/s`);

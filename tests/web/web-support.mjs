@@ -1,0 +1,92 @@
+// What the web tests share: the generator module loaded through the page's
+// own binding (web/page/page-generator.js, run in a fresh context as the
+// page runs it), the native programs, and the report without its
+// "Generated on:" line.
+
+import { execFileSync, spawnSync } from "node:child_process";
+import fs from "node:fs";
+import path from "node:path";
+import vm from "node:vm";
+import { fileURLToPath } from "node:url";
+
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
+
+export const cliPath = process.env.ORVANDEL_CLI ?? path.join(root, "build/cli/orvandel-cli");
+export const reportToolPath = process.env.ORVANDEL_REPORT ?? path.join(root, "build/reader/orvandel-report");
+const modulePath = path.join(process.env.ORVANDEL_WEB_MODULE ?? path.join(root, "build-web"), "orvandel.wasm");
+
+// The module's WASI imports, as page-generator.js documents them.
+export const documentedImports = [
+  "fd_write", "fd_seek", "fd_close", "environ_get", "environ_sizes_get",
+  "clock_time_get", "random_get", "proc_exit",
+];
+
+export function moduleBytes() {
+  return fs.readFileSync(modulePath);
+}
+
+export async function loadGenerator() {
+  const context = vm.createContext({ WebAssembly, TextEncoder, TextDecoder, console, crypto });
+  vm.runInContext(fs.readFileSync(path.join(root, "web/page/page-generator.js"), "utf8"), context);
+  return context.OrvandelGenerator.load(moduleBytes());
+}
+
+// The window's settings as the page passes them; `region` is the region's
+// caption, looked up in the form.
+export function settings(form, overrides = {}) {
+  const { region = "Spiral Arm", ...rest } = overrides;
+  return {
+    length: "4", width: "3", height: "5",
+    habitableFrequency: 0,
+    region: form.regions.find((option) => option.caption === region).value,
+    scienceFantasy: true,
+    techLevel: "10",
+    seed: 1n,
+    generatedOn: new Date(2026, 11, 17, 21, 7, 44),
+    ...rest,
+  };
+}
+
+// A whole run of the module, its pieces joined; `stepBytes` is asked of each step.
+export function webReport(generator, runSettings, stepBytes = 1 << 20) {
+  const started = generator.begin(runSettings);
+  if (started.refused) return started;
+  const pieces = [];
+  let done = false;
+  while (!done) {
+    const step = started.run.step(stepBytes);
+    pieces.push(step.piece);
+    done = step.done;
+  }
+  const progress = { scanned: started.run.scanned, total: started.run.total, occupied: started.run.occupied };
+  started.run.end();
+  return { report: Buffer.concat(pieces), pieces, progress };
+}
+
+const cliRegions = { "Spiral Arm": "spiral", "Globular Cluster": "cluster", "Galactic Core": "core" };
+
+// orvandel-cli's run of the same settings to standard output: { report } or
+// { status, message } of a refused run.
+export function cliReport(form, runSettings) {
+  const regionCaption = form.regions.find((option) => option.value === runSettings.region).caption;
+  const result = spawnSync(cliPath, [
+    "--length", runSettings.length, "--width", runSettings.width, "--height", runSettings.height,
+    "--region", cliRegions[regionCaption], "--habitable", String(runSettings.habitableFrequency),
+    runSettings.scienceFantasy ? "--science-fantasy" : "--no-science-fantasy",
+    "--tech-level", runSettings.techLevel, "--seed", String(runSettings.seed), "--output", "-",
+  ], { maxBuffer: 1 << 30 });
+  if (result.status !== 0) return { status: result.status, message: result.stderr.toString() };
+  return { report: result.stdout };
+}
+
+export function withoutGeneratedOn(report) {
+  return report.toString("latin1").replace(/^Generated on: [^\r]*\r\n/m, "");
+}
+
+// orvandel-report's output and messages for the arguments.
+export function reportTool(args) {
+  const result = spawnSync(reportToolPath, args, { maxBuffer: 1 << 30 });
+  return { status: result.status, stdout: result.stdout.toString(), stderr: result.stderr.toString() };
+}
+
+export { execFileSync };
