@@ -120,7 +120,7 @@ test("the window's rules", async (t) => {
     const { seed } = await generateStars(page);
     assert.match(seed, /^\d+$/);
     assert.ok(BigInt(seed) > 10n ** 18n, `the seed ${seed} is no count of nanoseconds since 1970`);
-    assert.equal(await page.$eval("#seed-shown", (shown) => shown.textContent.includes(`Seed: ${seed}`)), true);
+    assert.ok((await page.$eval("#seed-shown", (shown) => shown.textContent)).startsWith(`Seed: ${seed}`));
     const first = (await privateFile(page, "clock.txt")).toString("latin1");
     assert.equal(withoutDate(first), withoutDate(cliReport(folder, "clock.txt", { ...settings, seed })));
 

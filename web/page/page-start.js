@@ -4,6 +4,10 @@ let generator = null;
 let form = null;
 let cancelRequested = false;
 
+// The window's words on a run written, and on a report it could not write.
+const generatedText = "Generated!";
+const writeFailureTitle = "Cannot Write Report";
+
 const generateButton = document.getElementById("generate");
 const running = document.getElementById("running");
 const progressBar = document.getElementById("progress");
@@ -63,11 +67,11 @@ async function generateStars() {
       showOutcome(destination.cancelledText, seed);
       offerAtlas(null);
     } else {
-      showOutcome(form.generatedMessage, seed);
+      showOutcome(generatedText, seed);
       offerAtlas({ destination, runBytes: written.runBytes }, run.occupied, form.mostAtlasCells);
     }
   } catch (error) {
-    showMessage(form.writeFailureTitle, error.message);
+    showMessage(writeFailureTitle, error.message);
   } finally {
     run.end();
     running.hidden = true;
