@@ -1,12 +1,33 @@
-// The atlas of a report the page holds, as orvandel-report atlas writes it.
+// The atlas of a report the page holds, written exactly as
+// `orvandel-report atlas --run last` writes it for a file of that name.
 
+#include "reader/atlas_making.h"
+#include "reader/report_input.h"
 #include "web/result_buffer.h"
 
 #include <cstdint>
+#include <sstream>
 
+using namespace orvandel;
+using namespace orvandel::web;
+
+// 0 with the whole page in the result buffer, or 1 with orvandel-report's
+// one-line message (without the program's name) for a report it refuses.
+// `players` 1 asks for the players' copy; `reportName` stands in the page's
+// title where the tool shows the file's name.
 extern "C" __attribute__((export_name("orvandel_atlas"))) std::int32_t orvandel_atlas(
-    std::uint32_t, std::uint32_t, std::int32_t, std::uint32_t, std::uint32_t)
+    std::uint32_t reportText, std::uint32_t reportSize, std::int32_t players, std::uint32_t reportName,
+    std::uint32_t reportNameSize)
 {
-    orvandel::web::setResult("the atlas is not built into this page yet");
-    return 1;
+    reader::MemoryInput input(textAt(reportText, reportSize));
+    reader::AtlasOptions options;
+    options.disclosure = players != 0 ? reader::Disclosure::PlayersCopy : reader::Disclosure::Everything;
+    options.run.last = true;
+    std::ostringstream page;
+    if (auto refusal = reader::makeAtlas(input, std::string(textAt(reportName, reportNameSize)), options, page)) {
+        setResult(std::move(refusal->message));
+        return 1;
+    }
+    setResult(std::move(page).str());
+    return 0;
 }

@@ -83,9 +83,9 @@ export function withoutGeneratedOn(report) {
   return report.toString("latin1").replace(/^Generated on: [^\r]*\r\n/m, "");
 }
 
-// orvandel-report's output and messages for the arguments.
-export function reportTool(args) {
-  const result = spawnSync(reportToolPath, args, { maxBuffer: 1 << 30 });
+// orvandel-report's output and messages for the arguments, run in the folder `cwd`.
+export function reportTool(args, cwd = undefined) {
+  const result = spawnSync(reportToolPath, args, { cwd, maxBuffer: 1 << 30 });
   return { status: result.status, stdout: result.stdout.toString(), stderr: result.stderr.toString() };
 }
 

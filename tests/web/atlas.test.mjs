@@ -1,0 +1,57 @@
+// The WebAssembly reader's atlas equals orvandel-report's for the same
+// report file: the last run's page, the GM's and the players' copy, and the
+// same message for a report it refuses.
+
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import { spawnSync } from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { cliPath, loadGenerator, reportTool } from "./web-support.mjs";
+
+const generator = await loadGenerator();
+const work = fs.mkdtempSync(path.join(os.tmpdir(), "orvandel-web-atlas-"));
+process.on("exit", () => fs.rmSync(work, { recursive: true, force: true }));
+
+// A report of the runs (orvandel-cli arguments), appended one after another.
+function reportFile(name, runs) {
+  const file = path.join(work, name);
+  for (const args of runs) {
+    const result = spawnSync(cliPath, [...args, "--output", file]);
+    assert.equal(result.status, 0, result.stderr.toString());
+  }
+  return file;
+}
+
+test("the atlas of the report's last run equals orvandel-report's, GM's and players' copy", () => {
+  const file = reportFile("two-runs.txt", [
+    ["-x", "6", "-y", "5", "-z", "4", "-r", "cluster", "-s", "3"],
+    ["-x", "9", "-y", "8", "-z", "7", "-r", "core", "-s", "18446744073709551615", "-f", "2"],
+  ]);
+  for (const players of [false, true]) {
+    const native = reportTool(["atlas", "two-runs.txt", "--run", "last", "-o", "-", ...(players ? ["--players"] : [])], work);
+    assert.equal(native.status, 0, native.stderr);
+    const web = generator.atlas(fs.readFileSync(file), { players, reportName: path.basename(file) });
+    assert.equal(web.message, undefined);
+    assert.ok(web.page === native.stdout, `the ${players ? "players'" : "GM's"} copy differs`);
+  }
+});
+
+test("a report the atlas refuses gives orvandel-report's message", () => {
+  const cases = [
+    { name: "notes.txt", write: (file) => fs.writeFileSync(file, "Notes for the next session\r\n") },
+    { name: "empty.txt", write: (file) => fs.writeFileSync(file, "") },
+    { name: "large.txt", write: (file) => reportFile("large.txt", [["-x", "40", "-y", "40", "-z", "40", "-r", "core", "-s", "1"]]) },
+  ];
+  for (const { name, write } of cases) {
+    const file = path.join(work, name);
+    write(file);
+    // The tool run beside the file, so that its messages name the file as the page does.
+    const native = reportTool(["atlas", name, "--run", "last", "-o", "-"], work);
+    assert.notEqual(native.status, 0, name);
+    const web = generator.atlas(fs.readFileSync(file), { players: false, reportName: name });
+    assert.equal(web.page, undefined, name);
+    assert.equal(`orvandel-report: ${web.message}\n`, native.stderr, name);
+  }
+});
