@@ -70,7 +70,7 @@ test("reports", async (t) => {
     await fillSettings(page, { x: "100", y: "100", z: "100", region: "core", seed: "8" }, "Append to a report file…");
     await page.click(`aria/Generate Stars[role="button"]`);
     await page.waitForFunction(() => document.getElementById("progress").value > 0);
-    await page.click(`aria/Cancel[role="button"]`);
+    await (await page.waitForSelector(`aria/Cancel[role="button"]`)).click();
     await page.waitForSelector("#outcome:not([hidden])");
     const { value, max } = await page.$eval("#progress", (progress) => ({ value: progress.value, max: progress.max }));
     assert.ok(value < max, `the run was over (${value} of ${max} cells) before Cancel`);
