@@ -81,7 +81,7 @@ test("reports", async (t) => {
   });
 });
 
-test("downloaded where the browser cannot write to a picked file", async (t) => {
+test("downloaded where the browser cannot write to a picked file, from a page opened from a file", async (t) => {
   const folder = scratchFolder(t);
   const browser = await launchBrowser(t);
   const session = await browser.target().createCDPSession();
@@ -100,5 +100,11 @@ test("downloaded where the browser cannot write to a picked file", async (t) => 
   assert.equal(await downloaded, "completed");
   const saved = readFileSync(path.join(folder, "sector-001.txt"), "latin1");
   assert.equal(withoutDate(saved), withoutDate(cliReport(folder, "cli.txt", settings)));
+
+  // The atlas from the downloaded bytes, in a page opened from a file.
+  await page.click(`aria/Open the atlas[role="button"]`);
+  const frame = await (await page.waitForSelector("#atlas-view:not([hidden]) #atlas-frame")).contentFrame();
+  await frame.waitForSelector("body[data-ready=yes]");
+  assert.equal(await frame.$eval("#title", (title) => title.textContent), "Sector atlas: sector-001.txt, run 1");
   assert.deepEqual(page.problems, []);
 });

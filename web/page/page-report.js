@@ -57,7 +57,10 @@ function downloadDestination() {
     close() {
       fold();
       const link = element("a", { href: URL.createObjectURL(blob), download: suggestedReportName });
+      // Some browsers follow only a link that is in the document.
+      document.body.append(link);
       link.click();
+      link.remove();
       // The download has its own hold on the bytes once it has started.
       setTimeout(() => URL.revokeObjectURL(link.href), 60000);
     },

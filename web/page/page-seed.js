@@ -15,7 +15,7 @@ function typedSeed(text) {
 // fraction of a millisecond that the page's own timer gives.
 function clockSeed() {
   const fraction = performance.now() % 1;
-  return BigInt.asUintN(64, BigInt(Date.now()) * 1000000n + BigInt(Math.floor(fraction * 1e6)));
+  return BigInt.asUintN(64, BigInt(Date.now()) * 1000000n + BigInt(Math.round(fraction * 1e6)));
 }
 
 const seedRefusal = (text) => ({
