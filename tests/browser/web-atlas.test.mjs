@@ -96,6 +96,15 @@ test("the run's atlas", async (t) => {
     assert.equal(await shownAtlas(page), report(["atlas", campaign, "--run", "last"]));
     assert.equal(await frame.$eval("#title", (title) => title.textContent), "Sector atlas: campaign.txt, run 2");
     await backToSettings(page);
+
+    // The file gone since: the message box says why, and the settings stay.
+    await page.evaluate(async () => (await navigator.storage.getDirectory()).removeEntry("campaign.txt"));
+    await page.click(`aria/Open the atlas[role="button"]`);
+    await page.waitForSelector("#message[open]");
+    assert.equal(await page.$eval("#message-title", (title) => title.textContent), "Open the atlas");
+    assert.notEqual(await page.$eval("#message-text", (text) => text.textContent), "");
+    assert.equal(await page.$eval("#atlas-view", (view) => view.hidden), true);
+    await page.click(`aria/OK[role="button"]`);
   });
 
   await t.test("a run too large for an atlas says so in the generator's numbers", async () => {

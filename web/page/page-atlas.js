@@ -20,9 +20,19 @@ async function atlasReport() {
   return whole.size <= mostWholeReportBytes ? whole : atlasSource.runBytes;
 }
 
+// The atlas's page, or the message why there is none (the report file
+// may have gone since the run, or be unreadable).
+async function madeAtlas(players) {
+  try {
+    const bytes = new Uint8Array(await (await atlasReport()).arrayBuffer());
+    return generator.atlas(bytes, { players, reportName: atlasSource.destination.name });
+  } catch (error) {
+    return { message: error.message };
+  }
+}
+
 async function openAtlas(players, button) {
-  const bytes = new Uint8Array(await (await atlasReport()).arrayBuffer());
-  const made = generator.atlas(bytes, { players, reportName: atlasSource.destination.name });
+  const made = await madeAtlas(players);
   if (made.message !== undefined) {
     showMessage(button.textContent, made.message);
     return;
