@@ -4,12 +4,14 @@
 // orvandel-cli brings them, and the seed typed or taken from the clock.
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
+import { createRequire } from "node:module";
 import test from "node:test";
 import {
   cliOptions, fillSettings, generate, generateStars, launchBrowser, openWebPage, privateFile, scratchFolder, serveWebPage,
   typeInto, withoutDate,
 } from "./support.mjs";
 
+const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 const cliReport = (folder, name, settings) => readFileSync(generate(folder, name, cliOptions(settings)), "latin1");
 const pick = (page, name) => page.evaluate((name) => { window.pickedName = name; }, name);
 const pickerCalls = (page) => page.evaluate(() => window.pickers.length);
@@ -129,6 +131,16 @@ test("the window's rules", async (t) => {
     assert.equal((await generateStars(page)).seed, seed);
     assert.equal(withoutDate((await privateFile(page, "again.txt")).toString("latin1")), withoutDate(first));
     assert.deepEqual(page.problems, []);
+  });
+
+  await t.test("no serious accessibility fault (axe-core), with a run's outcome shown", async () => {
+    // The check runs from outside the page, as its own policy forbids
+    // scripts that it does not carry.
+    await page.evaluate(axeSource);
+    const violations = await page.evaluate(async () => (await window.axe.run(document, { resultTypes: ["violations"] }))
+      .violations.filter((violation) => ["serious", "critical"].includes(violation.impact))
+      .map((violation) => `${violation.id}: ${violation.help} (${violation.nodes.slice(0, 3).map((node) => node.target).join(" ")})`));
+    assert.deepEqual(violations, []);
   });
 
   await t.test("at a phone's width nothing runs off the side", async () => {
