@@ -79,32 +79,31 @@ test("reports", async (t) => {
     assert.equal(await page.$eval("#atlas-choices", (choices) => choices.hidden), true);
     assert.deepEqual(page.problems, []);
   });
-});
 
-test("downloaded where the browser cannot write to a picked file, from a page opened from a file", async (t) => {
-  const folder = scratchFolder(t);
-  const browser = await launchBrowser(t);
-  const session = await browser.target().createCDPSession();
-  await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder, eventsEnabled: true });
-  const page = await openWebPage(browser, pathToFileURL(webPage).href, { pickers: false });
-  assert.equal(await page.$eval("#download-note", (note) => !note.hidden && note.offsetHeight > 0), true);
-  const settings = { x: "6", y: "7", z: "3", region: "cluster", habitable: 1, seed: "777" };
-  await fillSettings(page, settings, "Append to a report file…");
-  const downloaded = (async () => {
-    for (;;) {
-      const [progress] = await once(session, "Browser.downloadProgress");
-      if (progress.state !== "inProgress") return progress.state;
-    }
-  })();
-  assert.equal((await generateStars(page)).outcome, "Generated!");
-  assert.equal(await downloaded, "completed");
-  const saved = readFileSync(path.join(folder, "sector-001.txt"), "latin1");
-  assert.equal(withoutDate(saved), withoutDate(cliReport(folder, "cli.txt", settings)));
+  await t.test("downloaded where the browser cannot write to a picked file, from a page opened from a file", async () => {
+    const session = await browser.target().createCDPSession();
+    await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder, eventsEnabled: true });
+    const page = await openWebPage(browser, pathToFileURL(webPage).href, { pickers: false });
+    assert.equal(await page.$eval("#download-note", (note) => !note.hidden && note.offsetHeight > 0), true);
+    const settings = { x: "6", y: "7", z: "3", region: "cluster", habitable: 1, seed: "777" };
+    await fillSettings(page, settings, "Append to a report file…");
+    const downloaded = (async () => {
+      for (;;) {
+        const [progress] = await once(session, "Browser.downloadProgress");
+        if (progress.state !== "inProgress") return progress.state;
+      }
+    })();
+    assert.equal((await generateStars(page)).outcome, "Generated!");
+    assert.equal(await downloaded, "completed");
+    const saved = readFileSync(path.join(folder, "sector-001.txt"), "latin1");
+    assert.equal(withoutDate(saved), withoutDate(cliReport(folder, "cli.txt", settings)));
 
-  // The atlas from the downloaded bytes, in a page opened from a file.
-  await page.click(`aria/Open the atlas[role="button"]`);
-  const frame = await (await page.waitForSelector("#atlas-view:not([hidden]) #atlas-frame")).contentFrame();
-  await frame.waitForSelector("body[data-ready=yes]");
-  assert.equal(await frame.$eval("#title", (title) => title.textContent), "Sector atlas: sector-001.txt, run 1");
-  assert.deepEqual(page.problems, []);
+    // The atlas from the downloaded bytes, in a page opened from a file.
+    await page.click(`aria/Open the atlas[role="button"]`);
+    const frame = await (await page.waitForSelector("#atlas-view:not([hidden]) #atlas-frame")).contentFrame();
+    await frame.waitForSelector("body[data-ready=yes]");
+    assert.equal(await frame.$eval("#title", (title) => title.textContent), "Sector atlas: sector-001.txt, run 1");
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
 });
