@@ -3,6 +3,8 @@
 # libc++-19-dev-wasm32, libc++abi-19-dev-wasm32, libclang-rt-19-dev-wasm32,
 # lld-19). Use: cmake -DCMAKE_TOOLCHAIN_FILE=cmake/wasm32-wasi.cmake
 set(CMAKE_SYSTEM_NAME WASI)
+# cmake/Platform/WASI.cmake describes the platform.
+list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})
 set(CMAKE_SYSTEM_VERSION 1)
 set(CMAKE_SYSTEM_PROCESSOR wasm32)
 

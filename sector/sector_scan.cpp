@@ -68,7 +68,8 @@ bool SectorScan::scanToNextOccupiedCell()
 {
     const RunSettings& settings = state_.settings;
     const int cellBonus = settings.regionType != RegionType::SpiralArm ? 1 : 0;
-    while (x_ <= settings.sectorLength) {
+    const std::uint32_t cells = cellsInAll();
+    while (cellsScanned_ < cells) {
         const int x = x_;
         const int y = y_;
         const int z = z_;

@@ -87,7 +87,8 @@ extern "C" __attribute__((export_name("orvandel_run_begin"))) std::int32_t orvan
 
 // Writes cells until at least `bytes` report bytes are ready or the run is
 // complete; the bytes are in the result buffer. 1 while more follows, 0 once
-// the closing line is written.
+// the closing line is written. Every step hands over some bytes, a step of 0
+// bytes as well, so that each brings the run forward.
 extern "C" __attribute__((export_name("orvandel_run_step"))) std::int32_t orvandel_run_step(std::uint32_t bytes)
 {
     if (!currentRun) {
@@ -97,7 +98,7 @@ extern "C" __attribute__((export_name("orvandel_run_step"))) std::int32_t orvand
     PageRun& run = *currentRun;
     run.piece.clear();
     run.writer.flush(); // the header, on the first step
-    while (!run.complete && run.piece.size() < bytes) {
+    while (!run.complete && (run.piece.size() < bytes || run.piece.size() == 0)) {
         if (!run.scan.scanToNextOccupiedCell()) {
             writeRunEnd(run.writer);
             run.complete = true;

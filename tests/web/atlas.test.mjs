@@ -29,10 +29,13 @@ test("the atlas of the report's last run equals orvandel-report's, GM's and play
     ["-x", "6", "-y", "5", "-z", "4", "-r", "cluster", "-s", "3"],
     ["-x", "9", "-y", "8", "-z", "7", "-r", "core", "-s", "18446744073709551615", "-f", "2"],
   ]);
+  const bytes = fs.readFileSync(file);
+  // The page hands the report over as a Uint8Array or as an ArrayBuffer.
+  const inputs = { false: bytes, true: bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.length) };
   for (const players of [false, true]) {
     const native = reportTool(["atlas", "two-runs.txt", "--run", "last", "-o", "-", ...(players ? ["--players"] : [])], work);
     assert.equal(native.status, 0, native.stderr);
-    const web = generator.atlas(fs.readFileSync(file), { players, reportName: path.basename(file) });
+    const web = generator.atlas(inputs[players], { players, reportName: path.basename(file) });
     assert.equal(web.message, undefined);
     assert.ok(web.page === native.stdout, `the ${players ? "players'" : "GM's"} copy differs`);
   }

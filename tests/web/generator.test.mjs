@@ -97,15 +97,16 @@ test("a tech level that is not a number is refused with the window's message box
   }
 });
 
-test("the report is the same whatever the step size; each piece holds at least the bytes asked", () => {
+test("the report is the same whatever the step size; each piece holds at least the bytes asked, and some", () => {
   const runSettings = settings(form, { region: "Galactic Core", length: "10", width: "10", height: "10", seed: 77n });
   const whole = webReport(generator, runSettings);
   assert.deepEqual(whole.progress, { scanned: 1000, total: 1000,
     occupied: (whole.report.toString("latin1").match(/^Coordinates/gm) ?? []).length });
-  for (const stepBytes of [1, 4096, 50000]) {
+  for (const stepBytes of [0, 1, 4096, 50000]) {
     const stepped = webReport(generator, runSettings, stepBytes);
     assert.ok(stepped.report.equals(whole.report), `step of ${stepBytes} bytes`);
-    assert.ok(stepped.pieces.slice(0, -1).every((piece) => piece.length >= stepBytes), `step of ${stepBytes} bytes`);
+    assert.ok(stepped.pieces.slice(0, -1).every((piece) => piece.length >= Math.max(stepBytes, 1)),
+      `step of ${stepBytes} bytes`);
   }
 });
 

@@ -3,7 +3,7 @@
 // page runs it), the native programs, and the report without its
 // "Generated on:" line.
 
-import { execFileSync, spawnSync } from "node:child_process";
+import { spawnSync } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
 import vm from "node:vm";
@@ -89,4 +89,3 @@ export function reportTool(args, cwd = undefined) {
   return { status: result.status, stdout: result.stdout.toString(), stderr: result.stderr.toString() };
 }
 
-export { execFileSync };

@@ -81,7 +81,9 @@
     // Copies bytes (a text is encoded as UTF-8) into the module's memory:
     // [pointer, size], to be freed with release().
     pass(value) {
-      const bytes = typeof value === "string" ? this.encoder.encode(value) : new Uint8Array(value);
+      const bytes = typeof value === "string" ? this.encoder.encode(value)
+        : ArrayBuffer.isView(value) ? new Uint8Array(value.buffer, value.byteOffset, value.byteLength)
+        : new Uint8Array(value);
       const at = this.exports.orvandel_alloc(bytes.length) >>> 0;
       new Uint8Array(this.exports.memory.buffer, at, bytes.length).set(bytes);
       return [at, bytes.length];
@@ -131,7 +133,7 @@
     // The atlas page of the report's last run, or the message why there is
     // none: { page } or { message }.
     atlas(reportBytes, { players = false, reportName = "" } = {}) {
-      const report = this.pass(reportBytes instanceof ArrayBuffer ? new Uint8Array(reportBytes) : reportBytes);
+      const report = this.pass(reportBytes);
       const name = this.pass(reportName);
       let refused;
       try {
