@@ -1,8 +1,10 @@
-// Shared by the atlas's browser tests: the programs under test, a scratch
-// folder, Debian's chromium driven by puppeteer-core, and the independent
-// sources of truth (the report's own lines and its JSON export).
+// Shared by the browser tests of the atlas and of the web page: the programs
+// under test, a scratch folder, Debian's chromium driven by puppeteer-core,
+// and the independent sources of truth (the report's own lines and its JSON
+// export, orvandel-cli's reports).
 import { spawnSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { createServer } from "node:http";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
@@ -14,6 +16,7 @@ const repository = path.resolve(path.dirname(fileURLToPath(import.meta.url)), ".
 export const reportTool = process.env.ORVANDEL_REPORT || path.join(repository, "build/reader/orvandel-report");
 export const generator = process.env.ORVANDEL_CLI || path.join(repository, "build/cli/orvandel-cli");
 export const chromiumPath = process.env.ORVANDEL_CHROMIUM || "/usr/bin/chromium";
+export const webPage = process.env.ORVANDEL_WEB_PAGE || path.join(repository, "build-web/orvandel.html");
 export const everyLineReport = path.join(repository, "tests/reader/data/every_line.txt");
 
 export function scratchFolder(t) {
@@ -154,4 +157,145 @@ export async function setFilters(page, set) {
       input.dispatchEvent(new Event("input", { bubbles: true }));
     }
   }, set);
+}
+
+// ---- The web page --------------------------------------------------------
+
+// A report without its "Generated on:" line, which tells when it was made.
+export const withoutDate = (reportText) => reportText.replace(/^Generated on: .*\r\n/gm, "");
+
+// Serves the web page from http://127.0.0.1, for the tests that need an
+// origin of their own (the origin private file system stands in there for
+// the files a user picks).
+export async function serveWebPage(t) {
+  const html = readFileSync(webPage);
+  const server = createServer((request, response) => {
+    response.writeHead(200, { "content-type": "text/html; charset=utf-8" });
+    response.end(html);
+  });
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  t.after(() => new Promise((resolve) => server.close(resolve)));
+  return `http://127.0.0.1:${server.address().port}/orvandel.html`;
+}
+
+// The file pickers answered without a dialog: each returns the file named
+// by window.pickedName in the origin private file system, made when missing.
+function pickersOfPrivateFiles() {
+  window.pickedName = "sector-001.txt";
+  window.pickers = [];
+  const picked = async (kind, options) => {
+    window.pickers.push({ kind, suggestedName: options?.suggestedName });
+    return (await navigator.storage.getDirectory()).getFileHandle(window.pickedName, { create: true });
+  };
+  window.showSaveFilePicker = (options) => picked("save", options);
+  window.showOpenFilePicker = async (options) => [await picked("open", options)];
+}
+
+function noFilePickers() {
+  delete Window.prototype.showSaveFilePicker;
+  delete Window.prototype.showOpenFilePicker;
+  delete window.showSaveFilePicker;
+  delete window.showOpenFilePicker;
+}
+
+// Opens the web page at `address`, with the pickers of private files or,
+// with `pickers: false`, with no File System Access API at all. Any script
+// error, browser dialog or request leaving the page fails the test.
+export async function openWebPage(browser, address, { pickers = true, width = 1000 } = {}) {
+  const page = await browser.newPage();
+  const problems = [];
+  page.on("pageerror", (error) => problems.push(`page error: ${error.message}`));
+  page.on("dialog", async (dialog) => {
+    problems.push(`dialog: ${dialog.message()}`);
+    await dialog.dismiss();
+  });
+  page.on("request", (request) => {
+    if (request.url() !== address && !/^(data|blob|about):/.test(request.url()))
+      problems.push(`request: ${request.url()}`);
+  });
+  page.problems = problems;
+  await page.setViewport({ width, height: 900 });
+  await page.evaluateOnNewDocument(pickers ? pickersOfPrivateFiles : noFilePickers);
+  await page.goto(address);
+  await page.waitForSelector("body[data-ready=yes]");
+  return page;
+}
+
+// A file of the origin private file system: its bytes, or null when missing.
+export async function privateFile(page, name) {
+  const base64 = await page.evaluate(async (name) => {
+    try {
+      const handle = await (await navigator.storage.getDirectory()).getFileHandle(name);
+      return new Uint8Array(await (await handle.getFile()).arrayBuffer()).toBase64();
+    } catch (error) {
+      if (error.name === "NotFoundError") return null;
+      throw error;
+    }
+  }, name);
+  return base64 === null ? null : Buffer.from(base64, "base64");
+}
+
+export async function putPrivateFile(page, name, bytes) {
+  await page.evaluate(async (name, base64) => {
+    const handle = await (await navigator.storage.getDirectory()).getFileHandle(name, { create: true });
+    const writable = await handle.createWritable();
+    await writable.write(Uint8Array.fromBase64(base64));
+    await writable.close();
+  }, name, Buffer.from(bytes).toString("base64"));
+}
+
+// Types into the text box of that caption as a user would: all its text
+// selected and typed over.
+export async function typeInto(page, caption, text) {
+  const box = await page.waitForSelector(`aria/${caption}[role="textbox"]`);
+  await box.click();
+  await page.keyboard.down("Control");
+  await page.keyboard.press("KeyA");
+  await page.keyboard.up("Control");
+  await page.keyboard.press("Backspace");
+  await box.type(text);
+}
+
+// A run's settings as orvandel-cli takes them, and the page's captions of
+// its choices.
+const regionCaptions = { spiral: "Spiral Arm", cluster: "Globular Cluster", core: "Galactic Core" };
+const frequencyCaptions = { 3: "Common (+3)", 2: "Likely (+2)", 1: "Likely (+1)", 0: "Scattered (+0)",
+  "-1": "Scarce (-1)", "-2": "Scarce (-2)", "-3": "Rare (-3)" };
+const runDefaults = { x: "10", y: "10", z: "10", region: "spiral", habitable: 0, techLevel: "10", scienceFantasy: true,
+  seed: "" };
+
+export function cliOptions(settings) {
+  const { x, y, z, region, habitable, techLevel, scienceFantasy, seed } = { ...runDefaults, ...settings };
+  return ["-x", x, "-y", y, "-z", z, "-r", region, "-f", String(habitable), "-t", techLevel,
+    scienceFantasy ? "--science-fantasy" : "--no-science-fantasy", "-s", String(seed)];
+}
+
+// Fills the page's settings as a user would: typing in the boxes, clicking
+// the options; `destination` is the caption of where the report goes.
+export async function fillSettings(page, settings, destination = "Save as a new file") {
+  const { x, y, z, region, habitable, techLevel, scienceFantasy, seed } = { ...runDefaults, ...settings };
+  for (const [caption, text] of [["X", x], ["Y", y], ["Z", z], ["Campaign's Tech Level:", techLevel], ["Seed", String(seed)]])
+    await typeInto(page, caption, text);
+  for (const caption of [regionCaptions[region], frequencyCaptions[habitable], destination])
+    await page.click(`aria/${caption}[role="radio"]`);
+  const box = await page.waitForSelector(`aria/Include Science-Fantasy phenomena?[role="checkbox"]`);
+  if (await box.evaluate((input) => input.checked) !== scienceFantasy) await box.click();
+}
+
+// Presses "Generate Stars" and waits until the run is over: { message }
+// when a message box came up (closed again here), else { outcome, seed }.
+export async function generateStars(page) {
+  await page.click(`aria/Generate Stars[role="button"]`);
+  await page.waitForFunction(() => !document.getElementById("generate").disabled &&
+    (document.getElementById("message").open || !document.getElementById("outcome").hidden));
+  const message = await page.evaluate(() => document.getElementById("message").open &&
+    { title: document.getElementById("message-title").textContent, text: document.getElementById("message-text").textContent });
+  if (message) {
+    await page.click(`aria/OK[role="button"]`);
+    return { message };
+  }
+  return page.evaluate(() => ({
+    outcome: document.getElementById("outcome-text").textContent,
+    seed: document.getElementById("seed-used").value,
+  }));
 }

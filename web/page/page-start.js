@@ -1,8 +1,114 @@
-// Starts the generator from the module embedded in the page and shows its
-// title: the page's form takes this place.
-(async () => {
-  const text = atob(document.getElementById("generator-module").textContent.trim());
-  const bytes = Uint8Array.from(text, (c) => c.charCodeAt(0));
-  const generator = await OrvandelGenerator.load(bytes);
-  document.getElementById("program-title").textContent = generator.form().title;
-})();
+// The page's start: the generator from the module embedded in the page,
+// the settings from its form, and "Generate Stars" writing one run.
+let generator = null;
+let form = null;
+let cancelRequested = false;
+
+// The window's words on a run written, and on a report it could not write.
+const generatedText = "Generated!";
+const writeFailureTitle = "Cannot Write Report";
+
+const generateButton = document.getElementById("generate");
+const running = document.getElementById("running");
+const progressBar = document.getElementById("progress");
+const outcome = document.getElementById("outcome");
+
+function moduleBytes() {
+  const text = document.getElementById("generator-module").textContent.trim();
+  if (Uint8Array.fromBase64) return Uint8Array.fromBase64(text);
+  const binary = atob(text);
+  const bytes = new Uint8Array(binary.length);
+  for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
+  return bytes;
+}
+
+function showProgress(run) {
+  progressBar.max = run.total;
+  progressBar.value = run.scanned;
+  document.getElementById("progress-text").textContent =
+    `${run.scanned.toLocaleString("en-US")} of ${run.total.toLocaleString("en-US")} cells`;
+}
+
+function showOutcome(text, seed) {
+  document.getElementById("outcome-text").textContent = text;
+  document.getElementById("seed-used").value = String(seed);
+  outcome.hidden = false;
+}
+
+// One run, as the window makes it: the settings refused at once, or the
+// report written to where the user chose, with progress and Cancel.
+async function generateStars() {
+  const seedText = document.getElementById("seed").value;
+  const seed = seedText === "" ? clockSeed() : typedSeed(seedText);
+  if (seed === null) {
+    const { title, message } = seedRefusal(seedText);
+    showMessage(title, message);
+    return;
+  }
+  const started = generator.begin({ ...readSettings(), seed, generatedOn: new Date() });
+  if (started.refused) {
+    showMessage(started.refused.title, started.refused.message);
+    return;
+  }
+  const { run } = started;
+  generateButton.disabled = true;
+  try {
+    const destination = await pickDestination();
+    if (!destination) return;
+    cancelRequested = false;
+    outcome.hidden = true;
+    showProgress(run);
+    running.hidden = false;
+    document.getElementById("cancel").focus();
+    const written = await writeRun(run, destination, {
+      mostAtlasCells: form.mostAtlasCells, cancelled: () => cancelRequested, progress: showProgress,
+    });
+    if (written.cancelled) {
+      showOutcome(destination.cancelledText, seed);
+      offerAtlas(null);
+    } else {
+      showOutcome(generatedText, seed);
+      offerAtlas({ destination, runBytes: written.runBytes }, run.occupied, form.mostAtlasCells);
+    }
+  } catch (error) {
+    showMessage(writeFailureTitle, error.message);
+  } finally {
+    run.end();
+    running.hidden = true;
+    generateButton.disabled = false;
+    if (document.activeElement === document.body) generateButton.focus();
+  }
+}
+
+async function copySeed() {
+  const seed = document.getElementById("seed-used").value;
+  try {
+    await navigator.clipboard.writeText(seed);
+  } catch {
+    // Without the clipboard the seed is selected, for the user to copy.
+    getSelection().selectAllChildren(document.getElementById("seed-used"));
+  }
+}
+
+async function start() {
+  try {
+    generator = await OrvandelGenerator.load(moduleBytes());
+  } catch (error) {
+    document.getElementById("starting").textContent = `The generator could not start in this browser: ${error.message}`;
+    return;
+  }
+  form = generator.form();
+  buildSettings(form);
+  document.getElementById("starting").hidden = true;
+  document.getElementById("download-note").hidden = canPickFiles;
+  settingsForm.addEventListener("submit", (event) => {
+    event.preventDefault();
+    if (!generateButton.disabled) generateStars();
+  });
+  document.getElementById("cancel").addEventListener("click", () => { cancelRequested = true; });
+  document.getElementById("copy-seed").addEventListener("click", copySeed);
+  setUpAtlas();
+  document.body.dataset.ready = "yes";
+}
+
+start();

@@ -1,0 +1,121 @@
+// The run's atlas in the web page: the GM's and the players' copy in a frame
+// that fills the view, each the page orvandel-report writes for the saved
+// report, with the atlas's own script, ticks and printing at work; a run
+// too large for an atlas says so.
+import assert from "node:assert/strict";
+import { readFileSync, writeFileSync } from "node:fs";
+import path from "node:path";
+import test from "node:test";
+import {
+  cliOptions, fillSettings, generate, generateStars, launchBrowser, openWebPage, privateFile, putPrivateFile, report,
+  scratchFolder, serveWebPage,
+} from "./support.mjs";
+
+const pick = (page, name) => page.evaluate((name) => { window.pickedName = name; }, name);
+
+// Opens a copy of the atlas and waits for its page to be ready in the frame.
+async function openCopy(page, caption) {
+  await page.click(`aria/${caption}[role="button"]`);
+  await page.waitForSelector("#atlas-view:not([hidden])");
+  const frame = await (await page.waitForSelector("#atlas-frame")).contentFrame();
+  await frame.waitForSelector("body[data-ready=yes]");
+  return frame;
+}
+
+async function backToSettings(page) {
+  await page.click(`aria/Back to the settings[role="button"]`);
+  await page.waitForSelector("#settings-view:not([hidden])");
+}
+
+// The atlas page in the frame, as its text.
+const shownAtlas = (page) => page.$eval("#atlas-frame", (frame) => frame.srcdoc);
+
+test("the run's atlas", async (t) => {
+  const folder = scratchFolder(t);
+  const browser = await launchBrowser(t);
+  const page = await openWebPage(browser, await serveWebPage(t));
+  await pick(page, "cluster.txt");
+  await fillSettings(page, { x: "8", y: "8", z: "4", region: "cluster", habitable: 3, seed: "5" });
+  assert.equal((await generateStars(page)).outcome, "Generated!");
+  const reportFile = path.join(folder, "cluster.txt");
+  writeFileSync(reportFile, await privateFile(page, "cluster.txt"));
+
+  await t.test("the GM's copy: orvandel-report's atlas of the saved report, at work in a frame over the view", async () => {
+    const frame = await openCopy(page, "Open the atlas");
+    assert.equal(await shownAtlas(page), report(["atlas", reportFile]));
+    assert.equal(await frame.$eval("#title", (title) => title.textContent), "Sector atlas: cluster.txt, run 1");
+    assert.match(await frame.$eval("#subtitle", (subtitle) => subtitle.textContent), /^Generated on \d/);
+    const box = await page.$eval("#atlas-frame", (frame) => frame.getBoundingClientRect().toJSON());
+    assert.ok(box.width === 1000 && box.height > 800, `the frame is ${box.width}×${box.height}`);
+
+    // A system's card from its mark on the map, its tick kept by the browser.
+    const key = await frame.$eval("#map .mark", (mark) => mark.dataset.cell);
+    await frame.click(`#map .mark[data-cell="${key}"]`);
+    await frame.waitForSelector(`#card .card[data-cell="${key}"]`);
+    await frame.click("#card .print-choice input");
+    assert.equal(await frame.$eval("#ticked-count", (count) => count.textContent), "1");
+    assert.ok(await frame.evaluate((key) => Object.keys(localStorage).some((stored) =>
+      stored.startsWith("orvandel-atlas-ticks\ncluster.txt\n1\n") && JSON.parse(localStorage.getItem(stored)).includes(key)), key));
+
+    // "Print…" prints the atlas, building what goes on paper first.
+    await frame.evaluate(() => {
+      window.print = () => {
+        window.dispatchEvent(new Event("beforeprint"));
+        window.printedSheets = [...document.querySelectorAll("#print-area .sheet")].map((sheet) => sheet.dataset.cell);
+        window.dispatchEvent(new Event("afterprint"));
+      };
+    });
+    await frame.click("#print-choices input[value=ticked]");
+    await frame.click("#print");
+    assert.deepEqual(await frame.evaluate(() => window.printedSheets), [key]);
+
+    await backToSettings(page);
+    assert.equal(await page.evaluate(() => document.activeElement.textContent), "Open the atlas");
+    const again = await openCopy(page, "Open the atlas");
+    assert.equal(await again.$eval("#ticked-count", (count) => count.textContent), "1", "the tick is not kept");
+    await backToSettings(page);
+  });
+
+  await t.test("the players' copy", async () => {
+    const frame = await openCopy(page, "Open the players' copy");
+    assert.equal(await shownAtlas(page), report(["atlas", reportFile, "--players"]));
+    assert.ok(await frame.$eval("#players-note", (note) => !note.hidden && note.offsetHeight > 0));
+    assert.match(await frame.$eval("#title", (title) => title.textContent), /\(players' copy\)$/);
+    await backToSettings(page);
+  });
+
+  await t.test("a run appended to a report file: the atlas of that file's last run", async () => {
+    const before = readFileSync(generate(folder, "campaign.txt", cliOptions({ x: "3", y: "3", z: "3", seed: "1" })));
+    await putPrivateFile(page, "campaign.txt", before);
+    await pick(page, "campaign.txt");
+    await fillSettings(page, { x: "6", y: "6", z: "3", region: "core", seed: "2" }, "Append to a report file…");
+    await generateStars(page);
+    const campaign = path.join(folder, "campaign.txt");
+    writeFileSync(campaign, await privateFile(page, "campaign.txt"));
+    const frame = await openCopy(page, "Open the atlas");
+    assert.equal(await shownAtlas(page), report(["atlas", campaign, "--run", "last"]));
+    assert.equal(await frame.$eval("#title", (title) => title.textContent), "Sector atlas: campaign.txt, run 2");
+    await backToSettings(page);
+
+    // The file gone since: the message box says why, and the settings stay.
+    await page.evaluate(async () => (await navigator.storage.getDirectory()).removeEntry("campaign.txt"));
+    await page.click(`aria/Open the atlas[role="button"]`);
+    await page.waitForSelector("#message[open]");
+    assert.equal(await page.$eval("#message-title", (title) => title.textContent), "Open the atlas");
+    assert.notEqual(await page.$eval("#message-text", (text) => text.textContent), "");
+    assert.equal(await page.$eval("#atlas-view", (view) => view.hidden), true);
+    await page.click(`aria/OK[role="button"]`);
+  });
+
+  await t.test("a run too large for an atlas says so in the generator's numbers", async () => {
+    await pick(page, "large.txt");
+    await fillSettings(page, { x: "40", y: "40", z: "12", region: "core", seed: "1" }, "Save as a new file");
+    assert.equal((await generateStars(page)).outcome, "Generated!");
+    const occupied = (await privateFile(page, "large.txt")).toString("latin1").match(/^Coordinates: /gm).length;
+    assert.ok(occupied > 3000);
+    assert.equal(await page.$eval("#atlas-note", (note) => note.textContent),
+      `This run has ${occupied} occupied cells; an atlas shows at most 3000.`);
+    assert.equal(await page.$eval("#atlas-choices", (choices) => choices.hidden), true);
+  });
+  assert.deepEqual(page.problems, []);
+});
