@@ -64,6 +64,14 @@ install(FILES packaging/desktop/io.github.orvandel.Atlas.desktop
 install(FILES packaging/completions/orvandel-cli packaging/completions/orvandel-report
     DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions COMPONENT completions)
 
+# The web edition: one offline page with the generator and the atlas built in,
+# for any browser. It is built apart, for WebAssembly (scripts/web), and
+# installed with the package when the build is told where it is.
+set(ORVANDEL_WEB_PAGE "" CACHE FILEPATH "The web edition's page (build-web/orvandel.html) to install")
+if(ORVANDEL_WEB_PAGE)
+    install(FILES ${ORVANDEL_WEB_PAGE} DESTINATION ${CMAKE_INSTALL_DATADIR}/orvandel COMPONENT web)
+endif()
+
 # Each program's --help and its manual page name the same options, commands
 # and exit statuses, and the completions offer every option.
 if(ORVANDEL_BUILD_TESTS)
