@@ -133,8 +133,8 @@ FormControls buildFormControls(QWidget& client)
     label(client, "lblTechLevel", words::techLevelCaption, { 240, 2520, 972, 372 }, scale, Underlined | Centred);
     form.txtTechLevel = textBox(client, "txtTechLevel", words::techLevelFirstText, { 600, 3000, 252, 288 }, scale,
                                 words::techLevelMaxLength, Qt::AlignHCenter);
-    label(client, "lblFileName", "Output filename:", { 1680, 2280, 1212, 252 }, scale, Underlined);
-    form.txtFileName = textBox(client, "txtFileName", "sector-001.txt", { 1680, 2520, 1812, 288 }, scale, 0);
+    label(client, "lblFileName", words::fileNameCaption, { 1680, 2280, 1212, 252 }, scale, Underlined);
+    form.txtFileName = textBox(client, "txtFileName", words::fileNameFirstText, { 1680, 2520, 1812, 288 }, scale, 0);
 
     form.chkScienceFantasy = place(new WrappingCheckBox(latin1(words::scienceFantasyCaption), &client),
                                    "chkScienceFantasy", { 3960, 2520, 2052, 432 }, scale);

@@ -4,6 +4,7 @@
 #include "words/bodies.h"
 #include "words/environment.h"
 #include "words/stars.h"
+#include "words/window_form.h"
 
 #include <array>
 #include <cstdint>
@@ -20,7 +21,7 @@ struct RunSettings {
     RegionType regionType = RegionType::SpiralArm;
     bool includeScienceFantasy = true;
     std::int16_t campaignTechLevel = 10;
-    std::string outputFileName = "sector-001.txt";
+    std::string outputFileName { windowForm::fileNameFirstText };
 };
 
 // The current star; each star of a system overwrites it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/region_type.h"
+#include "words/window_form.h"
 
 #include <cstdint>
 #include <string>
@@ -9,14 +10,14 @@ namespace orvandel {
 
 // What the window shows at the moment "Generate Stars" is pressed.
 struct RunRequest {
-    std::string lengthText = "10";
-    std::string widthText = "10";
-    std::string heightText = "10";
+    std::string lengthText { windowForm::extentFirstText };
+    std::string widthText { windowForm::extentFirstText };
+    std::string heightText { windowForm::extentFirstText };
     std::int32_t habitableFrequency = 0;
     RegionType regionType = RegionType::SpiralArm;
     bool includeScienceFantasy = true;
-    std::string techLevelText = "10";
-    std::string outputFileName = "sector-001.txt";
+    std::string techLevelText { windowForm::techLevelFirstText };
+    std::string outputFileName { windowForm::fileNameFirstText };
 };
 
 enum class RunOutcome { Done, Refused, Failed };

@@ -3,6 +3,7 @@
 #include "core/quoted_text.h"
 #include "core/report_file.h"
 #include "core/report_writer.h"
+#include "words/window_form.h"
 
 namespace orvandel {
 
@@ -10,7 +11,7 @@ namespace {
 
     RunResult failure(std::string message)
     {
-        return RunResult { RunOutcome::Failed, "Cannot Write Report", std::move(message) };
+        return RunResult { RunOutcome::Failed, std::string(windowForm::cannotWriteTitle), std::move(message) };
     }
 
 } // namespace
@@ -46,7 +47,8 @@ RunResult executeRun(const RunSettings& settings, Dice& dice, const Clock& clock
             return failure("Could not write to " + name + ": " + reason + ".");
         }
     }
-    return RunResult { RunOutcome::Done, "Generated", "Generated!" };
+    return RunResult { RunOutcome::Done, std::string(windowForm::generatedTitle),
+                      std::string(windowForm::generatedMessage) };
 }
 
 } // namespace orvandel

@@ -1,75 +1,89 @@
 // The generator window's form as JSON, for the page to build its own form
 // from: the captions, first values and box lengths of words/window_form.h,
-// the region numbers the run entry takes, and the most cells one atlas shows.
+// the region numbers the run entry takes, the file name and message boxes of
+// a run's outcome, and the most cells one atlas shows.
 
 #include "core/region_type.h"
 #include "reader/atlas_page.h"
+#include "reader/json_writer.h"
 #include "web/form_regions.h"
 #include "web/result_buffer.h"
 #include "words/program_title.h"
 #include "words/window_form.h"
 
 #include <string>
-#include <string_view>
 
 namespace orvandel::web {
 
 namespace {
 
-    // A JSON string; the captions are plain text, but quotes and
-    // backslashes are escaped all the same.
-    std::string jsonString(std::string_view text)
+    // An option of a group: its caption, the number the run entry takes
+    // for it, and whether it is chosen at the start.
+    void writeOption(reader::JsonWriter& json, std::string_view caption, int value, bool checked)
     {
-        std::string json = "\"";
-        for (char c : text) {
-            if (c == '"' || c == '\\')
-                json += '\\';
-            json += c;
-        }
-        return json + '"';
+        json.beginObject();
+        json.field("caption", caption);
+        json.field("value", value);
+        if (checked)
+            json.field("checked", true);
+        json.endObject();
     }
 
-    std::string member(std::string_view name, const std::string& value)
+    // A text box: its first text and the most characters it takes.
+    void writeBox(reader::JsonWriter& json, std::string_view firstText, int maxLength)
     {
-        return jsonString(name) + ':' + value;
+        json.field("value", firstText);
+        json.field("maxLength", maxLength);
     }
 
     std::string formJson()
     {
         namespace words = windowForm;
-        std::string extents;
+        reader::JsonWriter json;
+        json.beginObject();
+        json.field("title", programTitle);
+        json.field("sizeCaption", words::sizeCaption);
+        json.key("extents");
+        json.beginArray();
         for (std::string_view caption : words::extentCaptions) {
-            extents += (extents.empty() ? "{" : ",{") + member("caption", jsonString(caption)) + ','
-                + member("value", jsonString(words::extentFirstText)) + ','
-                + member("maxLength", std::to_string(words::extentMaxLength)) + '}';
+            json.beginObject();
+            json.field("caption", caption);
+            writeBox(json, words::extentFirstText, words::extentMaxLength);
+            json.endObject();
         }
-        std::string regions;
-        for (std::size_t i = 0; i < words::regionCaptions.size(); ++i) {
-            regions += (regions.empty() ? "{" : ",{") + member("caption", jsonString(words::regionCaptions[i]))
-                + ',' + member("value", std::to_string(static_cast<int>(formRegions[i])))
-                + (i == 0 ? "," + member("checked", "true") : "") + '}';
-        }
-        std::string frequencies;
+        json.endArray();
+        json.field("regionCaption", words::regionCaption);
+        json.key("regions");
+        json.beginArray();
+        for (std::size_t i = 0; i < words::regionCaptions.size(); ++i)
+            writeOption(json, words::regionCaptions[i], static_cast<int>(formRegions[i]), i == 0);
+        json.endArray();
+        json.field("frequencyCaption", words::frequencyCaption);
+        json.key("frequencies");
+        json.beginArray();
         for (std::size_t i = 0; i < words::frequencyOptions.size(); ++i) {
             const auto& option = words::frequencyOptions[i];
-            frequencies += (frequencies.empty() ? "{" : ",{") + member("caption", jsonString(option.caption)) + ','
-                + member("value", std::to_string(option.value))
-                + (static_cast<int>(i) == words::firstFrequencyIndex ? "," + member("checked", "true") : "") + '}';
+            writeOption(json, option.caption, option.value, static_cast<int>(i) == words::firstFrequencyIndex);
         }
-        return '{' + member("title", jsonString(programTitle)) + ','
-            + member("sizeCaption", jsonString(words::sizeCaption)) + ','
-            + member("extents", '[' + extents + ']') + ','
-            + member("regionCaption", jsonString(words::regionCaption)) + ','
-            + member("regions", '[' + regions + ']') + ','
-            + member("frequencyCaption", jsonString(words::frequencyCaption)) + ','
-            + member("frequencies", '[' + frequencies + ']') + ','
-            + member("techLevelCaption", jsonString(words::techLevelCaption)) + ','
-            + member("techLevel", '{' + member("value", jsonString(words::techLevelFirstText)) + ','
-                         + member("maxLength", std::to_string(words::techLevelMaxLength)) + '}') + ','
-            + member("scienceFantasyCaption", jsonString(words::scienceFantasyCaption)) + ','
-            + member("scienceFantasy", words::scienceFantasyAtStart ? "true" : "false") + ','
-            + member("generateCaption", jsonString(words::generateCaption)) + ','
-            + member("mostAtlasCells", std::to_string(reader::SectorAtlas::mostCells)) + '}';
+        json.endArray();
+        json.field("techLevelCaption", words::techLevelCaption);
+        json.key("techLevel");
+        json.beginObject();
+        writeBox(json, words::techLevelFirstText, words::techLevelMaxLength);
+        json.endObject();
+        json.field("scienceFantasyCaption", words::scienceFantasyCaption);
+        json.field("scienceFantasy", words::scienceFantasyAtStart);
+        json.field("generateCaption", words::generateCaption);
+        json.field("fileName", words::fileNameFirstText);
+        json.key("generated");
+        json.beginObject();
+        json.field("title", words::generatedTitle);
+        json.field("message", words::generatedMessage);
+        json.endObject();
+        json.field("cannotWriteTitle", words::cannotWriteTitle);
+        json.field("mostAtlasCells", reader::SectorAtlas::mostCells);
+        json.endObject();
+        return std::string(json.text());
     }
 
 } // namespace

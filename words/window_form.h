@@ -45,4 +45,12 @@ inline constexpr bool scienceFantasyAtStart = true;
 
 inline constexpr std::string_view generateCaption = "Generate Stars";
 
+inline constexpr std::string_view fileNameCaption = "Output filename:";
+inline constexpr std::string_view fileNameFirstText = "sector-001.txt";
+
+// The message boxes of a run's outcome: written, or the report could not be.
+inline constexpr std::string_view generatedTitle = "Generated";
+inline constexpr std::string_view generatedMessage = "Generated!";
+inline constexpr std::string_view cannotWriteTitle = "Cannot Write Report";
+
 } // namespace orvandel::windowForm

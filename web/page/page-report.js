@@ -3,7 +3,6 @@
 // browser has no such API. Only the current piece is in memory on the way
 // to a file; a download gathers its pieces into a Blob, which the browser
 // may keep on disk.
-const suggestedReportName = "sector-001.txt";
 const reportTypes = [{ description: "Sector report", accept: { "text/plain": [".txt"] } }];
 const canPickFiles = typeof window.showSaveFilePicker === "function" && typeof window.showOpenFilePicker === "function";
 // The report bytes asked of each step of the generator.
@@ -25,7 +24,7 @@ function fileDestination(handle, writable) {
 }
 
 async function newFileDestination() {
-  const handle = await window.showSaveFilePicker({ suggestedName: suggestedReportName, types: reportTypes });
+  const handle = await window.showSaveFilePicker({ suggestedName: form.fileName, types: reportTypes });
   return fileDestination(handle, await handle.createWritable());
 }
 
@@ -47,7 +46,7 @@ function downloadDestination() {
     held = 0;
   };
   return {
-    name: suggestedReportName,
+    name: form.fileName,
     cancelledText: "Cancelled: nothing was downloaded.",
     write(piece) {
       pieces.push(piece);
@@ -56,7 +55,7 @@ function downloadDestination() {
     },
     close() {
       fold();
-      const link = element("a", { href: URL.createObjectURL(blob), download: suggestedReportName });
+      const link = element("a", { href: URL.createObjectURL(blob), download: form.fileName });
       // Some browsers follow only a link that is in the document.
       document.body.append(link);
       link.click();

@@ -4,10 +4,6 @@ let generator = null;
 let form = null;
 let cancelRequested = false;
 
-// The window's words on a run written, and on a report it could not write.
-const generatedText = "Generated!";
-const writeFailureTitle = "Cannot Write Report";
-
 const generateButton = document.getElementById("generate");
 const running = document.getElementById("running");
 const progressBar = document.getElementById("progress");
@@ -67,11 +63,11 @@ async function generateStars() {
       showOutcome(destination.cancelledText, seed);
       offerAtlas(null);
     } else {
-      showOutcome(generatedText, seed);
+      showOutcome(form.generated.message, seed);
       offerAtlas({ destination, runBytes: written.runBytes }, run.occupied, form.mostAtlasCells);
     }
   } catch (error) {
-    showMessage(writeFailureTitle, error.message);
+    showMessage(form.cannotWriteTitle, error.message);
   } finally {
     run.end();
     running.hidden = true;
