@@ -106,8 +106,10 @@ export async function launchBrowser(t) {
   return browser;
 }
 
-// Opens an atlas file; any script error or dialog on the page fails the test.
-export async function openAtlas(browser, file, hash = "") {
+// A new page whose script errors, browser dialogs and requests that
+// `allowed` refuses are gathered in page.problems, for a test to insist on
+// none.
+async function watchedPage(browser, allowed) {
   const page = await browser.newPage();
   const problems = [];
   page.on("pageerror", (error) => problems.push(`page error: ${error.message}`));
@@ -116,10 +118,15 @@ export async function openAtlas(browser, file, hash = "") {
     await dialog.dismiss();
   });
   page.on("request", (request) => {
-    if (!request.url().startsWith("file:") && !request.url().startsWith("data:"))
-      problems.push(`request: ${request.url()}`);
+    if (!allowed(request.url())) problems.push(`request: ${request.url()}`);
   });
   page.problems = problems;
+  return page;
+}
+
+// Opens an atlas file; any script error or dialog on the page fails the test.
+export async function openAtlas(browser, file, hash = "") {
+  const page = await watchedPage(browser, (url) => url.startsWith("file:") || url.startsWith("data:"));
   await page.setViewport({ width: 1400, height: 1000 });
   await page.goto(pathToFileURL(file).href + hash);
   await page.waitForSelector("body[data-ready=yes]");
@@ -202,18 +209,7 @@ function noFilePickers() {
 // with `pickers: false`, with no File System Access API at all. Any script
 // error, browser dialog or request leaving the page fails the test.
 export async function openWebPage(browser, address, { pickers = true, width = 1000 } = {}) {
-  const page = await browser.newPage();
-  const problems = [];
-  page.on("pageerror", (error) => problems.push(`page error: ${error.message}`));
-  page.on("dialog", async (dialog) => {
-    problems.push(`dialog: ${dialog.message()}`);
-    await dialog.dismiss();
-  });
-  page.on("request", (request) => {
-    if (request.url() !== address && !/^(data|blob|about):/.test(request.url()))
-      problems.push(`request: ${request.url()}`);
-  });
-  page.problems = problems;
+  const page = await watchedPage(browser, (url) => url === address || /^(data|blob|about):/.test(url));
   await page.setViewport({ width, height: 900 });
   await page.evaluateOnNewDocument(pickers ? pickersOfPrivateFiles : noFilePickers);
   await page.goto(address);
