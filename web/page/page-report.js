@@ -12,10 +12,10 @@ const foldBytes = 8 << 20;
 
 // A picked file written through a writable stream. The stream writes to a
 // copy that replaces the file on close; abort leaves the file as it was.
-function fileDestination(handle, writable) {
+function fileDestination(handle, writable, cancelledText) {
   return {
     name: handle.name,
-    cancelledText: `Cancelled: ${handle.name} is as it was.`,
+    cancelledText,
     write: (piece) => writable.write(piece),
     close: () => writable.close(),
     abort: () => writable.abort(),
@@ -25,7 +25,8 @@ function fileDestination(handle, writable) {
 
 async function newFileDestination() {
   const handle = await window.showSaveFilePicker({ suggestedName: form.fileName, types: reportTypes });
-  return fileDestination(handle, await handle.createWritable());
+  // The browser may have made the new file, empty, when it was picked.
+  return fileDestination(handle, await handle.createWritable(), `Cancelled: nothing was written to ${handle.name}.`);
 }
 
 // A report file the user picks, written on after its last byte.
@@ -33,7 +34,7 @@ async function appendingDestination() {
   const [handle] = await window.showOpenFilePicker({ types: reportTypes });
   const writable = await handle.createWritable({ keepExistingData: true });
   await writable.seek((await handle.getFile()).size);
-  return fileDestination(handle, writable);
+  return fileDestination(handle, writable, `Cancelled: ${handle.name} is as it was.`);
 }
 
 function downloadDestination() {
