@@ -1,6 +1,7 @@
 #include "app/about_notice.h"
 #include "app/main_form.h"
 #include "app/message_boxes.h"
+#include "support/wait_until.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 
 namespace orvandel {
@@ -24,7 +26,8 @@ void answerNextMessageBox(std::function<void(QMessageBox&)> inspect)
 {
     auto* timer = new QTimer;
     timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, inspect, tries = 0]() mutable {
+    const auto deadline = std::chrono::steady_clock::now() + testing::eventDeadline;
+    QObject::connect(timer, &QTimer::timeout, [timer, inspect, deadline] {
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             auto* box = qobject_cast<QMessageBox*>(widget);
             if (box && box->isVisible()) {
@@ -35,7 +38,7 @@ void answerNextMessageBox(std::function<void(QMessageBox&)> inspect)
                 return;
             }
         }
-        if (++tries == 500) {
+        if (std::chrono::steady_clock::now() >= deadline) {
             ADD_FAILURE() << "no message box showed";
             timer->deleteLater();
             timer->stop();

@@ -29,7 +29,7 @@ TEST_F(WindowClose, CtrlXClosesTheWindowFromAnyControl)
     for (const char* focused : { "txtFileName", "txtLength", "cmdGo", "optSpiral" }) {
         window.show();
         window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, qtEventDeadline));
         QWidget* widget = control(focused);
         widget->setFocus();
         if (auto* box = qobject_cast<QLineEdit*>(widget))

@@ -3,6 +3,7 @@
 #include "app/main_form.h"
 #include "app/message_boxes.h"
 #include "support/temp_dir.h"
+#include "support/wait_until.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>
@@ -11,10 +12,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <vector>
 
 namespace orvandel::testing {
+
+// The event deadline in the milliseconds that Qt's waits take.
+inline constexpr int qtEventDeadline = static_cast<int>(std::chrono::milliseconds(eventDeadline).count());
 
 inline const LocalDateTime fixedTime { 2026, 12, 16, 21, 7, 44 };
 inline const char* const fixedHeader = "-----\r\nTolvane: Orvandel\r\nGenerated on: 12/16/2026 9:07:44 PM\r\n\r\n";
@@ -59,7 +64,7 @@ protected:
     void SetUp() override
     {
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, qtEventDeadline));
     }
 
     template <typename Widget = QWidget>

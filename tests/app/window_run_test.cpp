@@ -223,7 +223,7 @@ TEST_F(WindowRun, APipeThatNoProgramReadsIsRefusedAtOnceAndTheWindowStaysUsable)
     setText("txtFileName", "pipe");
     const auto started = std::chrono::steady_clock::now();
     click("cmdGo");
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, atOnce);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].title, "Cannot Write Report");
     EXPECT_EQ(boxes.shown[0].text, "Cannot open the output file \"pipe\": it is a pipe that no program is reading");

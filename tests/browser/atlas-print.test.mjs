@@ -5,7 +5,8 @@ import assert from "node:assert/strict";
 import path from "node:path";
 import test from "node:test";
 import {
-  cellKey, exported, generate, launchBrowser, openAtlas, pdfPageTexts, pdfPages, report, scratchFolder, worldsOf,
+  cellKey, eventDeadline, exported, generate, launchBrowser, openAtlas, pdfPageTexts, pdfPages, report, scratchFolder,
+  worldsOf,
 } from "./support.mjs";
 
 // What the page holds while it prints: the sheets' cells, the booklet's
@@ -40,7 +41,7 @@ test("printing", async (t) => {
   let printedFiles = 0;
   const print = async () => {
     const file = path.join(folder, `print-${++printedFiles}.pdf`);
-    await page.pdf({ path: file, format: "A4", timeout: 120000 });
+    await page.pdf({ path: file, format: "A4", timeout: eventDeadline });
     const printed = await page.evaluate(() => window.printed);
     assert.equal(await page.$eval("#print-area", (area) => area.children.length), 0, "the print is taken out after");
     return { pages: pdfPages(file), texts: pdfPageTexts(file), printed };
@@ -118,7 +119,7 @@ test("printing", async (t) => {
     await recordPrinting(booklet);
     await choosePrint(booklet, "booklet");
     const file = path.join(folder, "booklet.pdf");
-    await booklet.pdf({ path: file, format: "A4", timeout: 120000 });
+    await booklet.pdf({ path: file, format: "A4", timeout: eventDeadline });
     const printed = await booklet.evaluate(() => window.printed);
     const texts = pdfPageTexts(file);
     assert.equal(printed.cards, 0);

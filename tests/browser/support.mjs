@@ -89,12 +89,19 @@ export function statement(line) {
   return normalised(at >= 0 ? line.slice(at + 1) : line);
 }
 
+// How long a test waits for the browser or a page to do what it is to do.
+// A loaded machine can take many seconds over a step that takes a moment
+// alone; the deadline only bounds a failure, a passing test never waits it
+// out.
+export const eventDeadline = 120_000;
+
 export async function launchBrowser(t) {
   const profile = mkdtempSync(path.join(tmpdir(), "orvandel-chromium-"));
   const browser = await puppeteer.launch({
     executablePath: chromiumPath,
     headless: true,
     pipe: true,
+    timeout: eventDeadline,
     userDataDir: profile,
     args: ["--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking",
       "--disable-component-update", "--disable-sync"],
@@ -111,6 +118,7 @@ export async function launchBrowser(t) {
 // none.
 async function watchedPage(browser, allowed) {
   const page = await browser.newPage();
+  page.setDefaultTimeout(eventDeadline);
   const problems = [];
   page.on("pageerror", (error) => problems.push(`page error: ${error.message}`));
   page.on("dialog", async (dialog) => {

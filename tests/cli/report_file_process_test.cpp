@@ -3,6 +3,7 @@
 // writing the same file, a pipe nobody reads, a kill that nothing can undo.
 #include "support/child_process.h"
 #include "support/temp_dir.h"
+#include "support/wait_until.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,6 @@
 #include <filesystem>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <thread>
 
 namespace orvandel {
 namespace {
@@ -55,13 +55,11 @@ std::uintmax_t sizeOf(const std::string& path)
     return failed ? 0 : size;
 }
 
-// Waits until a running program has written `bytes` to the file, or 20
-// seconds have passed; the file's size then tells which.
-void waitForSize(const std::string& path, std::uintmax_t bytes)
+// Waits until a running program has written `bytes` to the file; false
+// when it never did.
+bool waitForSize(const std::string& path, std::uintmax_t bytes)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (sizeOf(path) < bytes && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    return testing::waitUntil([&] { return sizeOf(path) >= bytes; });
 }
 
 // The report one seed gives alone, dates aside.
@@ -111,8 +109,7 @@ TEST(ReportFileProcess, ASignalDuringARunCutsTheFileBackAndEndsTheProgramByThatS
                                               std::uintmax_t { 2'000'000 } }) {
             testing::writeFile(file, earlier);
             ChildProcess run(ORVANDEL_CLI_PATH, runArguments("3", file, "100"));
-            waitForSize(file, earlier.size() + written);
-            ASSERT_GE(sizeOf(file), earlier.size() + written) << "the run should still be writing";
+            ASSERT_TRUE(waitForSize(file, earlier.size() + written)) << "the run should be writing";
             run.signal(signal);
             const Ended ended = run.wait();
             EXPECT_EQ(ended.signal, signal) << strsignal(signal) << " after " << written;
@@ -122,7 +119,7 @@ TEST(ReportFileProcess, ASignalDuringARunCutsTheFileBackAndEndsTheProgramByThatS
     // A file the run made goes again.
     const std::string fresh = dir.file("fresh.txt");
     ChildProcess run(ORVANDEL_CLI_PATH, runArguments("3", fresh, "100"));
-    waitForSize(fresh, 100'000);
+    ASSERT_TRUE(waitForSize(fresh, 100'000)) << "the run should be writing";
     run.signal(SIGTERM);
     EXPECT_EQ(run.wait().signal, SIGTERM);
     EXPECT_FALSE(std::filesystem::exists(fresh));
@@ -168,11 +165,13 @@ TEST(ReportFileProcess, ARunWaitsForAnotherRunOnTheSameFileAndSaysSo)
     ChildSetup setup;
     setup.err = dir.file("err.txt");
     ChildProcess run(ORVANDEL_CLI_PATH, runArguments("1", file, "2"), setup);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // The run says so when it finds the file held, and then waits.
+    const std::string waiting = "orvandel-cli: waiting for another run on \"" + file + "\" to finish\n";
+    EXPECT_EQ(testing::waitForALine(setup.err), waiting);
     EXPECT_EQ(testing::readFile(file), earlier) << "nothing written while the other run holds the file";
     ::close(holder);
     EXPECT_EQ(run.wait().exitCode, 0);
-    EXPECT_EQ(testing::readFile(setup.err), "orvandel-cli: waiting for another run on \"" + file + "\" to finish\n");
+    EXPECT_EQ(testing::readFile(setup.err), waiting) << "said once, and nothing else";
     EXPECT_EQ(runsOf(testing::readFile(file)).size(), 2u);
 }
 
@@ -186,7 +185,7 @@ TEST(ReportFileProcess, APipeThatNoProgramReadsIsRefusedAtOnce)
     const auto started = std::chrono::steady_clock::now();
     ChildProcess run(ORVANDEL_CLI_PATH, runArguments("1", pipe), setup);
     const Ended ended = run.wait();
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, testing::atOnce);
     EXPECT_EQ(ended.exitCode, 1);
     EXPECT_EQ(testing::readFile(setup.err),
               "orvandel-cli: Cannot open the output file \"" + pipe + "\": it is a pipe that no program is reading\n");
@@ -201,7 +200,7 @@ TEST(ReportFileProcess, AfterAKillTheNextRunStartsOnItsOwnLineAndTheReaderReadsO
     const std::string file = dir.file("killed.txt");
     {
         ChildProcess run(ORVANDEL_CLI_PATH, runArguments("3", file, "100"));
-        waitForSize(file, 300'001);
+        ASSERT_TRUE(waitForSize(file, 300'001)) << "the run should be writing";
         run.signal(SIGKILL);
         EXPECT_EQ(run.wait().signal, SIGKILL);
     }

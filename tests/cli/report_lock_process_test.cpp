@@ -4,13 +4,12 @@
 #include "reader/report_file_fixtures.h"
 #include "support/child_process.h"
 #include "support/temp_dir.h"
+#include "support/wait_until.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <thread>
 
 namespace orvandel {
 namespace {
@@ -88,13 +87,15 @@ TEST(ReportLockProcess, TheReaderWaitsForTheRunBeingWrittenAndSaysSo)
     setup.out = dir.file("out.txt");
     setup.err = dir.file("err.txt");
     ChildProcess reader(ORVANDEL_REPORT_PATH, { "summary", report }, setup);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // The reader says so when it finds the run being written, and then waits.
+    const std::string waiting
+        = "orvandel-report: waiting for the run being written into \"" + report + "\" to be finished\n";
+    EXPECT_EQ(testing::waitForALine(setup.err), waiting);
     EXPECT_EQ(testing::readFile(setup.out), "") << "nothing read while the run is being written";
     testing::writeFile(report, parts.finished + parts.written + parts.rest);
     writer.release();
     EXPECT_EQ(reader.wait().exitCode, 0);
-    EXPECT_EQ(testing::readFile(setup.err),
-              "orvandel-report: waiting for the run being written into \"" + report + "\" to be finished\n");
+    EXPECT_EQ(testing::readFile(setup.err), waiting) << "said once, and nothing else";
     EXPECT_EQ(testing::readFile(setup.out), twoRuns.out);
     EXPECT_EQ(testing::readFile(setup.out).find("Incomplete"), std::string::npos);
 }

@@ -4,6 +4,7 @@
 #include "reader/report_file_fixtures.h"
 #include "support/child_process.h"
 #include "support/temp_dir.h"
+#include "support/wait_until.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,6 @@
 #include <filesystem>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <thread>
 
 namespace orvandel {
 namespace {
@@ -176,13 +176,8 @@ TEST(ReportToolProcess, ASignalOrAKillLeavesTheOutputAsItWasAndNothingBehind)
             else
                 std::filesystem::remove(output);
             ChildProcess reader(ORVANDEL_REPORT_PATH, { "json", report, "-o", output });
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-            bool writing = false;
-            while (!writing && std::chrono::steady_clock::now() < deadline) {
-                writing = writesAFileOfMoreThan(reader.pid(), 100'000, report);
-                std::this_thread::sleep_for(std::chrono::microseconds(200));
-            }
-            ASSERT_TRUE(writing) << "the output should be on its way";
+            ASSERT_TRUE(testing::waitUntil([&] { return writesAFileOfMoreThan(reader.pid(), 100'000, report); }))
+                << "the output should be on its way";
             reader.signal(signal);
             EXPECT_EQ(reader.wait().signal, signal) << strsignal(signal);
             const auto expected = fileExists ? std::vector<std::string> { "export.jsonl", "report.txt" }
