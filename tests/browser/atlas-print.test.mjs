@@ -5,8 +5,7 @@ import assert from "node:assert/strict";
 import path from "node:path";
 import test from "node:test";
 import {
-  cellKey, eventDeadline, exported, generate, launchBrowser, openAtlas, pdfPageTexts, pdfPages, report, scratchFolder,
-  worldsOf,
+  cellKey, exported, generate, launchBrowser, openAtlas, pdfPageTexts, pdfPages, report, scratchFolder, worldsOf,
 } from "./support.mjs";
 
 // What the page holds while it prints: the sheets' cells, the booklet's
@@ -41,7 +40,7 @@ test("printing", async (t) => {
   let printedFiles = 0;
   const print = async () => {
     const file = path.join(folder, `print-${++printedFiles}.pdf`);
-    await page.pdf({ path: file, format: "A4", timeout: eventDeadline });
+    await page.pdf({ path: file, format: "A4" });
     const printed = await page.evaluate(() => window.printed);
     assert.equal(await page.$eval("#print-area", (area) => area.children.length), 0, "the print is taken out after");
     return { pages: pdfPages(file), texts: pdfPageTexts(file), printed };
@@ -119,7 +118,7 @@ test("printing", async (t) => {
     await recordPrinting(booklet);
     await choosePrint(booklet, "booklet");
     const file = path.join(folder, "booklet.pdf");
-    await booklet.pdf({ path: file, format: "A4", timeout: eventDeadline });
+    await booklet.pdf({ path: file, format: "A4" });
     const printed = await booklet.evaluate(() => window.printed);
     const texts = pdfPageTexts(file);
     assert.equal(printed.cards, 0);

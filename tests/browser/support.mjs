@@ -89,11 +89,11 @@ export function statement(line) {
   return normalised(at >= 0 ? line.slice(at + 1) : line);
 }
 
-// How long a test waits for the browser or a page to do what it is to do.
-// A loaded machine can take many seconds over a step that takes a moment
-// alone; the deadline only bounds a failure, a passing test never waits it
-// out.
-export const eventDeadline = 120_000;
+// How long a test waits for the browser or a page to do what it is to do
+// (every wait of a page, printing too). A loaded machine can take many
+// seconds over a step that takes a moment alone; the deadline only bounds a
+// failure, a passing test never waits it out.
+const eventDeadline = 120_000;
 
 export async function launchBrowser(t) {
   const profile = mkdtempSync(path.join(tmpdir(), "orvandel-chromium-"));
