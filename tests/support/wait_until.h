@@ -14,18 +14,18 @@ namespace orvandel::testing {
 // passing test never waits it out.
 inline constexpr std::chrono::seconds eventDeadline { 120 };
 
-// What "at once" means on a loaded machine: far longer than a prompt answer
+// What "at once" means on a loaded machine: far longer than a prompt refusal
 // takes there, far shorter than the 30 seconds a run waits for a busy file
-// before it gives up, and shorter still than waiting for good.
+// before it gives up.
 inline constexpr std::chrono::seconds atOnce { 10 };
 
-// Looks again and again until `happened` holds or the deadline has passed;
-// true when it held. The test then asserts what it needs, so a failure
-// tells what was found instead of a timeout.
+// Looks again and again until `happened` holds or the event deadline has
+// passed; true when it held. The test then asserts what it needs, so a
+// failure tells what was found instead of a timeout.
 template <typename Happened>
-bool waitUntil(Happened happened, std::chrono::steady_clock::duration deadline = eventDeadline)
+bool waitUntil(Happened happened)
 {
-    const auto end = std::chrono::steady_clock::now() + deadline;
+    const auto end = std::chrono::steady_clock::now() + eventDeadline;
     while (!happened()) {
         if (std::chrono::steady_clock::now() >= end)
             return false;
