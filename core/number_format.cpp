@@ -1,64 +1,51 @@
 #include "core/number_format.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
-#include <ostream>
+#include <cmath>
+#include <cstddef>
+#include <string_view>
 
 namespace orvandel {
 
-NumberText::NumberText(std::string_view text)
-{
-    append(text);
-}
-
-void NumberText::append(std::string_view text)
-{
-    const std::size_t count = std::min(text.size(), capacity - size_);
-    std::copy_n(text.data(), count, text_.data() + size_);
-    size_ += count;
-}
-
-std::ostream& operator<<(std::ostream& out, const NumberText& number)
-{
-    return out << number.view();
-}
-
 namespace {
 
-    // Room for any text std::to_chars writes here: a long long, or a double
-    // with at most 17 significant digits and its exponent.
+    // Room for any text std::to_chars writes here: a double with at most 17
+    // significant digits, its sign and its exponent.
     using ScratchText = std::array<char, 32>;
 
     // A value as its significant decimal digits and the power of ten of the
     // first one: 0.45 is {"45", -1}; zero has no digits.
     struct DecimalDigits {
         bool negative = false;
-        std::array<char, 20> digits {}; // a long long's magnitude has at most 20
-        int count = 0;
+        std::string digits;
         int exponent = 0;
     };
 
     // The value rounded to `count` significant digits as printf rounds them:
     // from its exact binary value, a tie going to the even digit. Read from
-    // what std::to_chars writes in the scientific form: "-d.ddde-XX".
+    // what std::to_chars writes in the scientific form: "d.ddde-XX".
     template <typename Float>
     DecimalDigits roundedDigits(Float value, int count)
     {
         DecimalDigits result;
         if (value == 0)
             return result;
-        ScratchText text;
-        const char* const end = std::to_chars(text.data(), text.data() + text.size(), value,
-                                              std::chars_format::scientific, count - 1).ptr;
         result.negative = value < 0;
-        const char* at = result.negative ? text.data() + 1 : text.data();
-        for (; *at != 'e'; ++at)
-            if (*at != '.')
-                result.digits[static_cast<std::size_t>(result.count++)] = *at;
-        ++at; // past the "e"
-        if (*at == '+')
-            ++at; // from_chars takes a minus sign only
-        std::from_chars(at, end, result.exponent);
+        ScratchText text;
+        const char* const end = std::to_chars(text.data(), text.data() + text.size(), std::abs(value),
+                                              std::chars_format::scientific, count - 1).ptr;
+        const std::string_view scientific(text.data(), static_cast<std::size_t>(end - text.data()));
+        // The digit before the point and those after it, up to the "e".
+        const std::size_t exponentAt = scientific.find('e');
+        result.digits += scientific.front();
+        result.digits += scientific.substr(2, exponentAt - 2);
+        // std::from_chars takes a minus sign but no plus sign.
+        std::string_view exponent = scientific.substr(exponentAt + 1);
+        if (exponent.starts_with('+'))
+            exponent.remove_prefix(1);
+        std::from_chars(exponent.data(), exponent.data() + exponent.size(), result.exponent);
         return result;
     }
 
@@ -71,9 +58,8 @@ namespace {
         // The magnitude as unsigned, so that the most negative value has one.
         const unsigned long long magnitude = result.negative ? 0ULL - static_cast<unsigned long long>(value)
                                                              : static_cast<unsigned long long>(value);
-        char* const end = std::to_chars(result.digits.data(), result.digits.data() + result.digits.size(), magnitude).ptr;
-        result.count = static_cast<int>(end - result.digits.data());
-        result.exponent = result.count - 1;
+        result.digits = std::to_string(magnitude);
+        result.exponent = static_cast<int>(result.digits.size()) - 1;
         return result;
     }
 
@@ -81,92 +67,95 @@ namespace {
     // the exact binary value with a tie to the even digit, trailing zeros
     // dropped, and an upper-case exponent. Zero is "0" whatever its sign.
     template <typename Float>
-    NumberText generalText(Float value, int precision)
+    std::string generalText(Float value, int precision)
     {
         if (value == 0)
-            return NumberText("0");
+            return "0";
         ScratchText text;
         char* const end = std::to_chars(text.data(), text.data() + text.size(), value,
                                         std::chars_format::general, precision).ptr;
         std::replace(text.data(), end, 'e', 'E');
-        return NumberText(std::string_view(text.data(), static_cast<std::size_t>(end - text.data())));
+        return std::string(text.data(), end);
     }
 
-    // Rounds the decimal digits to `decimals` places, a 5 going away from
-    // zero, and writes them with grouping and a leading zero; a minus sign
-    // only when a non-zero digit remains.
-    NumberText groupedText(const DecimalDigits& value, int decimals)
+    // Keeps the digits down to the place of the last decimal, the last one
+    // rounded up when the first digit cut is 5 or more: a 5 goes away from
+    // zero. Places past the digits kept hold zeros.
+    void roundToDecimals(DecimalDigits& value, int decimals)
     {
-        // The value times 10^decimals as a whole number: its digits before the
-        // one that rounds, zeros past its own, behind a zero for a carry.
-        std::array<char, NumberText::capacity> scaled;
-        std::size_t size = 0;
-        scaled[size++] = '0';
-        const int placesKept = value.exponent + 1 + decimals;
-        for (int i = 0; i < placesKept && size < scaled.size(); ++i)
-            scaled[size++] = i < value.count ? value.digits[static_cast<std::size_t>(i)] : '0';
-        if (placesKept >= 0 && placesKept < value.count && value.digits[static_cast<std::size_t>(placesKept)] >= '5') {
-            std::size_t last = size - 1;
-            for (; scaled[last] == '9'; --last)
-                scaled[last] = '0';
-            ++scaled[last];
+        const int kept = value.exponent + 1 + decimals;
+        if (kept < 0) {
+            value.digits.clear(); // less than half the last decimal
+            return;
         }
-        std::string_view digits(scaled.data(), size);
-        digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
+        if (static_cast<std::size_t>(kept) >= value.digits.size())
+            return;
+        const bool roundsUp = value.digits[static_cast<std::size_t>(kept)] >= '5';
+        value.digits.resize(static_cast<std::size_t>(kept));
+        if (!roundsUp)
+            return;
+        // Nines carry into the digit before them and become zeros.
+        while (!value.digits.empty() && value.digits.back() == '9')
+            value.digits.pop_back();
+        if (value.digits.empty()) {
+            value.digits.push_back('1');
+            ++value.exponent;
+        } else {
+            ++value.digits.back();
+        }
+    }
 
-        NumberText text;
-        if (value.negative && !digits.empty())
-            text.append('-');
-        // Digits before the point; when there are none, a zero stands there
-        // and zeros fill the places between the point and the digits.
-        const int wholeLength = static_cast<int>(digits.size()) - decimals;
-        if (wholeLength <= 0)
-            text.append('0');
-        for (int i = 0; i < wholeLength; ++i) {
-            // "," before each group of three that ends the whole part.
-            if (i > 0 && (wholeLength - i) % 3 == 0)
-                text.append(',');
-            text.append(digits[static_cast<std::size_t>(i)]);
-        }
-        if (decimals > 0) {
-            text.append('.');
-            for (int i = wholeLength; i < 0; ++i)
-                text.append('0');
-            text.append(digits.substr(static_cast<std::size_t>(std::max(wholeLength, 0))));
+    // The digits rounded to `decimals` places and written with a leading
+    // zero, a "," before each group of three whole digits after the first
+    // group, and a minus sign only when a non-zero digit remains.
+    std::string groupedText(DecimalDigits value, int decimals)
+    {
+        roundToDecimals(value, decimals);
+        std::string text;
+        if (value.negative && !value.digits.empty())
+            text += '-';
+        // Place by place, from the first digit's (or the units') down to the
+        // last decimal's.
+        for (int place = std::max(value.exponent, 0); place >= -decimals; --place) {
+            if (place == -1)
+                text += '.';
+            const int index = value.exponent - place;
+            const bool hasDigit = index >= 0 && static_cast<std::size_t>(index) < value.digits.size();
+            text += hasDigit ? value.digits[static_cast<std::size_t>(index)] : '0';
+            if (place > 0 && place % 3 == 0)
+                text += ',';
         }
         return text;
     }
 
 } // namespace
 
-NumberText formatInteger(long long value)
+std::string formatInteger(long long value)
 {
-    ScratchText text;
-    const char* const end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
-    return NumberText(std::string_view(text.data(), static_cast<std::size_t>(end - text.data())));
+    return std::to_string(value);
 }
 
-NumberText formatSingle(float value)
+std::string formatSingle(float value)
 {
     return generalText(value, 7);
 }
 
-NumberText formatDouble(double value)
+std::string formatDouble(double value)
 {
     return generalText(value, 15);
 }
 
-NumberText formatGrouped(float value, int decimals)
+std::string formatGrouped(float value, int decimals)
 {
     return groupedText(roundedDigits(value, 7), decimals);
 }
 
-NumberText formatGrouped(double value, int decimals)
+std::string formatGrouped(double value, int decimals)
 {
     return groupedText(roundedDigits(value, 15), decimals);
 }
 
-NumberText formatGroupedInteger(long long value, int decimals)
+std::string formatGroupedInteger(long long value, int decimals)
 {
     return groupedText(integerDigits(value), decimals);
 }

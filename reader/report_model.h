@@ -147,6 +147,8 @@ struct Coordinates {
     int x = 0;
     int y = 0;
     int z = 0;
+
+    friend auto operator<=>(const Coordinates&, const Coordinates&) = default;
 };
 
 struct Cell {

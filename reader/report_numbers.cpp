@@ -1,8 +1,8 @@
 #include "reader/report_numbers.h"
 
-#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <locale.h>
 
 namespace orvandel::reader {
@@ -104,20 +104,12 @@ namespace {
         {
             if (digitCount_ > maxDigits)
                 return std::nullopt;
-            // The text without its "," as strtod reads it: a sign, at most
-            // maxDigits digits, a point and an exponent fit.
-            std::array<char, 32> plain {};
-            std::size_t length = 0;
-            for (const char c : text_) {
-                if (c == ',')
-                    continue;
-                if (length + 1 == plain.size())
-                    return std::nullopt;
-                plain[length++] = c;
-            }
+            // strtod reads the number without its grouping.
+            std::string plain(text_);
+            std::erase(plain, ',');
             char* end = nullptr;
-            const double result = ::strtod_l(plain.data(), &end, cNumbers());
-            if (end != plain.data() + length || std::isinf(result) || (result == 0 && nonZero_))
+            const double result = ::strtod_l(plain.c_str(), &end, cNumbers());
+            if (end != plain.data() + plain.size() || std::isinf(result) || (result == 0 && nonZero_))
                 return std::nullopt;
             return result;
         }

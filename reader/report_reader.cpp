@@ -10,7 +10,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
+#include <charconv>
+#include <map>
 
 namespace orvandel::reader {
 
@@ -19,14 +20,13 @@ namespace {
     // A small unsigned number of at most `maxDigits` digits at the front.
     std::optional<int> takeSmallNumber(std::string_view& text, std::size_t maxDigits)
     {
-        std::size_t count = 0;
-        int value = 0;
-        while (count < text.size() && count < maxDigits && text[count] >= '0' && text[count] <= '9')
-            value = value * 10 + (text[count++] - '0');
-        if (count == 0)
+        const std::string_view front = text.substr(0, maxDigits);
+        unsigned value = 0; // unsigned, so that a sign is no part of the number
+        const auto [end, error] = std::from_chars(front.data(), front.data() + front.size(), value);
+        if (error != std::errc {})
             return std::nullopt;
-        text.remove_prefix(count);
-        return value;
+        text.remove_prefix(static_cast<std::size_t>(end - front.data()));
+        return static_cast<int>(value);
     }
 
     // The Gregorian calendar's month lengths; February has 29 days in a year
@@ -141,7 +141,7 @@ namespace {
                     return header.stop();
                 return brokeOffInHeader();
             }
-            forgetCellsOfTheRunBefore();
+            cellLines_.clear(); // the cells of the run before
             if (const Status file = cursor_.fileState(); !file)
                 return file.stop();
             consumer_.runBegins(run_);
@@ -243,30 +243,14 @@ namespace {
             return line == lines::runBoundary;
         }
 
-        // A cell appears at most once in a run: the line of each cell read,
-        // counted from the run's first line, marks its place. The places of
-        // one X plane are made room for when the plane gets its first cell.
+        // A cell appears at most once in a run.
         Status noteCellPlace()
         {
-            constexpr auto planeSize = static_cast<std::size_t>(maxSectorExtent) * maxSectorExtent;
-            auto& plane = cellLines_[static_cast<std::size_t>(cell_.at.x - 1)];
-            if (plane.empty())
-                plane.resize(planeSize);
-            const auto index = static_cast<std::size_t>((cell_.at.y - 1) * maxSectorExtent + cell_.at.z - 1);
-            std::uint32_t& firstSeen = plane[index];
-            if (firstSeen != 0)
+            const auto [place, firstTime] = cellLines_.try_emplace(cell_.at, cell_.firstLine);
+            if (!firstTime)
                 return cursor_.fault("the cell appears twice in the run, first at line "
-                                     + std::to_string(run_.firstLine + firstSeen));
-            firstSeen = static_cast<std::uint32_t>(cursor_.lineNumber() - run_.firstLine);
-            placesTaken_.push_back(&firstSeen);
+                                     + std::to_string(place->second));
             return {};
-        }
-
-        void forgetCellsOfTheRunBefore()
-        {
-            for (std::uint32_t* place : placesTaken_)
-                *place = 0;
-            placesTaken_.clear();
         }
 
         // A cell: its coordinates line, then what the cell holds.
@@ -308,9 +292,8 @@ namespace {
         LineCursor cursor_;
         CellGrammar grammar_;
         ReportConsumer& consumer_;
-        // Where each cell of the current run was read (see noteCellPlace).
-        std::array<std::vector<std::uint32_t>, maxSectorExtent> cellLines_;
-        std::vector<std::uint32_t*> placesTaken_;
+        // The line where each cell of the current run was read, by its place.
+        std::map<Coordinates, long> cellLines_;
         int runCount_ = 0;
         RunHeader run_;
         Cell cell_;

@@ -84,13 +84,14 @@ test("no text of a report runs as code", async (t) => {
 
   await t.test("a hand-edited line with markup is refused, and nothing is written", () => {
     const lines = readText(everyLineReport).split("\r\n");
-    lines[5] = "Unusual Stellar Object: </script><script>alert(1)</script><img src=x onerror=alert(2)>";
+    const objectLine = lines.findIndex((line) => line.startsWith("Unusual Stellar Object: "));
+    lines[objectLine] = "Unusual Stellar Object: </script><script>alert(1)</script><img src=x onerror=alert(2)>";
     const edited = path.join(folder, "edited.txt");
     const atlas = path.join(folder, "edited.html");
     writeFileSync(edited, lines.join("\r\n"));
     const result = runReportTool(["atlas", edited, "-o", atlas]);
     assert.equal(result.status, 1);
-    assert.match(result.stderr, /^orvandel-report: .*edited\.txt:6: .*\n$/);
+    assert.match(result.stderr, new RegExp(`^orvandel-report: .*edited\\.txt:${objectLine + 1}: .*\\n$`));
     assert.ok(!existsSync(atlas));
   });
 

@@ -273,7 +273,6 @@ TEST(NumberFormat, TheLongestTextsAreWrittenWhole)
         std::snprintf(expected, sizeof expected, "%.15G", value);
         EXPECT_EQ(formatDouble(value), expected);
     }
-    EXPECT_EQ(formatGrouped(-std::numeric_limits<double>::max(), 2).size(), NumberText::capacity);
     for (const float value : { std::numeric_limits<float>::max(), -std::numeric_limits<float>::max() }) {
         for (int decimals = 0; decimals <= 2; ++decimals)
             EXPECT_EQ(formatGrouped(value, decimals), referenceGroupedWhole(value, 7, decimals)) << value;

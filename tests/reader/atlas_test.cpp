@@ -204,13 +204,15 @@ namespace {
     {
         testing::TempDir dir;
         std::vector<std::string> lines = testing::reportLines(testing::readerData("every_line.txt"));
-        lines[5] = "Unusual Stellar Object: </script><script>alert(1)</script>";
+        const long edited = testing::lineStarting(lines, "Unusual Stellar Object: ");
+        lines[static_cast<std::size_t>(edited - 1)] = "Unusual Stellar Object: </script><script>alert(1)</script>";
         testing::writeFile(dir.file("edited.txt"), testing::joinedReport(lines));
         testing::writeFile(dir.file("atlas.html"), "earlier atlas\n");
 
         const ToolOutcome outcome = runTool({ "atlas", dir.file("edited.txt"), "-o", dir.file("atlas.html") });
         EXPECT_EQ(outcome.exitCode, 1);
-        EXPECT_EQ(outcome.err.rfind("orvandel-report: " + dir.file("edited.txt") + ":6: ", 0), 0u) << outcome.err;
+        const std::string at = dir.file("edited.txt") + ":" + std::to_string(edited) + ": ";
+        EXPECT_EQ(outcome.err.rfind("orvandel-report: " + at, 0), 0u) << outcome.err;
         EXPECT_EQ(occurrences(outcome.err, "\n"), 1u) << outcome.err;
         EXPECT_EQ(testing::readFile(dir.file("atlas.html")), "earlier atlas\n");
     }

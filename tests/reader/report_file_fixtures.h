@@ -4,8 +4,11 @@
 
 #include "support/temp_dir.h"
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orvandel::testing {
@@ -30,6 +33,28 @@ inline std::vector<std::string> reportLines(const std::string& report)
         start = end + 2;
     }
     return lines;
+}
+
+// The number (from 1) of the first of the lines after line `after` that
+// begins with `start`: tests name a report's lines by their text, never by
+// their number.
+inline long lineStarting(const std::vector<std::string>& lines, std::string_view start, long after = 0)
+{
+    for (long number = after + 1; number <= static_cast<long>(lines.size()); ++number)
+        if (lines[static_cast<std::size_t>(number - 1)].starts_with(start))
+            return number;
+    ADD_FAILURE() << "the report has no line \"" << start << "\" after line " << after;
+    return 1;
+}
+
+// The same for a line that is exactly `text`.
+inline long lineEqualTo(const std::vector<std::string>& lines, std::string_view text, long after = 0)
+{
+    for (long number = after + 1; number <= static_cast<long>(lines.size()); ++number)
+        if (lines[static_cast<std::size_t>(number - 1)] == text)
+            return number;
+    ADD_FAILURE() << "the report has no line equal to \"" << text << "\" after line " << after;
+    return 1;
 }
 
 inline std::string joinedReport(const std::vector<std::string>& lines)

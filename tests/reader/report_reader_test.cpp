@@ -64,27 +64,15 @@ namespace {
 
     std::vector<std::string> fixtureLines() { return reportLines(readerData("every_line.txt")); }
 
-    // The number of the first line of the hand-made report after line
-    // `after` that begins with `start`: the tests name lines by their text.
+    // Lines of the hand-made report, found by their text.
     long lineStarting(std::string_view start, long after = 0)
     {
-        const auto lines = fixtureLines();
-        for (long number = after + 1; number <= static_cast<long>(lines.size()); ++number)
-            if (lines[static_cast<std::size_t>(number - 1)].starts_with(start))
-                return number;
-        ADD_FAILURE() << "the hand-made report has no line \"" << start << "\" after line " << after;
-        return 1;
+        return testing::lineStarting(fixtureLines(), start, after);
     }
 
-    // The same for a line that is exactly `text`.
     long lineEqualTo(std::string_view text, long after = 0)
     {
-        const auto lines = fixtureLines();
-        for (long number = after + 1; number <= static_cast<long>(lines.size()); ++number)
-            if (lines[static_cast<std::size_t>(number - 1)] == text)
-                return number;
-        ADD_FAILURE() << "the hand-made report has no line equal to \"" << text << "\" after line " << after;
-        return 1;
+        return testing::lineEqualTo(fixtureLines(), text, after);
     }
 
     // The hand-made report holds two runs: the first closes at this line,
@@ -208,6 +196,8 @@ namespace {
               lineStarting("Coordinates: 1,3,1"),
               "the cell appears twice in the run, first at line " + std::to_string(firstCell) },
             { "midnight written with its time", replaced(date, "Generated on: 3/5/2002 12:00:00 AM"), date,
+              "not a date and time" },
+            { "a minute with a sign", replaced(date, "Generated on: 3/5/2002 9:-7:44 PM"), date,
               "not a date and time" },
             { "moon lines out of order", inserted(mediumMoons, "    3 Moonlets."), mediumMoons, "out of order" },
             { "a second copy of an installation", inserted(production, "      University."), production,

@@ -77,6 +77,7 @@ namespace {
     {
         testing::TempDir dir;
         std::string spoilt = testing::readerData("every_line.txt");
+        const long density = testing::lineStarting(testing::reportLines(spoilt), "   Density: 7.8.");
         spoilt.insert(spoilt.find("   Density: 7.8."), "Hello there\r\n");
         testing::writeFile(dir.file("spoilt.txt"), spoilt);
         testing::writeFile(dir.file("sector.jsonl"), "earlier export\n");
@@ -85,7 +86,7 @@ namespace {
         EXPECT_EQ(outcome.exitCode, 1);
         EXPECT_EQ(outcome.err,
                   "orvandel-report: " + dir.file("spoilt.txt")
-                      + ":41: expected the world's density, found \"Hello there\"\n");
+                      + ":" + std::to_string(density) + ": expected the world's density, found \"Hello there\"\n");
         EXPECT_EQ(testing::readFile(dir.file("sector.jsonl")), "earlier export\n");
         // Nothing is left beside it either.
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);

@@ -28,11 +28,19 @@ namespace {
         EXPECT_EQ(last.starsByLuminosityClass[6], 1);
         EXPECT_EQ(last.starportsByClass[static_cast<std::size_t>(StarportClass::I)], 1);
 
+        // The report's two runs: the first closes with the second "-----"
+        // line, the second opens on the next and closes with the last line.
+        const auto lines = testing::reportLines(testing::readerData("every_line.txt"));
+        const long firstRunClosing = testing::lineEqualTo(lines, "-----", 1);
+        const std::string firstRun
+            = "Run 1, generated on 3/5/2002 9:07:44 PM (lines 1 to " + std::to_string(firstRunClosing) + ")\n";
+        const std::string secondRun = "Run 2, generated on 12/31/2026 (lines " + std::to_string(firstRunClosing + 1)
+            + " to " + std::to_string(lines.size()) + ")";
         const std::string text = out.str();
-        const std::size_t secondRun = text.find("Run 2, generated on 12/31/2026 (lines 225 to 272)");
-        ASSERT_NE(secondRun, std::string::npos);
-        const std::string first = text.substr(0, secondRun);
-        EXPECT_EQ(first.rfind("Run 1, generated on 3/5/2002 9:07:44 PM (lines 1 to 224)\n", 0), 0u);
+        const std::size_t secondRunAt = text.find(secondRun);
+        ASSERT_NE(secondRunAt, std::string::npos) << text;
+        const std::string first = text.substr(0, secondRunAt);
+        EXPECT_EQ(first.rfind(firstRun, 0), 0u) << first;
         for (const char* row : {
                  "  Occupied cells               6\n",
                  "    unusual objects            4\n",
