@@ -3,6 +3,7 @@
 #include "core/number_parse.h"
 #include "core/program_options.h"
 #include "core/quoted_text.h"
+#include "core/sector_limits.h"
 #include "run/setting_texts.h"
 #include "run/window_settings.h"
 
@@ -10,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 namespace orvandel::cli {
 
@@ -88,25 +90,65 @@ namespace {
         return std::nullopt;
     }
 
-    // What "{}" stands for in the usage's words of an option, in turn.
-    std::vector<std::string> usageValues(std::string_view option)
+    // Where the usage's words of each option begin.
+    constexpr std::size_t wordsColumn = 25;
+
+    // What an option's usage words name: its first value, the range of its
+    // values, its options' names.
+    struct UsageValues {
+        std::string first;
+        std::string range;
+        std::string names;
+    };
+
+    UsageValues usageValues(std::string_view option)
     {
         using namespace settings;
-        for (const TextSetting& box : { extents[0], extents[1], extents[2], techLevel, fileName }) {
+        for (const TextSetting& extent : extents) {
+            if (option == extent.cli.option)
+                return { std::string(extent.firstText),
+                         std::to_string(minSectorExtent) + ".." + std::to_string(maxSectorExtent), {} };
+        }
+        for (const TextSetting& box : { techLevel, fileName }) {
             if (option == box.cli.option)
-                return { std::string(box.firstText) };
+                return { std::string(box.firstText), {}, {} };
         }
         if (option == region.cli.option) {
             std::string names;
             for (std::size_t asked : region.readingOrder)
                 names += (names.empty() ? "" : " | ") + std::string(region.choices[asked].name);
-            return { names, std::string(region.first().name) };
+            return { std::string(region.first().name), {}, names };
         }
-        if (option == habitableFrequency.cli.option)
-            return { std::string(habitableFrequency.first().name) };
+        if (option == habitableFrequency.cli.option) {
+            const auto& choices = habitableFrequency.choices;
+            return { std::string(habitableFrequency.first().name),
+                     std::string(choices.back().name) + ".." + std::string(choices.front().name), {} };
+        }
         if (option == seed.option)
-            return { seedRangeText() };
+            return { {}, seedRangeText(), {} };
         return {};
+    }
+
+    // The usage's words of an option with what they name filled in; a line
+    // feed goes on in the second column.
+    std::string usageWords(const settings::CliOption& cli)
+    {
+        const UsageValues values = usageValues(cli.option);
+        const std::pair<std::string_view, const std::string*> fields[] = {
+            { "{first}", &values.first }, { "{range}", &values.range }, { "{names}", &values.names }, { "\n", nullptr },
+        };
+        std::string words;
+        for (std::string_view rest = cli.usage; !rest.empty();) {
+            const auto field = std::ranges::find_if(fields, [&](const auto& f) { return rest.starts_with(f.first); });
+            if (field == std::end(fields)) {
+                words += rest.front();
+                rest.remove_prefix(1);
+                continue;
+            }
+            words += field->second ? *field->second : "\n" + std::string(wordsColumn, ' ');
+            rest.remove_prefix(field->first.size());
+        }
+        return words;
     }
 
     // One option of the usage: its names in the first column, and its words
@@ -114,7 +156,6 @@ namespace {
     // line).
     std::string usageEntry(const settings::CliOption& cli)
     {
-        constexpr std::size_t wordsColumn = 25;
         std::string entry = cli.letter ? std::string("  -") + cli.letter + ", " : std::string(6, ' ');
         entry += cli.option;
         if (!cli.valueWord.empty())
@@ -123,18 +164,7 @@ namespace {
             entry += ", " + std::string(cli.offOption);
         entry += entry.size() + 2 > wordsColumn ? "\n" + std::string(wordsColumn, ' ')
                                                 : std::string(wordsColumn - entry.size(), ' ');
-        const std::vector<std::string> values = usageValues(cli.option);
-        std::size_t value = 0;
-        for (std::size_t at = 0; at < cli.usage.size(); ++at) {
-            if (cli.usage.substr(at, 2) == "{}" && value < values.size()) {
-                entry += values[value++];
-                ++at;
-            } else {
-                entry += cli.usage[at];
-                if (cli.usage[at] == '\n')
-                    entry += std::string(wordsColumn, ' ');
-            }
-        }
+        entry += usageWords(cli);
         return entry + "\n";
     }
 

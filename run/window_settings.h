@@ -19,9 +19,9 @@ namespace orvandel::settings {
 // dashes is also the setting's name on the web page), the option's letter,
 // the word for its value (none for an option that turns the setting on, and
 // then the option that turns it off), and the usage text's words for it, in
-// which "{}" stands for the values it takes or its first value, in the order
-// of the usage's text. A line feed in the words goes on in the usage's
-// second column.
+// which {first} stands for its first value, {range} for the range of its
+// values and {names} for its options' names. A line feed in the words goes
+// on in the usage's second column.
 struct CliOption {
     std::string_view option;
     char letter = 0;
@@ -45,21 +45,21 @@ struct TextSetting {
 // anything else counts as 1.
 inline constexpr std::string_view sizeCaption = "Length, Width, Height, in Parsecs:";
 inline constexpr std::array<TextSetting, 3> extents { {
-    { { "--length", 'x', "TEXT", "sector length in parsecs, 1..100 (default {})" }, "X", "10", 3 },
-    { { "--width", 'y', "TEXT", "sector width (default {})" }, "Y", "10", 3 },
-    { { "--height", 'z', "TEXT", "sector height (default {})" }, "Z", "10", 3 },
+    { { "--length", 'x', "TEXT", "sector length in parsecs, {range} (default {first})" }, "X", "10", 3 },
+    { { "--width", 'y', "TEXT", "sector width (default {first})" }, "Y", "10", 3 },
+    { { "--height", 'z', "TEXT", "sector height (default {first})" }, "Z", "10", 3 },
 } };
 
 // The campaign's tech level: a number that fits 16 bits, rounded; the
 // window refuses any other text with a message box before anything is
 // written, orvandel-cli as a bad argument.
 inline constexpr TextSetting techLevel {
-    { "--tech-level", 't', "TEXT", "campaign tech level (default {})" }, "Campaign's Tech Level:", "10", 2
+    { "--tech-level", 't', "TEXT", "campaign tech level (default {first})" }, "Campaign's Tech Level:", "10", 2
 };
 
 // The report file, appended to; the window refuses an empty name.
 inline constexpr TextSetting fileName {
-    { "--output", 'o', "FILE", "report file, appended to (default {});\n\"-\" writes to standard output" },
+    { "--output", 'o', "FILE", "report file, appended to (default {first});\n\"-\" writes to standard output" },
     "Output filename:",
     windowForm::fileNameFirstText,
     0,
@@ -92,7 +92,7 @@ struct ChoiceSetting {
 };
 
 inline constexpr ChoiceSetting<RegionType, 3> region {
-    { "--region", 'r', "NAME", "{} (default {})" },
+    { "--region", 'r', "NAME", "{names} (default {first})" },
     "Type of region:",
     { {
         { "Spiral Arm", RegionType::SpiralArm, "spiral" },
@@ -106,7 +106,7 @@ inline constexpr ChoiceSetting<RegionType, 3> region {
 // From +3 down to -3; the page and orvandel-cli name each by its number
 // ("+3" is taken for "3" on orvandel-cli's line).
 inline constexpr ChoiceSetting<std::int32_t, 7> habitableFrequency {
-    { "--habitable", 'f', "N", "frequency of habitable worlds, -3..3 (default {})" },
+    { "--habitable", 'f', "N", "frequency of habitable worlds, {range} (default {first})" },
     "Frequency of Habitable Worlds:",
     { {
         { "Common (+3)", 3, "3" },
@@ -139,7 +139,7 @@ inline constexpr FlagSetting scienceFantasy {
 // seeds when it opens; orvandel-cli and the page take it as a decimal
 // number. Without it the clock seeds the run.
 inline constexpr CliOption seed {
-    "--seed", 's', "N", "{}; the same seed and settings\ngive the same sector (default: from the clock)"
+    "--seed", 's', "N", "{range}; the same seed and settings\ngive the same sector (default: from the clock)"
 };
 
 // orvandel-cli's options for the settings and the seed, in its usage's order.
