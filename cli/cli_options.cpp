@@ -109,7 +109,7 @@ namespace {
                 return { std::string(extent.firstText),
                          std::to_string(minSectorExtent) + ".." + std::to_string(maxSectorExtent), {} };
         }
-        for (const TextSetting& box : { techLevel, fileName }) {
+        for (const TextSetting& box : boxes) {
             if (option == box.cli.option)
                 return { std::string(box.firstText), {}, {} };
         }

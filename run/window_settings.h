@@ -65,6 +65,9 @@ inline constexpr TextSetting fileName {
     0,
 };
 
+// Every setting typed into a box.
+inline constexpr std::array<TextSetting, 5> boxes { extents[0], extents[1], extents[2], techLevel, fileName };
+
 // One option of a group of which exactly one is chosen: its caption, the
 // value it stands for, and its name on orvandel-cli's line and the page.
 template <typename Value>
