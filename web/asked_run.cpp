@@ -1,5 +1,6 @@
 #include "web/asked_run.h"
 
+#include "core/quoted_text.h"
 #include "run/setting_texts.h"
 
 #include <nlohmann/json.hpp>
@@ -54,9 +55,9 @@ std::variant<AskedRun, RunResult> readAskedRun(std::string_view json)
             hasTime = true;
         } else if (value.is_boolean()) {
             if (!settings::setFlag(run.request, name, value.get<bool>()))
-                return badRun("no setting \"" + name + "\" is on or off");
+                return badRun("no setting " + orvandel::quoted(name) + " is on or off");
         } else if (!value.is_string()) {
-            return badRun("\"" + name + "\" is neither text nor true or false");
+            return badRun(orvandel::quoted(name) + " is neither text nor true or false");
         } else if (name == settings::seed.name()) {
             const auto& text = value.get_ref<const std::string&>();
             const auto seed = settings::seedOf(text);
@@ -65,7 +66,7 @@ std::variant<AskedRun, RunResult> readAskedRun(std::string_view json)
             run.seed = *seed;
             hasSeed = true;
         } else if (const auto fault = settings::setFromText(run.request, name, value.get_ref<const std::string&>())) {
-            return badRun("\"" + name + "\": " + *fault);
+            return badRun(orvandel::quoted(name) + ": " + *fault);
         }
     }
     if (!hasSeed || !hasTime)
