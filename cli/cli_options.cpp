@@ -3,14 +3,11 @@
 #include "core/number_parse.h"
 #include "core/program_options.h"
 #include "core/quoted_text.h"
-#include "core/sector_limits.h"
 #include "run/setting_texts.h"
 #include "run/window_settings.h"
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
-#include <limits>
 #include <utility>
 
 namespace orvandel::cli {
@@ -55,9 +52,9 @@ namespace {
     std::optional<std::string> setValue(CliOptions& options, std::string_view option, const std::string& value)
     {
         if (option == settings::techLevel.cli.option && !toCampaignTechLevel(value)) {
-            using Limits = std::numeric_limits<std::int16_t>;
-            return orvandel::quoted(value) + " is not a number from " + std::to_string(Limits::min()) + " to "
-                + std::to_string(Limits::max());
+            const settings::NumberRange& range = settings::techLevel.range;
+            return orvandel::quoted(value) + " is not a number from " + std::to_string(range.lowest) + " to "
+                + std::to_string(range.highest);
         }
         if (option == settings::fileName.cli.option) {
             if (value.empty())
@@ -104,14 +101,10 @@ namespace {
     UsageValues usageValues(std::string_view option)
     {
         using namespace settings;
-        for (const TextSetting& extent : extents) {
-            if (option == extent.cli.option)
-                return { std::string(extent.firstText),
-                         std::to_string(minSectorExtent) + ".." + std::to_string(maxSectorExtent), {} };
-        }
         for (const TextSetting& box : boxes) {
             if (option == box.cli.option)
-                return { std::string(box.firstText), {}, {} };
+                return { std::string(box.firstText),
+                         std::to_string(box.range.lowest) + ".." + std::to_string(box.range.highest), {} };
         }
         if (option == region.cli.option) {
             std::string names;

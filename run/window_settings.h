@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/region_type.h"
+#include "core/sector_limits.h"
 #include "words/window_form.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 
 // The generator window's settings, each stated once: its caption and first
@@ -32,29 +34,43 @@ struct CliOption {
     constexpr std::string_view name() const { return option.substr(2); }
 };
 
+// The numbers a box takes, its value rounded: a number outside them is
+// brought into them (`clamped`) or refused. A box with no range takes any
+// text.
+struct NumberRange {
+    int lowest = 0;
+    int highest = 0;
+    bool clamped = false;
+};
+
 // A setting typed into a box of at most `maxLength` characters (0: no limit).
 struct TextSetting {
     CliOption cli;
     std::string_view caption;
     std::string_view firstText;
     int maxLength = 0;
+    NumberRange range = {};
 };
 
-// The extents, in the form's order. Any text is taken: a number is rounded
-// and brought into minSectorExtent..maxSectorExtent (core/sector_limits.h),
-// anything else counts as 1.
+// The extents, in the form's order: a number is rounded and brought into
+// the range; any other text counts as 1.
 inline constexpr std::string_view sizeCaption = "Length, Width, Height, in Parsecs:";
+inline constexpr NumberRange extentRange { minSectorExtent, maxSectorExtent, true };
 inline constexpr std::array<TextSetting, 3> extents { {
-    { { "--length", 'x', "TEXT", "sector length in parsecs, {range} (default {first})" }, "X", "10", 3 },
-    { { "--width", 'y', "TEXT", "sector width (default {first})" }, "Y", "10", 3 },
-    { { "--height", 'z', "TEXT", "sector height (default {first})" }, "Z", "10", 3 },
+    { { "--length", 'x', "TEXT", "sector length in parsecs, {range} (default {first})" }, "X", "10", 3, extentRange },
+    { { "--width", 'y', "TEXT", "sector width (default {first})" }, "Y", "10", 3, extentRange },
+    { { "--height", 'z', "TEXT", "sector height (default {first})" }, "Z", "10", 3, extentRange },
 } };
 
 // The campaign's tech level: a number that fits 16 bits, rounded; the
 // window refuses any other text with a message box before anything is
 // written, orvandel-cli as a bad argument.
 inline constexpr TextSetting techLevel {
-    { "--tech-level", 't', "TEXT", "campaign tech level (default {first})" }, "Campaign's Tech Level:", "10", 2
+    { "--tech-level", 't', "TEXT", "campaign tech level (default {first})" },
+    "Campaign's Tech Level:",
+    "10",
+    2,
+    { std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max(), false },
 };
 
 // The report file, appended to; the window refuses an empty name.
