@@ -1,6 +1,6 @@
 // The window's settings, built whole from the generator's own form: their
-// names, captions, defaults and box lengths. Every control is named by its caption (a label,
-// or a legend for a group of options).
+// names, captions, defaults and box lengths. Every control is named by its
+// caption (a label, or a legend for a group of options).
 const settingsForm = document.getElementById("settings");
 
 function element(tag, properties = {}, ...children) {
@@ -9,18 +9,17 @@ function element(tag, properties = {}, ...children) {
   return made;
 }
 
-// One labelled option of a group: the radio button inside its label.
-function optionControl(name, option) {
-  const input = element("input", { type: "radio", name, value: option.value, checked: option.checked === true });
-  input.dataset.setting = "";
-  return element("label", { className: "option" }, input, ` ${option.caption}`);
-}
-
 // A setting's control takes the generator's name for the setting.
 function nameSetting(input, name) {
   Object.assign(input, { name });
   input.dataset.setting = "";
   return input;
+}
+
+// One labelled option of a group: the radio button inside its label.
+function optionControl(name, option) {
+  const input = element("input", { type: "radio", value: option.value, checked: option.checked === true });
+  return element("label", { className: "option" }, nameSetting(input, name), ` ${option.caption}`);
 }
 
 function buildSettings(form) {
