@@ -88,5 +88,33 @@ TEST(CliOptions, BadArgumentsNameTheOption)
         EXPECT_EQ(errorOf(c.arguments), c.message);
 }
 
+// The usage is made from the table of the window's settings; it reads as it
+// always has.
+TEST(CliOptions, UsageTextNamesEveryOptionWithItsValuesAndDefault)
+{
+    EXPECT_EQ(usageText(),
+              "Usage: orvandel-cli [options]\n"
+              "Generates a random star sector and appends its report to a file.\n"
+              "\n"
+              "  -x, --length TEXT      sector length in parsecs, 1..100 (default 10)\n"
+              "  -y, --width TEXT       sector width (default 10)\n"
+              "  -z, --height TEXT      sector height (default 10)\n"
+              "  -r, --region NAME      spiral | core | cluster (default spiral)\n"
+              "  -f, --habitable N      frequency of habitable worlds, -3..3 (default 0)\n"
+              "  -t, --tech-level TEXT  campaign tech level (default 10)\n"
+              "      --science-fantasy, --no-science-fantasy\n"
+              "                         allow science-fantasy phenomena (default: allowed)\n"
+              "  -s, --seed N           0..18446744073709551615; the same seed and settings\n"
+              "                         give the same sector (default: from the clock)\n"
+              "  -o, --output FILE      report file, appended to (default sector-001.txt);\n"
+              "                         \"-\" writes to standard output\n"
+              "  -h, --help             this text\n"
+              "      --version          the program's version\n"
+              "A value may also follow its option after \"=\" (--region=core) or at once\n"
+              "(-rcore); \"--\" ends the options.\n"
+              "\n"
+              "Exit status: 0 done, 1 the report could not be written, 2 bad arguments.\n");
+}
+
 } // namespace
 } // namespace orvandel::cli
