@@ -4,8 +4,8 @@
 // a run's outcome, and the most cells one atlas shows.
 
 #include "core/region_type.h"
-#include "reader/atlas_page.h"
-#include "reader/json_writer.h"
+#include "reader/atlas/atlas_page.h"
+#include "reader/exports/json_writer.h"
 #include "web/form_regions.h"
 #include "web/result_buffer.h"
 #include "words/program_title.h"
