@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/report_lock.h"
+
 #include <chrono>
 #include <functional>
 
@@ -9,19 +11,13 @@ namespace orvandel::reader {
 // report file.
 struct ReadLockOptions {
     bool wait = true;                                        // false: do not wait at all
-    std::chrono::milliseconds waitLimit { std::chrono::seconds(30) };
+    std::chrono::milliseconds waitLimit { reportLockWaitLimit };
     std::function<void()> onWait;                            // told once, when the wait begins
 };
 
-enum class ReadLock {
-    Held,         // no run is being written: the file reads whole until it is closed
-    Unguarded,    // not a regular file, or a file system without locks: read as it is
-    BeingWritten, // a run is still being written into it (past the wait limit)
-};
-
-// Takes a shared lock on an open report file. The programs that write a
-// report hold an exclusive one for the whole run, so a file read under the
-// lock holds no run half written, and no run begins while it is read.
-ReadLock lockForReading(int fd, const ReadLockOptions& options);
+// Takes a shared lock on an open report file, so that a file read under the
+// lock holds no run half written, and no run begins while it is read. What
+// is no regular file is read unguarded.
+ReportLock lockForReading(int fd, const ReadLockOptions& options);
 
 } // namespace orvandel::reader

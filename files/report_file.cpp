@@ -3,16 +3,12 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 namespace orvandel {
 
 namespace {
-
-    constexpr auto lockRetryPause = std::chrono::milliseconds(20);
 
     bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
@@ -134,25 +130,10 @@ bool ReportFile::openForAppend(const std::string& path)
 // closed to see whether its last bytes arrived.
 bool ReportFile::lockForTheRun(int fd)
 {
-    const auto deadline = std::chrono::steady_clock::now() + options_.lockWaitLimit;
-    bool toldWaiting = false;
-    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EINTR)
-            continue;
-        if (errno != EWOULDBLOCK) {
-            // A file system without locks: written as before, unguarded.
-            break;
-        }
-        if (std::chrono::steady_clock::now() >= deadline) {
-            const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(options_.lockWaitLimit).count();
-            error_ = "another run has been writing to it for over " + std::to_string(seconds)
-                + (seconds == 1 ? " second" : " seconds");
-            return false;
-        }
-        if (!toldWaiting && options_.onLockWait)
-            options_.onLockWait();
-        toldWaiting = true;
-        std::this_thread::sleep_for(lockRetryPause);
+    // On a file system without locks the run is written as before, unguarded.
+    if (lockReportFile(fd, LockUse::Writing, { options_.lockWaitLimit, options_.onLockWait }) == ReportLock::BeingWritten) {
+        error_ = "another run has been writing to it for over " + waitLimitText(options_.lockWaitLimit);
+        return false;
     }
     holdFd_ = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     if (holdFd_ < 0) {

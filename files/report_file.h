@@ -2,6 +2,7 @@
 
 #include "core/report_writer.h"
 #include "files/file_operations.h"
+#include "files/report_lock.h"
 #include "files/signal_cleanup.h"
 
 #include <chrono>
@@ -14,7 +15,7 @@ namespace orvandel {
 
 // How a run waits for another run that is writing the same report file.
 struct ReportFileOptions {
-    std::chrono::milliseconds lockWaitLimit { std::chrono::seconds(30) };
+    std::chrono::milliseconds lockWaitLimit { reportLockWaitLimit };
     std::function<void()> onLockWait;       // told once, when the wait begins
     FileOperations* operations = nullptr;   // the system's calls when null
 };

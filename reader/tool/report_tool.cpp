@@ -17,7 +17,6 @@
 
 #include <cerrno>
 #include <charconv>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -228,18 +227,17 @@ namespace {
         };
         // The length the file has while its writer is at work bounds what is read of it.
         struct stat atWork {};
-        const ReadLock lock = lockForReading(fileno(file), lockOptions);
-        if (lock == ReadLock::BeingWritten && ::fstat(fileno(file), &atWork) != 0)
+        const ReportLock lock = lockForReading(fileno(file), lockOptions);
+        if (lock == ReportLock::BeingWritten && ::fstat(fileno(file), &atWork) != 0)
             return Refusal { failed, "cannot read " + shownName + ": " + std::strerror(errno) };
-        if (lock == ReadLock::BeingWritten && !options.noWait) {
-            const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(lockOptions.waitLimit).count();
+        if (lock == ReportLock::BeingWritten && !options.noWait) {
             return Refusal { failed, "cannot read " + shownName + ": another program has been writing a run into it"
-                                         + " for over " + std::to_string(seconds)
-                                         + " seconds; --no-wait reads the runs finished before it" };
+                                         + " for over " + waitLimitText(lockOptions.waitLimit)
+                                         + "; --no-wait reads the runs finished before it" };
         }
         int runBeingWritten = 0;
         FileInput input(file);
-        auto error = lock == ReadLock::BeingWritten
+        auto error = lock == ReportLock::BeingWritten
             ? readFinishedRuns(fileno(file), atWork.st_size, name, consumer, runBeingWritten)
             : readReport(input, name, consumer);
         if (error)
@@ -432,7 +430,8 @@ std::string reportToolUsage()
            "                      X,Y,Z;X,Y,Z (cells parted by \";\", blanks or line breaks), or @FILE\n"
            "                      for the cells written in FILE\n"
            "      --no-wait       while a run is being written into REPORT, read the runs before it\n"
-           "                      at once instead of waiting (up to 30 seconds) for it to finish\n"
+           "                      at once instead of waiting (up to "
+        + waitLimitText(reportLockWaitLimit) + ") for it to finish\n"
            "  -h, --help          this text\n"
            "      --version       the version\n"
            "Options may stand before or after REPORT. A value may also follow its option after \"=\"\n"

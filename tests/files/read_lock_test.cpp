@@ -24,17 +24,17 @@ namespace {
         ReadLockOptions options;
         options.waitLimit = std::chrono::milliseconds(100);
         options.onWait = [&toldWaiting] { ++toldWaiting; };
-        EXPECT_EQ(lockForReading(reader, options), ReadLock::BeingWritten);
+        EXPECT_EQ(lockForReading(reader, options), ReportLock::BeingWritten);
         EXPECT_EQ(toldWaiting, 1);
         options.wait = false;
-        EXPECT_EQ(lockForReading(reader, options), ReadLock::BeingWritten);
+        EXPECT_EQ(lockForReading(reader, options), ReportLock::BeingWritten);
         EXPECT_EQ(toldWaiting, 1) << "no wait, nothing to tell";
 
         ::close(writer);
-        EXPECT_EQ(lockForReading(reader, options), ReadLock::Held);
+        EXPECT_EQ(lockForReading(reader, options), ReportLock::Held);
         // Another reader reads alongside; a writer waits for both.
         const int secondReader = ::open(report.c_str(), O_RDONLY | O_CLOEXEC);
-        EXPECT_EQ(lockForReading(secondReader, options), ReadLock::Held);
+        EXPECT_EQ(lockForReading(secondReader, options), ReportLock::Held);
         const int nextWriter = ::open(report.c_str(), O_WRONLY | O_CLOEXEC);
         EXPECT_NE(::flock(nextWriter, LOCK_EX | LOCK_NB), 0);
         for (const int fd : { reader, secondReader, nextWriter })
@@ -45,7 +45,7 @@ namespace {
     {
         int ends[2];
         ASSERT_EQ(::pipe(ends), 0);
-        EXPECT_EQ(lockForReading(ends[0], {}), ReadLock::Unguarded);
+        EXPECT_EQ(lockForReading(ends[0], {}), ReportLock::Unguarded);
         ::close(ends[0]);
         ::close(ends[1]);
     }
