@@ -14,7 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace orvandel::reader {
+namespace orvandel {
 
 namespace {
 
@@ -435,4 +435,4 @@ bool OutputFile::copyInPlace()
     return true;
 }
 
-} // namespace orvandel::reader
+} // namespace orvandel

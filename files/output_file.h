@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace orvandel::reader {
+namespace orvandel {
 
 // The first of `inputs` that is the same file (device and inode) as the
 // output file `output`, "-" standing for standard input; nothing when the
@@ -72,4 +72,4 @@ private:
     std::string error_;
 };
 
-} // namespace orvandel::reader
+} // namespace orvandel

@@ -2,7 +2,7 @@
 
 #include <sys/stat.h>
 
-namespace orvandel::reader {
+namespace orvandel {
 
 ReportLock lockForReading(int fd, const ReadLockOptions& options)
 {
@@ -13,4 +13,4 @@ ReportLock lockForReading(int fd, const ReadLockOptions& options)
     return lockReportFile(fd, LockUse::Reading, { limit, options.onWait });
 }
 
-} // namespace orvandel::reader
+} // namespace orvandel

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <functional>
 
-namespace orvandel::reader {
+namespace orvandel {
 
 // How the reader waits for a run that another program is writing into the
 // report file.
@@ -20,4 +20,4 @@ struct ReadLockOptions {
 // is no regular file is read unguarded.
 ReportLock lockForReading(int fd, const ReadLockOptions& options);
 
-} // namespace orvandel::reader
+} // namespace orvandel

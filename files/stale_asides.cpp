@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace orvandel::reader {
+namespace orvandel {
 
 namespace {
 
@@ -59,4 +59,4 @@ void removeStaleAsides(const std::string& folder, const timespec& runStart)
     }
 }
 
-} // namespace orvandel::reader
+} // namespace orvandel

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace orvandel::reader {
+namespace orvandel {
 
 // The name an output written aside has beside its file while it needs one:
 // this prefix and six letters or digits.
@@ -17,4 +17,4 @@ inline constexpr std::string_view asideNamePrefix = ".orvandel-";
 // removed (another user's file in a shared folder) stays; nothing is said.
 void removeStaleAsides(const std::string& folder, const timespec& runStart);
 
-} // namespace orvandel::reader
+} // namespace orvandel

@@ -9,7 +9,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-namespace orvandel::reader {
+namespace orvandel {
 namespace {
 
     TEST(ReadLock, AWriterPastTheWaitLimitIsABusyFileAndAFreeOneIsHeldShared)
@@ -51,4 +51,4 @@ namespace {
     }
 
 } // namespace
-} // namespace orvandel::reader
+} // namespace orvandel
