@@ -4,7 +4,7 @@
 # where the files of one name ("+") are joined into one text.
 string(REPLACE "|" ";" SOURCES "${SOURCES}")
 set(text "// Made at build time from reader/atlas/ by embed.cmake; do not edit.\n")
-string(APPEND text "#include \"reader/atlas_page_sources.h\"\n\nnamespace orvandel::reader::atlas_sources {\n\nnamespace {\n")
+string(APPEND text "#include \"reader/atlas/atlas_page_sources.h\"\n\nnamespace orvandel::reader::atlas_sources {\n\nnamespace {\n")
 set(views "")
 foreach(entry IN LISTS SOURCES)
     string(REPLACE "=" ";" parts "${entry}")
