@@ -1,5 +1,8 @@
 // The system cards: everything the report says of a cell, grouped, and the
 // cells nearby.
+import { addressKey, cellKey, cells, cellsByKey, data, element, grouped, texts, word, words } from "./page-data.js";
+import { marksByKey } from "./page-map.js";
+
 const nearbyParsecs = data.nearbyParsecs;
 
 function facts(pairs) {
@@ -159,7 +162,7 @@ function orbitSection(orbit) {
   return section;
 }
 
-function starSection(star, count) {
+export function starSection(star, count) {
   const section = element("section", { class: "star" });
   const classes = `${word("luminosityClass", star.luminosityClass)}. ${word("spectralClass", star.spectralClass)}`;
   const name = count > 1 ? `${texts.numberedStar}${star.number}` : "Star";
@@ -220,18 +223,18 @@ function nearbySection(cell) {
   return section;
 }
 
-const ticked = new Set();
+export const ticked = new Set();
 
 function updateTicks(key) {
   document.body.classList.toggle("some-ticked", ticked.size > 0);
-  for (const card of document.querySelectorAll(`.card[data-cell="${key}"]`)) {
-    card.classList.toggle("ticked", ticked.has(key));
-    const box = card.querySelector(".print-choice input");
+  for (const shown of document.querySelectorAll(`.card[data-cell="${key}"]`)) {
+    shown.classList.toggle("ticked", ticked.has(key));
+    const box = shown.querySelector(".print-choice input");
     if (box) box.checked = ticked.has(key);
   }
 }
 
-function card(cell) {
+export function card(cell) {
   const key = cellKey(cell);
   const node = element("article", { class: ticked.has(key) ? "card ticked" : "card", "data-cell": key });
   const tick = element("input", { type: "checkbox" });
@@ -275,11 +278,11 @@ function openCard(key) {
   chosenMark.classList.add("chosen");
 }
 
-const openFromAddress = () => openCard(addressKey());
+export const openFromAddress = () => openCard(addressKey());
 
 // A click opens the cell's card at once and names the cell in the address,
 // so that the card can be shared; the address's own change opens it again.
-function goToCell(key) {
+export function goToCell(key) {
   location.hash = key;
   openCard(key);
 }

@@ -1,7 +1,10 @@
 // The sector map: every occupied cell a mark to click or to reach with the
 // arrow keys, X and Y rulers along the edges, cell and Z labels once they
 // fit; a Z range shows some layers; zoom and pan. The same marks, grid and
-// rulers draw the booklet's paper maps.
+// rulers draw the booklet's paper maps. Choosing a mark is the caller's:
+// drawMap is given what to do with the chosen cell's key.
+import { addressKey, cellKey, cells, cellsByKey, data, svgElement, systemHasNatives, word } from "./page-data.js";
+
 const cellUnit = 10; // map units per parsec
 // Labels show once a parsec is this many pixels wide: room for a cell's
 // label and a Z under each of two marks side by side.
@@ -16,11 +19,11 @@ const rulerSteps = [1, 2, 5, 10, 20, 50];
 const markRadius = 0.3;
 const companionDots = 3;
 
-const map = document.getElementById("map");
-const extent = data.boxHigh
+export const map = document.getElementById("map");
+export const extent = data.boxHigh
   ? { low: data.boxLow, high: data.boxHigh.map((high, axis) => Math.min(high, data.extent[axis])) }
   : { low: [1, 1, 1], high: data.extent };
-const marksByKey = new Map();
+export const marksByKey = new Map();
 const markPlaces = new Map(); // mark → its centre in map units
 
 // The colours and the marks' rings come from the SVG map's style.
@@ -119,7 +122,7 @@ function drawMarks(layer) {
 
 // A paper map of some cells (the booklet's, one group of Z layers): the
 // whole sector with every ruler number, cell and Z label.
-function paperMap(shown) {
+export function paperMap(shown) {
   const inColumn = new Map();
   for (const cell of shown) {
     const column = `${cell.x},${cell.y}`;
@@ -242,7 +245,7 @@ function pointAt(event) {
   showAddress();
 }
 
-function setUpPanning() {
+function setUpPanning(chooseCell) {
   let drag = null;
   map.addEventListener("pointerdown", (event) => {
     drag = { startX: event.clientX, startY: event.clientY, x: view.x, y: view.y, moved: false, scale: mapPoint(event).scale };
@@ -275,7 +278,7 @@ function setUpPanning() {
     const mark = event.target.closest(".mark");
     if (!mark) return;
     makeRoving(mark);
-    goToCell(mark.dataset.cell);
+    chooseCell(mark.dataset.cell);
   });
   map.addEventListener("wheel", (event) => {
     event.preventDefault();
@@ -292,7 +295,7 @@ function setUpPanning() {
 // One mark at a time takes the Tab key's stop (the chosen one, else the
 // first shown); the arrow keys move it to the nearest shown mark that way.
 let rovingMark = null;
-const isShown = (mark) => !mark.classList.contains("off-layer");
+export const isShown = (mark) => !mark.classList.contains("off-layer");
 
 // One ring outside the focused mark's own rings, so that the chosen mark's
 // outline stays in sight under it.
@@ -354,7 +357,7 @@ function bringIntoView(mark) {
   showView();
 }
 
-function setUpKeyboard() {
+function setUpKeyboard(chooseCell) {
   // On the map's section: an SVG element that listens for focus takes a
   // Tab stop of its own in Chromium.
   const panel = document.getElementById("map-panel");
@@ -365,7 +368,7 @@ function setUpKeyboard() {
     if (!mark) return;
     if (event.key === "Enter" || event.key === " ") {
       event.preventDefault();
-      goToCell(mark.dataset.cell);
+      chooseCell(mark.dataset.cell);
       document.getElementById("card").focus();
       return;
     }
@@ -414,7 +417,7 @@ function setUpLayers() {
   high.addEventListener("input", apply);
 }
 
-function drawMap() {
+export function drawMap(chooseCell) {
   const grid = svgElement("g", {});
   const marks = svgElement("g", {});
   drawGrid(grid);
@@ -437,8 +440,8 @@ function drawMap() {
   makeRoving(marksByKey.get(chosenKey()) || marksByKey.values().next().value || null);
   showWholeSector();
   showAddress();
-  setUpPanning();
-  setUpKeyboard();
+  setUpPanning(chooseCell);
+  setUpKeyboard(chooseCell);
   setUpLayers();
   new ResizeObserver(showView).observe(map);
 }

@@ -2,6 +2,10 @@
 // and the Z layers show, or the sector booklet) is built into the page when
 // printing starts and taken out when it ends, so that the page holds only
 // what goes on paper. The ticks are kept in the browser, per report run.
+import { card, ticked } from "./page-cards.js";
+import { cellKey, cells, cellsByKey, data, element } from "./page-data.js";
+import { extent, isShown, map, marksByKey, paperMap } from "./page-map.js";
+
 const printArea = document.getElementById("print-area");
 const printChoices = document.getElementById("print-choices");
 
@@ -127,7 +131,7 @@ function countChoices() {
   document.getElementById("shown-count").textContent = String(shownCells().length);
 }
 
-function setUpPrinting() {
+export function setUpPrinting() {
   restoreTicks();
   printChoices.querySelector(`input[value=${ticked.size ? "ticked" : "booklet"}]`).checked = true;
   document.addEventListener("change", (event) => {

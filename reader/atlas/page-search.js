@@ -1,6 +1,10 @@
 // The world search: a table of every world, sortable by any column, with a
 // search over every word of the worlds' cards, filters, and the map's Z
 // layers; the map follows.
+import { goToCell, starSection } from "./page-cards.js";
+import { breathablePressures, cellKey, cells, data, element, hasNatives, ranks, word, words, worldsOf } from "./page-data.js";
+import { map, marksByKey } from "./page-map.js";
+
 const firstRows = 100; // table rows drawn before "show all"
 
 // The world table's columns and rows come made in the page's data, as the
@@ -283,7 +287,7 @@ function applyFilters() {
   map.classList.toggle("filtering", active);
 }
 
-function setUpSearch() {
+export function setUpSearch() {
   fillChoices();
   drawHead();
   const inputs = Object.values(filters).filter(Boolean);
