@@ -173,6 +173,8 @@ void SectorAtlas::writePage(std::ostream& out, const Coordinates& extent) const
     writeReportWords(data, settings_.revealed.empty() ? settings_.disclosure : Disclosure::Everything);
     data.key("texts");
     writeLineTexts(data);
+    data.key("numbers");
+    writeCardNumbers(data);
     data.key("ranks");
     writeRanks(data, settings_.disclosure);
     data.key("mapStyle");

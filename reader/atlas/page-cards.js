@@ -4,6 +4,8 @@ import { addressKey, cellKey, cells, cellsByKey, data, element, grouped, texts, 
 import { marksByKey } from "./page-map.js";
 
 const nearbyParsecs = data.nearbyParsecs;
+// The decimals of each number, as the report writes it.
+const { decimals } = data.numbers;
 
 function facts(pairs) {
   const list = element("dl");
@@ -21,11 +23,12 @@ function moonsText(moons) {
 }
 
 // The report writes the slowest days in Earth days, the rest in hours; a
-// day of five Earth days may be written either way, so long days show both.
-const longDayHours = 120;
+// day that may be written either way shows both.
 function dayText(hours) {
-  const inHours = `${grouped(hours, 0)} ${texts.hours}`;
-  return hours >= longDayHours ? `${Number((hours / 24).toFixed(2))} ${texts.earthDays} (${inHours})` : inHours;
+  const { longDayHours, hoursPerDay } = data.numbers;
+  const inHours = `${grouped(hours, decimals.dayHours)} ${texts.hours}`;
+  return hours >= longDayHours
+    ? `${Number((hours / hoursPerDay).toFixed(decimals.dayEarthDays))} ${texts.earthDays} (${inHours})` : inHours;
 }
 
 function gasesText(gases) {
@@ -79,14 +82,15 @@ function worldSection(world, heading) {
   const section = element("div", { class: "world" });
   section.append(element("h5", { text: heading }));
   section.append(element("h6", { text: "Physical data" }), facts([
-    ["Diameter", `${grouped(world.diameterMiles, 0)} ${texts.miles}`],
-    ["Density", grouped(world.density, 1)],
-    ["Gravity", `${grouped(world.gravity, 2)} ${texts.gravities}`],
-    ["Axial tilt", `${grouped(world.axialTilt, 0)} ${texts.degrees}`],
+    ["Diameter", `${grouped(world.diameterMiles, decimals.diameterMiles)} ${texts.miles}`],
+    ["Density", grouped(world.density, decimals.density)],
+    ["Gravity", `${grouped(world.gravity, decimals.gravity)} ${texts.gravities}`],
+    ["Axial tilt", `${grouped(world.axialTilt, decimals.axialTilt)} ${texts.degrees}`],
     ["Moons", moonsText(world.moons)],
     ["Length of day", dayText(world.dayHours)],
     ["Length of year",
-      `${grouped(world.yearLength, 2)} ${texts.earthYears} (${grouped(world.localDays, 2)} ${texts.localDays})`],
+      `${grouped(world.yearLength, decimals.yearLength)} ${texts.earthYears} ` +
+      `(${grouped(world.localDays, decimals.localDays)} ${texts.localDays})`],
   ]));
   const air = world.atmosphere;
   section.append(element("h6", { text: "Atmosphere and climate" }), facts([
@@ -146,12 +150,12 @@ function worldSection(world, heading) {
   return section;
 }
 
-function orbitSection(orbit) {
+export function orbitSection(orbit) {
   const section = element("div", { class: "orbit" });
   let type = word("bodyType", orbit.type);
   if (orbit.type === "gasGiant" && orbit.size) type += `. ${word("giantSize", orbit.size)}`;
   const name = orbit.planetNumber ? `${texts.planetNumber}${orbit.planetNumber}` : word("bodyType", "asteroidBelt");
-  section.append(element("h5", { text: `${name}: ${type}, ${grouped(orbit.distanceAu, 1)} ${texts.astronomicalUnits}` }));
+  section.append(element("h5", { text: `${name}: ${type}, ${grouped(orbit.distanceAu, decimals.distanceAu)} ${texts.astronomicalUnits}` }));
   if (orbit.moons)
     section.append(facts([
       ["Special features", (orbit.specialFeatures || []).map((f) => word("specialFeature", f)).join(" ")],

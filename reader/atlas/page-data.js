@@ -60,15 +60,9 @@ export function addressKey() {
 export const cells = data.cells;
 export const cellsByKey = new Map(cells.map((cell) => [cellKey(cell), cell]));
 
-export function* worldsOf(cell) {
-  if (!cell.starSystem) return;
-  for (const star of cell.starSystem.stars)
-    for (const orbit of star.orbits) {
-      if (orbit.world) yield { star, orbit, world: orbit.world, moon: false };
-      if (orbit.habitableMoon) yield { star, orbit, world: orbit.habitableMoon, moon: true };
-    }
-}
-
-export const hasNatives = (world) => Boolean(world.natives && world.natives.races);
-export const systemHasNatives = (cell) => [...worldsOf(cell)].some(({ world }) => hasNatives(world));
+export const hasNatives = (world) => Boolean(world && world.natives && world.natives.races);
+// Whether intelligent natives live on a world or a habitable moon of the
+// system.
+export const systemHasNatives = (cell) => Boolean(cell.starSystem) && cell.starSystem.stars.some((star) =>
+  star.orbits.some((orbit) => hasNatives(orbit.world) || hasNatives(orbit.habitableMoon)));
 export const breathablePressures = new Set(ranks.breathable.pressures);

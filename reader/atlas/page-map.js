@@ -14,10 +14,6 @@ const labelledParsec = 48;
 const rulerPixels = 18;
 const rulerNumberPixels = 24;
 const rulerSteps = [1, 2, 5, 10, 20, 50];
-// Every mark is a disc of this share of its slot's side, whatever its stars;
-// a dot on the rim for each further star, up to three.
-const markRadius = 0.3;
-const companionDots = 3;
 
 export const map = document.getElementById("map");
 export const extent = data.boxHigh
@@ -26,7 +22,8 @@ export const extent = data.boxHigh
 export const marksByKey = new Map();
 const markPlaces = new Map(); // mark → its centre in map units
 
-// The colours and the marks' rings come from the SVG map's style.
+// The colours and the marks' sizes (in shares of a slot's side) come from
+// the maps' style.
 const style = data.mapStyle;
 const markSizes = style.marks;
 
@@ -69,29 +66,29 @@ function rulerNumbers(axis) {
 // Z as a small number below it.
 function markOf(cell, cx, cy, slot) {
   const group = svgElement("g", { class: "mark", "data-cell": cellKey(cell) });
-  const radius = slot * markRadius;
+  const radius = slot * markSizes.disc;
   let name;
   if (cell.starSystem) {
     const stars = cell.starSystem.stars;
     const colour = (star) => (star.whiteDwarf ? style.whiteDwarf : style.spectralColours[star.spectralClass]);
     group.append(svgElement("circle", { class: "body", cx, cy, r: radius, fill: colour(stars[0]) }));
-    stars.slice(1, 1 + companionDots).forEach((star, index) => {
+    stars.slice(1, 1 + markSizes.mostCompanions).forEach((star, index) => {
       const angle = -Math.PI / 4 + index * Math.PI / 4;
       group.append(svgElement("circle", { class: "companion", cx: cx + radius * Math.cos(angle),
-        cy: cy + radius * Math.sin(angle), r: radius * 0.35, fill: colour(star) }));
+        cy: cy + radius * Math.sin(angle), r: slot * markSizes.companion, fill: colour(star) }));
     });
     if (systemHasNatives(cell))
       group.append(svgElement("circle", { class: "natives-ring", cx, cy, r: radius + slot * markSizes.ringGap }));
     name = `${stars[0].spectralClass} ${stars[0].luminosityClass}, ${stars.length} star${stars.length > 1 ? "s" : ""}`;
   } else {
     // A square turned on its corner.
-    const r = radius * 1.1;
+    const r = slot * markSizes.objectCorner / Math.SQRT2;
     group.append(svgElement("rect", { class: "body", x: cx - r, y: cy - r, width: 2 * r, height: 2 * r,
       fill: style.unusualObject, transform: `rotate(45 ${cx} ${cy})` }));
     name = word("unusualObject", cell.unusualObject.kind);
   }
   // The Z just below the disc, within the slot.
-  const zSize = slot * 0.2;
+  const zSize = slot * markSizes.zLabel;
   const label = svgElement("text", { class: "z-label", x: cx, y: cy + radius + zSize * 0.85 });
   label.textContent = String(cell.z);
   label.style.fontSize = `${zSize}px`;
@@ -308,7 +305,7 @@ function ringFocused(event) {
   const slot = cellUnit / mostPerRow;
   focusRing.setAttribute("cx", place.x);
   focusRing.setAttribute("cy", place.y);
-  focusRing.setAttribute("r", slot * (markRadius + markSizes.ringGap + 0.1));
+  focusRing.setAttribute("r", slot * (markSizes.disc + markSizes.ringGap + markSizes.focusGap));
 }
 
 function makeRoving(mark) {

@@ -1,8 +1,8 @@
 // The world search: a table of every world, sortable by any column, with a
 // search over every word of the worlds' cards, filters, and the map's Z
 // layers; the map follows.
-import { goToCell, starSection } from "./page-cards.js";
-import { breathablePressures, cellKey, cells, data, element, hasNatives, ranks, word, words, worldsOf } from "./page-data.js";
+import { goToCell, orbitSection, starSection } from "./page-cards.js";
+import { breathablePressures, cellKey, cells, cellsByKey, data, element, hasNatives, ranks, word, words } from "./page-data.js";
 import { map, marksByKey } from "./page-map.js";
 
 const firstRows = 100; // table rows drawn before "show all"
@@ -10,8 +10,10 @@ const firstRows = 100; // table rows drawn before "show all"
 // The world table's columns and rows come made in the page's data, as the
 // CSV has them: each column's name and label, whether it holds figures
 // (their thousands grouped here, as the cards write numbers) and whether it
-// sorts by a key of its own rather than by its text. Its rows follow the
-// worlds of the cells in order. The players' copy has no secret columns.
+// sorts by a key of its own rather than by its text. Each row names its
+// world's place: the cell, the star and the orbit in their lists, and
+// whether it is the orbit's habitable moon. The players' copy has no secret
+// columns.
 const worldTable = data.worldTable;
 const columns = worldTable.columns;
 const columnIndex = new Map(columns.map((column, index) => [column.name, index]));
@@ -23,22 +25,22 @@ const groupedFigure = (text) => {
   return whole.replace(/\B(?=(\d{3})+$)/g, ",") + (fraction === undefined ? "" : `.${fraction}`);
 };
 
-const rows = [];
-const firstRowOfCell = []; // per cell, the index of its first world's row
-for (const cell of cells) {
-  firstRowOfCell.push(rows.length);
-  for (const found of worldsOf(cell)) {
-    const table = worldTable.rows[rows.length];
-    const natives = hasNatives(found.world) ? found.world.natives : null;
-    const row = { ...found, cell, key: cellKey(cell), natives, sortKeys: table.sortKeys,
-      starport: found.world.natives ? found.world.natives.starportClass : null,
-      values: table.values.map((value, index) => (columns[index].figure ? groupedFigure(value) : value)) };
+const rowsOfCell = new Map(); // a cell's key → its worlds' rows
+const rows = worldTable.rows.map((place) => {
+  const key = place.cell.join();
+  const cell = cellsByKey.get(key);
+  const star = cell.starSystem.stars[place.star];
+  const orbit = star.orbits[place.orbit];
+  const world = place.moon ? orbit.habitableMoon : orbit.world;
+  const row = { cell, key, star, orbit, world, moon: place.moon, natives: hasNatives(world) ? world.natives : null,
+    starport: world.natives ? world.natives.starportClass : null, sortKeys: place.sortKeys,
+    values: place.values.map((value, index) => (columns[index].figure ? groupedFigure(value) : value)),
     // The world's own name in the table: cell, star, orbit, world or moon.
-    row.id = `${row.key}/${found.star.number}/${found.orbit.planetNumber}/${found.moon ? "moon" : "world"}`;
-    row.text = null; // the words of its card, made while the page is idle
-    rows.push(row);
-  }
-}
+    id: `${key}/${star.number}/${orbit.planetNumber}/${place.moon ? "moon" : "world"}`,
+    text: null }; // the words of its card, made while the page is idle
+  rowsOfCell.set(key, [...(rowsOfCell.get(key) || []), row]);
+  return row;
+});
 
 // ---- The words of the cards, for the search box -------------------------
 
@@ -50,36 +52,27 @@ function spokenText(node) {
   return pieces.join(" ").replace(/\s+/g, " ").toLowerCase();
 }
 
-// What the search finds a world by: its row in the table, its own part of
-// the system's card, the orbit it is in, and what the card says of the
-// whole system (the summary line, the stars, a phenomenon) but not of its
-// other worlds. The card's own sections make the words, so the search finds
-// exactly what the card shows.
+// What the search finds a world by: its row in the table, its orbit's part
+// of the system's card (the orbit and its world), and what the card says
+// of the whole system (the summary line, the stars, a phenomenon) but not
+// of its other worlds. The card's own sections make the words, so the
+// search finds exactly what the card shows.
 function makeSearchTexts(at) {
   const cell = cells[at];
-  const firstRow = firstRowOfCell[at];
-  if (firstRow === (firstRowOfCell[at + 1] ?? rows.length)) return; // no worlds
+  const cellRows = rowsOfCell.get(cellKey(cell));
+  if (!cellRows) return; // no worlds
   const stars = cell.starSystem.stars;
-  const worldParts = [];
   const systemParts = [cell.summary || ""];
   const phenomenon = cell.starSystem.phenomenon;
   if (phenomenon && phenomenon.kind) systemParts.push(word("phenomenon", phenomenon.kind).toLowerCase());
   for (const star of stars) {
     const section = starSection(star, stars.length);
-    for (const orbit of section.querySelectorAll(".orbit")) {
-      const worlds = [...orbit.querySelectorAll(".world")];
-      for (const world of worlds) world.remove();
-      const orbitText = spokenText(orbit);
-      for (const world of worlds) worldParts.push(`${orbitText} ${spokenText(world)}`);
-      orbit.remove();
-    }
+    for (const orbit of section.querySelectorAll(".orbit")) orbit.remove();
     systemParts.push(spokenText(section));
   }
   const systemText = systemParts.join(" ");
-  worldParts.forEach((worldText, index) => {
-    const row = rows[firstRow + index];
-    row.text = `${row.values.join(" ").toLowerCase()} ${systemText} ${worldText}`;
-  });
+  for (const row of cellRows)
+    row.text = `${row.values.join(" ").toLowerCase()} ${systemText} ${spokenText(orbitSection(row.orbit))}`;
 }
 
 // Made once, a few systems at a time while the browser is idle, so that the
