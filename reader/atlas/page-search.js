@@ -196,22 +196,30 @@ const sorting = { column: -1, descending: false };
 let shown = [];
 let showAll = false;
 let chosenRow = null; // the id of the row last clicked
+let rowStop = null; // the id of the row that takes the table's Tab stop
 
+// Each column's head is a button that sorts by it, first up, then down.
 function drawHead() {
   const row = element("tr");
   columns.forEach((column, index) => {
-    const head = element("th", { scope: "col", text: column.label,
-      "aria-sort": sorting.column === index ? (sorting.descending ? "descending" : "ascending") : undefined });
+    const head = element("th", { scope: "col" }, element("button", { type: "button", text: column.label }));
     head.addEventListener("click", () => {
       sorting.descending = sorting.column === index ? !sorting.descending : false;
       sorting.column = index;
-      drawHead();
+      showSorting();
       sortRows();
       drawBody();
     });
     row.append(head);
   });
   table.tHead.replaceChildren(row);
+}
+
+function showSorting() {
+  [...table.tHead.rows[0].cells].forEach((head, index) => {
+    if (index === sorting.column) head.setAttribute("aria-sort", sorting.descending ? "descending" : "ascending");
+    else head.removeAttribute("aria-sort");
+  });
 }
 
 function sortRows() {
@@ -233,22 +241,43 @@ function drawBody() {
   const body = document.createDocumentFragment();
   const count = showAll ? shown.length : Math.min(shown.length, firstRows);
   const cellColumn = columnIndex.get("cell");
+  // The Tab stop stays on its row while that is drawn, else the first row.
+  if (!shown.slice(0, count).some((row) => row.id === rowStop)) rowStop = count ? shown[0].id : null;
+  const focused = table.tBodies[0].contains(document.activeElement);
   for (let i = 0; i < count; ++i) {
     const row = shown[i];
     const chosen = row.id === chosenRow;
     const line = element("tr", { "data-cell": row.key, "data-star": row.star.number, "data-orbit": row.orbit.planetNumber,
       "data-moon": row.moon ? "yes" : "no", "data-row": row.id, class: chosen ? "chosen" : undefined,
-      "aria-selected": chosen ? "true" : undefined });
+      "aria-selected": chosen ? "true" : undefined, tabindex: row.id === rowStop ? "0" : "-1" });
     row.values.forEach((value, index) => line.append(element("td", {
       class: columns[index].figure ? "number" : index === cellColumn ? "cell" : undefined,
       "data-summary": index === cellColumn ? row.cell.summary : undefined, text: value })));
     body.append(line);
   }
   table.tBodies[0].replaceChildren(body);
+  if (focused) stopRow()?.focus();
   const more = document.getElementById("more-rows");
   more.hidden = count >= shown.length;
   more.textContent = `Show all ${shown.length} worlds`;
 }
+
+// The table's rows are one Tab stop: the arrow keys, Home and End move it
+// from row to row.
+const stopRow = () => table.tBodies[0].querySelector("tr[tabindex='0']");
+function moveRowStop(line) {
+  const from = stopRow();
+  if (from) from.setAttribute("tabindex", "-1");
+  line.setAttribute("tabindex", "0");
+  rowStop = line.dataset.row;
+}
+
+const rowKeys = {
+  ArrowDown: (line) => line.nextElementSibling,
+  ArrowUp: (line) => line.previousElementSibling,
+  Home: (line) => line.parentElement.firstElementChild,
+  End: (line) => line.parentElement.lastElementChild,
+};
 
 // A clicked row is marked and its system's card opened and brought into view.
 function chooseRow(line) {
@@ -257,6 +286,7 @@ function chooseRow(line) {
     marked.removeAttribute("aria-selected");
   }
   chosenRow = line.dataset.row;
+  moveRowStop(line);
   line.classList.add("chosen");
   line.setAttribute("aria-selected", "true");
   goToCell(line.dataset.cell);
@@ -299,6 +329,23 @@ export function setUpSearch() {
   table.tBodies[0].addEventListener("click", (event) => {
     const line = event.target.closest("tr");
     if (line) chooseRow(line);
+  });
+  // Enter or Space on a row opens its card, as a click does.
+  table.tBodies[0].addEventListener("keydown", (event) => {
+    const line = event.target.closest("tr");
+    if (!line) return;
+    if (event.key === "Enter" || event.key === " ") {
+      event.preventDefault();
+      chooseRow(line);
+      return;
+    }
+    const step = rowKeys[event.key];
+    if (!step) return;
+    event.preventDefault();
+    const next = step(line);
+    if (!next) return;
+    moveRowStop(next);
+    next.focus();
   });
   applyFilters();
   whenSearchIdle(makeMoreSearchTexts);
