@@ -2,6 +2,7 @@
 
 #include "app/twips.h"
 #include "app/wrapping_check_box.h"
+#include "run/window_settings.h"
 #include "words/window_form.h"
 
 #include <QButtonGroup>
@@ -12,6 +13,7 @@
 #include <QRadioButton>
 
 #include <string_view>
+#include <utility>
 
 namespace orvandel {
 
@@ -102,45 +104,53 @@ FormControls buildFormControls(QWidget& client)
     const TwipsScale scale(client);
     FormControls form;
 
-    namespace words = windowForm;
-    label(client, "lblSize", words::sizeCaption, { 240, 240, 1332, 492 }, scale, Underlined);
-    label(client, "lblLength", words::extentCaptions[0], { 240, 840, 252, 252 }, scale);
-    form.txtLength = textBox(client, "txtLength", words::extentFirstText, { 600, 840, 612, 288 }, scale,
-                             words::extentMaxLength);
-    label(client, "lblWidth", words::extentCaptions[1], { 240, 1320, 252, 252 }, scale);
-    form.txtWidth = textBox(client, "txtWidth", words::extentFirstText, { 600, 1320, 612, 288 }, scale,
-                            words::extentMaxLength);
-    label(client, "lblHeight", words::extentCaptions[2], { 240, 1800, 252, 252 }, scale);
-    form.txtHeight = textBox(client, "txtHeight", words::extentFirstText, { 600, 1800, 612, 288 }, scale,
-                             words::extentMaxLength);
+    label(client, "lblSize", settings::sizeCaption, { 240, 240, 1332, 492 }, scale, Underlined);
+    const auto extentBox = [&](const char* labelName, const char* boxName, const settings::TextSetting& extent,
+                               int top) {
+        label(client, labelName, extent.caption, { 240, top, 252, 252 }, scale);
+        return textBox(client, boxName, extent.firstText, { 600, top, 612, 288 }, scale, extent.maxLength);
+    };
+    form.txtLength = extentBox("lblLength", "txtLength", settings::extents[0], 840);
+    form.txtWidth = extentBox("lblWidth", "txtWidth", settings::extents[1], 1320);
+    form.txtHeight = extentBox("lblHeight", "txtHeight", settings::extents[2], 1800);
 
-    form.frmType = place(new QGroupBox(latin1(words::regionCaption), &client), "frmType",
+    form.frmType = place(new QGroupBox(latin1(settings::region.caption), &client), "frmType",
                          { 1800, 840, 1692, 1212 }, scale);
-    QWidget& frame = *form.frmType;
-    form.optSpiral = option(frame, "optSpiral", words::regionCaptions[0], { 120, 240, 1092, 192 }, scale, true);
-    form.optCluster = option(frame, "optCluster", words::regionCaptions[1], { 120, 480, 1452, 312 }, scale);
-    form.optCore = option(frame, "optCore", words::regionCaptions[2], { 120, 840, 1332, 204 }, scale);
-    optionGroup(frame, "regionGroup", std::array { form.optSpiral, form.optCluster, form.optCore });
+    // The region options' names and places, in the order of their choices.
+    constexpr std::array<std::pair<const char*, Twips>, 3> regionPlaces { {
+        { "optSpiral", { 120, 240, 1092, 192 } },
+        { "optCluster", { 120, 480, 1452, 312 } },
+        { "optCore", { 120, 840, 1332, 204 } },
+    } };
+    for (std::size_t i = 0; i < regionPlaces.size(); ++i) {
+        const auto& [name, at] = regionPlaces[i];
+        form.optRegion[i] = option(*form.frmType, name, settings::region.choices[i].caption, at, scale,
+                                   i == settings::region.firstChoice);
+    }
+    optionGroup(*form.frmType, "regionGroup", form.optRegion);
 
-    label(client, "lblFrequency", words::frequencyCaption, { 3960, 240, 2772, 252 }, scale, Underlined);
-    for (int i = 0; i < 7; ++i) {
-        const QByteArray name = "optFrequency" + QByteArray::number(i + 1);
-        form.optFrequency[i] = option(client, name.constData(), words::frequencyOptions[i].caption,
-                                      { 3960, 480 + 240 * i, 2052, 192 }, scale, i == words::firstFrequencyIndex);
+    const auto& frequency = settings::habitableFrequency;
+    label(client, "lblFrequency", frequency.caption, { 3960, 240, 2772, 252 }, scale, Underlined);
+    for (std::size_t i = 0; i < frequency.choices.size(); ++i) {
+        const QByteArray name = "optFrequency" + QByteArray::number(static_cast<int>(i) + 1);
+        form.optFrequency[i] = option(client, name.constData(), frequency.choices[i].caption,
+                                      { 3960, 480 + 240 * static_cast<int>(i), 2052, 192 }, scale,
+                                      i == frequency.firstChoice);
     }
     optionGroup(client, "frequencyGroup", form.optFrequency);
 
-    label(client, "lblTechLevel", words::techLevelCaption, { 240, 2520, 972, 372 }, scale, Underlined | Centred);
-    form.txtTechLevel = textBox(client, "txtTechLevel", words::techLevelFirstText, { 600, 3000, 252, 288 }, scale,
-                                words::techLevelMaxLength, Qt::AlignHCenter);
-    label(client, "lblFileName", words::fileNameCaption, { 1680, 2280, 1212, 252 }, scale, Underlined);
-    form.txtFileName = textBox(client, "txtFileName", words::fileNameFirstText, { 1680, 2520, 1812, 288 }, scale, 0);
+    label(client, "lblTechLevel", settings::techLevel.caption, { 240, 2520, 972, 372 }, scale, Underlined | Centred);
+    form.txtTechLevel = textBox(client, "txtTechLevel", settings::techLevel.firstText, { 600, 3000, 252, 288 }, scale,
+                                settings::techLevel.maxLength, Qt::AlignHCenter);
+    label(client, "lblFileName", settings::fileName.caption, { 1680, 2280, 1212, 252 }, scale, Underlined);
+    form.txtFileName = textBox(client, "txtFileName", settings::fileName.firstText, { 1680, 2520, 1812, 288 }, scale,
+                               settings::fileName.maxLength);
 
-    form.chkScienceFantasy = place(new WrappingCheckBox(latin1(words::scienceFantasyCaption), &client),
+    form.chkScienceFantasy = place(new WrappingCheckBox(latin1(settings::scienceFantasy.caption), &client),
                                    "chkScienceFantasy", { 3960, 2520, 2052, 432 }, scale);
-    form.chkScienceFantasy->setChecked(words::scienceFantasyAtStart);
+    form.chkScienceFantasy->setChecked(settings::scienceFantasy.atStart);
 
-    form.cmdGo = button(client, "cmdGo", words::generateCaption, { 2040, 3240, 1572, 372 }, scale);
+    form.cmdGo = button(client, "cmdGo", windowForm::generateCaption, { 2040, 3240, 1572, 372 }, scale);
     form.cmdQuit = button(client, "cmdQuit", "Quit", { 4560, 3240, 1092, 372 }, scale);
     return form;
 }

@@ -18,10 +18,10 @@ struct FormControls {
     QLineEdit* txtWidth = nullptr;
     QLineEdit* txtHeight = nullptr;
     QGroupBox* frmType = nullptr;
-    QRadioButton* optSpiral = nullptr;
-    QRadioButton* optCluster = nullptr;
-    QRadioButton* optCore = nullptr;
+    // The options of each group, in the order of their setting's choices
+    // (run/window_settings.h): optSpiral, optCluster, optCore, and
     // optFrequency1 "Common (+3)" .. optFrequency7 "Rare (-3)".
+    std::array<QRadioButton*, 3> optRegion {};
     std::array<QRadioButton*, 7> optFrequency {};
     QLineEdit* txtTechLevel = nullptr;
     QLineEdit* txtFileName = nullptr;

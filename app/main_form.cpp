@@ -3,7 +3,7 @@
 #include "app/about_notice.h"
 #include "app/busy_pointer.h"
 #include "app/message_boxes.h"
-#include "app/run_request.h"
+#include "app/form_reading.h"
 #include "app/twips.h"
 #include "words/program_title.h"
 

@@ -13,13 +13,11 @@ const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
 const context = vm.createContext({ WebAssembly, TextEncoder, TextDecoder, console, crypto });
 vm.runInContext(fs.readFileSync(path.join(root, "web/page/page-generator.js"), "utf8"), context);
 const generator = await context.OrvandelGenerator.load(fs.readFileSync(modulePath));
-const core = generator.form().regions.find((region) => region.caption === "Galactic Core").value;
 
+// A galactic core; the settings not named keep the window's first values.
 const started = performance.now();
-const { run } = generator.begin({
-  length: edgeText, width: edgeText, height: edgeText, habitableFrequency: 0, region: core,
-  scienceFantasy: true, techLevel: "10", seed: 1n, generatedOn: new Date(),
-});
+const { run } = generator.begin({ length: edgeText, width: edgeText, height: edgeText, region: "core", seed: "1" },
+  new Date());
 let bytes = 0;
 let done = false;
 while (!done) {

@@ -94,7 +94,8 @@ if(ORVANDEL_BUILD_TESTS)
         set_tests_properties(packaging.manual_page.${program} PROPERTIES LABELS packaging)
     endforeach()
     add_test(NAME packaging.completion
-        COMMAND ${PROJECT_SOURCE_DIR}/tests/packaging/check-completion ${PROJECT_SOURCE_DIR}/packaging/completions)
+        COMMAND ${PROJECT_SOURCE_DIR}/tests/packaging/check-completion ${PROJECT_SOURCE_DIR}/packaging/completions
+            $<TARGET_FILE:orvandel-cli>)
     set_tests_properties(packaging.completion PROPERTIES LABELS packaging)
 endif()
 

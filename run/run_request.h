@@ -1,23 +1,24 @@
 #pragma once
 
 #include "core/region_type.h"
-#include "words/window_form.h"
+#include "run/window_settings.h"
 
 #include <cstdint>
 #include <string>
 
 namespace orvandel {
 
-// What the window shows at the moment "Generate Stars" is pressed.
+// What the window shows at the moment "Generate Stars" is pressed; at first,
+// what it shows when it opens.
 struct RunRequest {
-    std::string lengthText { windowForm::extentFirstText };
-    std::string widthText { windowForm::extentFirstText };
-    std::string heightText { windowForm::extentFirstText };
-    std::int32_t habitableFrequency = 0;
-    RegionType regionType = RegionType::SpiralArm;
-    bool includeScienceFantasy = true;
-    std::string techLevelText { windowForm::techLevelFirstText };
-    std::string outputFileName { windowForm::fileNameFirstText };
+    std::string lengthText { settings::extents[0].firstText };
+    std::string widthText { settings::extents[1].firstText };
+    std::string heightText { settings::extents[2].firstText };
+    std::int32_t habitableFrequency = settings::habitableFrequency.first().value;
+    RegionType regionType = settings::region.first().value;
+    bool includeScienceFantasy = settings::scienceFantasy.atStart;
+    std::string techLevelText { settings::techLevel.firstText };
+    std::string outputFileName { settings::fileName.firstText };
 };
 
 enum class RunOutcome { Done, Refused, Failed };

@@ -1,12 +1,12 @@
 // The generator window's form as JSON, for the page to build its own form
-// from: the captions, first values and box lengths of words/window_form.h,
-// the region numbers the run entry takes, the file name and message boxes of
-// a run's outcome, and the most cells one atlas shows.
+// from: each setting of run/window_settings.h with its name (the name the
+// run entry takes it under), caption, first value and box length; the
+// window's button and the message boxes of a run's outcome; and the most
+// cells one atlas shows.
 
-#include "core/region_type.h"
 #include "reader/atlas_page.h"
 #include "reader/json_writer.h"
-#include "web/form_regions.h"
+#include "run/window_settings.h"
 #include "web/result_buffer.h"
 #include "words/program_title.h"
 #include "words/window_form.h"
@@ -17,70 +17,71 @@ namespace orvandel::web {
 
 namespace {
 
-    // An option of a group: its caption, the number the run entry takes
-    // for it, and whether it is chosen at the start.
-    void writeOption(reader::JsonWriter& json, std::string_view caption, int value, bool checked)
+    // A text box: its setting's name and caption, its first text and the
+    // most characters it takes.
+    void writeBox(reader::JsonWriter& json, const settings::TextSetting& box)
     {
         json.beginObject();
-        json.field("caption", caption);
-        json.field("value", value);
-        if (checked)
-            json.field("checked", true);
+        json.field("name", box.cli.name());
+        json.field("caption", box.caption);
+        json.field("value", box.firstText);
+        json.field("maxLength", box.maxLength);
         json.endObject();
     }
 
-    // A text box: its first text and the most characters it takes.
-    void writeBox(reader::JsonWriter& json, std::string_view firstText, int maxLength)
+    // A group of options: each option's caption, the name the run entry
+    // takes for it, and whether it is chosen at the start.
+    template <typename Value, std::size_t count>
+    void writeGroup(reader::JsonWriter& json, const settings::ChoiceSetting<Value, count>& group)
     {
-        json.field("value", firstText);
-        json.field("maxLength", maxLength);
+        json.beginObject();
+        json.field("name", group.cli.name());
+        json.field("caption", group.caption);
+        json.key("options");
+        json.beginArray();
+        for (const auto& choice : group.choices) {
+            json.beginObject();
+            json.field("caption", choice.caption);
+            json.field("value", choice.name);
+            if (&choice == &group.first())
+                json.field("checked", true);
+            json.endObject();
+        }
+        json.endArray();
+        json.endObject();
     }
 
     std::string formJson()
     {
-        namespace words = windowForm;
         reader::JsonWriter json;
         json.beginObject();
         json.field("title", programTitle);
-        json.field("sizeCaption", words::sizeCaption);
+        json.field("sizeCaption", settings::sizeCaption);
         json.key("extents");
         json.beginArray();
-        for (std::string_view caption : words::extentCaptions) {
-            json.beginObject();
-            json.field("caption", caption);
-            writeBox(json, words::extentFirstText, words::extentMaxLength);
-            json.endObject();
-        }
+        for (const auto& extent : settings::extents)
+            writeBox(json, extent);
         json.endArray();
-        json.field("regionCaption", words::regionCaption);
-        json.key("regions");
-        json.beginArray();
-        for (std::size_t i = 0; i < words::regionCaptions.size(); ++i)
-            writeOption(json, words::regionCaptions[i], static_cast<int>(formRegions[i]), i == 0);
-        json.endArray();
-        json.field("frequencyCaption", words::frequencyCaption);
-        json.key("frequencies");
-        json.beginArray();
-        for (std::size_t i = 0; i < words::frequencyOptions.size(); ++i) {
-            const auto& option = words::frequencyOptions[i];
-            writeOption(json, option.caption, option.value, static_cast<int>(i) == words::firstFrequencyIndex);
-        }
-        json.endArray();
-        json.field("techLevelCaption", words::techLevelCaption);
+        json.key("region");
+        writeGroup(json, settings::region);
+        json.key("habitable");
+        writeGroup(json, settings::habitableFrequency);
         json.key("techLevel");
+        writeBox(json, settings::techLevel);
+        json.key("scienceFantasy");
         json.beginObject();
-        writeBox(json, words::techLevelFirstText, words::techLevelMaxLength);
+        json.field("name", settings::scienceFantasy.cli.name());
+        json.field("caption", settings::scienceFantasy.caption);
+        json.field("checked", settings::scienceFantasy.atStart);
         json.endObject();
-        json.field("scienceFantasyCaption", words::scienceFantasyCaption);
-        json.field("scienceFantasy", words::scienceFantasyAtStart);
-        json.field("generateCaption", words::generateCaption);
-        json.field("fileName", words::fileNameFirstText);
+        json.field("generateCaption", windowForm::generateCaption);
+        json.field("fileName", settings::fileName.firstText);
         json.key("generated");
         json.beginObject();
-        json.field("title", words::generatedTitle);
-        json.field("message", words::generatedMessage);
+        json.field("title", windowForm::generatedTitle);
+        json.field("message", windowForm::generatedMessage);
         json.endObject();
-        json.field("cannotWriteTitle", words::cannotWriteTitle);
+        json.field("cannotWriteTitle", windowForm::cannotWriteTitle);
         json.field("mostAtlasCells", reader::SectorAtlas::mostCells);
         json.endObject();
         return std::string(json.text());

@@ -6,7 +6,8 @@
 #include "core/report_writer.h"
 #include "run/run_text.h"
 #include "sector/sector_scan.h"
-#include "web/form_regions.h"
+#include "run/setting_texts.h"
+#include "web/asked_run.h"
 #include "web/report_piece.h"
 #include "web/result_buffer.h"
 
@@ -37,15 +38,6 @@ namespace {
 
     std::unique_ptr<PageRun> currentRun;
 
-    RegionType regionOf(std::int32_t value)
-    {
-        for (RegionType region : formRegions) {
-            if (static_cast<std::int32_t>(region) == value)
-                return region;
-        }
-        return formRegions[0];
-    }
-
 } // namespace
 
 } // namespace orvandel::web
@@ -53,34 +45,41 @@ namespace {
 using namespace orvandel;
 using namespace orvandel::web;
 
-// Begins a run; 0 when it goes on, 1 when it is refused, with the message
+// The seed a typed text names, by orvandel-cli's rule: 0 with its decimal
+// digits in the result buffer, or 1 with the message box's title, a line
+// feed and its text.
+extern "C" __attribute__((export_name("orvandel_seed"))) std::int32_t orvandel_seed(std::uint32_t text,
+                                                                                  std::uint32_t size)
+{
+    const std::string_view typed = textAt(text, size);
+    if (const auto seed = settings::seedOf(typed)) {
+        setResult(std::to_string(*seed));
+        return 0;
+    }
+    setResult(std::string(settings::invalidSeedTitle) + '\n' + settings::notASeed(typed) + '.');
+    return 1;
+}
+
+// Begins a run of the settings the page passes as one JSON text (see
+// web/asked_run.h); 0 when it goes on, 1 when it is refused, with the message
 // box's title, a line feed and its text in the result buffer.
-extern "C" __attribute__((export_name("orvandel_run_begin"))) std::int32_t orvandel_run_begin(
-    std::uint32_t lengthText, std::uint32_t lengthSize, std::uint32_t widthText, std::uint32_t widthSize,
-    std::uint32_t heightText, std::uint32_t heightSize, std::int32_t habitableFrequency, std::int32_t region,
-    std::int32_t scienceFantasy, std::uint32_t techLevelText, std::uint32_t techLevelSize, std::uint64_t seed,
-    std::int32_t year, std::int32_t month, std::int32_t day, std::int32_t hour, std::int32_t minute,
-    std::int32_t second)
+extern "C" __attribute__((export_name("orvandel_run_begin"))) std::int32_t orvandel_run_begin(std::uint32_t json,
+                                                                                            std::uint32_t size)
 {
     currentRun.reset();
-    RunRequest request;
-    request.lengthText = textAt(lengthText, lengthSize);
-    request.widthText = textAt(widthText, widthSize);
-    request.heightText = textAt(heightText, heightSize);
-    request.habitableFrequency = habitableFrequency;
-    request.regionType = regionOf(region);
-    request.includeScienceFantasy = scienceFantasy != 0;
-    request.techLevelText = textAt(techLevelText, techLevelSize);
-    // The page saves the report itself: the run has no file name to check.
-    request.outputFileName = "page";
-
-    auto prepared = prepareRun(request);
-    if (const auto* refused = std::get_if<RunResult>(&prepared)) {
-        setResult(refused->title + '\n' + refused->message);
+    const auto refuse = [](const RunResult& refusal) {
+        setResult(refusal.title + '\n' + refusal.message);
         return 1;
-    }
-    currentRun = std::make_unique<PageRun>(std::get<RunSettings>(prepared), seed);
-    writeRunHeader(LocalDateTime { year, month, day, hour, minute, second }, currentRun->writer);
+    };
+    const auto asked = readAskedRun(textAt(json, size));
+    if (const auto* refused = std::get_if<RunResult>(&asked))
+        return refuse(*refused);
+    const AskedRun& run = std::get<AskedRun>(asked);
+    const auto prepared = prepareRun(run.request);
+    if (const auto* refused = std::get_if<RunResult>(&prepared))
+        return refuse(*refused);
+    currentRun = std::make_unique<PageRun>(std::get<RunSettings>(prepared), run.seed);
+    writeRunHeader(run.generatedOn, currentRun->writer);
     setResult({});
     return 0;
 }

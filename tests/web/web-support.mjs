@@ -31,25 +31,27 @@ export async function loadGenerator() {
   return context.OrvandelGenerator.load(moduleBytes());
 }
 
-// The window's settings as the page passes them; `region` is the region's
-// caption, looked up in the form.
+// The window's settings as the page passes them, each under the form's name
+// for it: the form's first values, a small sector and seed 1, then the
+// test's own.
 export function settings(form, overrides = {}) {
-  const { region = "Spiral Arm", ...rest } = overrides;
+  const chosen = (group) => group.options.find((option) => option.checked).value;
   return {
+    ...Object.fromEntries([...form.extents, form.techLevel].map((box) => [box.name, box.value])),
+    [form.region.name]: chosen(form.region),
+    [form.habitable.name]: chosen(form.habitable),
+    [form.scienceFantasy.name]: form.scienceFantasy.checked,
     length: "4", width: "3", height: "5",
-    habitableFrequency: 0,
-    region: form.regions.find((option) => option.caption === region).value,
-    scienceFantasy: true,
-    techLevel: "10",
-    seed: 1n,
-    generatedOn: new Date(2026, 11, 17, 21, 7, 44),
-    ...rest,
+    seed: "1",
+    ...overrides,
   };
 }
 
+export const defaultGeneratedOn = new Date(2026, 11, 17, 21, 7, 44);
+
 // A whole run of the module, its pieces joined; `stepBytes` is asked of each step.
-export function webReport(generator, runSettings, stepBytes = 1 << 20) {
-  const started = generator.begin(runSettings);
+export function webReport(generator, runSettings, stepBytes = 1 << 20, generatedOn = defaultGeneratedOn) {
+  const started = generator.begin(runSettings, generatedOn);
   if (started.refused) return started;
   const pieces = [];
   let done = false;
@@ -63,18 +65,13 @@ export function webReport(generator, runSettings, stepBytes = 1 << 20) {
   return { report: Buffer.concat(pieces), pieces, progress };
 }
 
-const cliRegions = { "Spiral Arm": "spiral", "Globular Cluster": "cluster", "Galactic Core": "core" };
-
-// orvandel-cli's run of the same settings to standard output: { report } or
-// { status, message } of a refused run.
-export function cliReport(form, runSettings) {
-  const regionCaption = form.regions.find((option) => option.value === runSettings.region).caption;
-  const result = spawnSync(cliPath, [
-    "--length", runSettings.length, "--width", runSettings.width, "--height", runSettings.height,
-    "--region", cliRegions[regionCaption], "--habitable", String(runSettings.habitableFrequency),
-    runSettings.scienceFantasy ? "--science-fantasy" : "--no-science-fantasy",
-    "--tech-level", runSettings.techLevel, "--seed", String(runSettings.seed), "--output", "-",
-  ], { maxBuffer: 1 << 30 });
+// orvandel-cli's run of the same settings to standard output, each setting
+// given as the option of its name: { report } or { status, message } of a
+// refused run.
+export function cliReport(runSettings) {
+  const options = Object.entries(runSettings).flatMap(([name, value]) =>
+    typeof value === "boolean" ? [value ? `--${name}` : `--no-${name}`] : [`--${name}`, value]);
+  const result = spawnSync(cliPath, [...options, "--output", "-"], { maxBuffer: 1 << 30 });
   if (result.status !== 0) return { status: result.status, message: result.stderr.toString() };
   return { report: result.stdout };
 }

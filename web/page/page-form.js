@@ -1,5 +1,5 @@
-// The window's settings, built from the generator's own form: its captions,
-// defaults and box lengths. Every control is named by its caption (a label,
+// The window's settings, built whole from the generator's own form: their
+// names, captions, defaults and box lengths. Every control is named by its caption (a label,
 // or a legend for a group of options).
 const settingsForm = document.getElementById("settings");
 
@@ -11,8 +11,16 @@ function element(tag, properties = {}, ...children) {
 
 // One labelled option of a group: the radio button inside its label.
 function optionControl(name, option) {
-  const input = element("input", { type: "radio", name, value: String(option.value), checked: option.checked === true });
+  const input = element("input", { type: "radio", name, value: option.value, checked: option.checked === true });
+  input.dataset.setting = "";
   return element("label", { className: "option" }, input, ` ${option.caption}`);
+}
+
+// A setting's control takes the generator's name for the setting.
+function nameSetting(input, name) {
+  Object.assign(input, { name });
+  input.dataset.setting = "";
+  return input;
 }
 
 function buildSettings(form) {
@@ -25,35 +33,34 @@ function buildSettings(form) {
     const id = `extent-${extent.caption.toLowerCase()}`;
     size.append(element("div", { className: "extent" },
       element("label", { htmlFor: id, textContent: extent.caption }),
-      element("input", { type: "text", id, name: id, value: extent.value, maxLength: extent.maxLength,
-        autocomplete: "off", spellcheck: false })));
+      nameSetting(element("input", { type: "text", id, value: extent.value, maxLength: extent.maxLength,
+        autocomplete: "off", spellcheck: false }), extent.name)));
   }
 
-  document.getElementById("region-caption").textContent = form.regionCaption;
-  document.getElementById("regions").append(...form.regions.map((region) => optionControl("region", region)));
-  document.getElementById("frequency-caption").textContent = form.frequencyCaption;
-  document.getElementById("frequencies").append(...form.frequencies.map((frequency) =>
-    optionControl("frequency", frequency)));
+  for (const [group, captionId, optionsId] of [[form.region, "region-caption", "regions"],
+    [form.habitable, "frequency-caption", "frequencies"]]) {
+    document.getElementById(captionId).textContent = group.caption;
+    document.getElementById(optionsId).append(...group.options.map((option) => optionControl(group.name, option)));
+  }
 
-  document.getElementById("tech-level-caption").textContent = form.techLevelCaption;
-  Object.assign(document.getElementById("tech-level"), { value: form.techLevel.value, maxLength: form.techLevel.maxLength });
-  document.getElementById("science-fantasy-caption").textContent = form.scienceFantasyCaption;
-  document.getElementById("science-fantasy").checked = form.scienceFantasy;
+  const { techLevel, scienceFantasy } = form;
+  document.getElementById("tech-level-caption").textContent = techLevel.caption;
+  Object.assign(nameSetting(document.getElementById("tech-level"), techLevel.name),
+    { value: techLevel.value, maxLength: techLevel.maxLength });
+  document.getElementById("science-fantasy-caption").textContent = scienceFantasy.caption;
+  nameSetting(document.getElementById("science-fantasy"), scienceFantasy.name).checked = scienceFantasy.checked;
   document.getElementById("generate").textContent = form.generateCaption;
   settingsForm.hidden = false;
 }
 
-const chosen = (name) => Number(settingsForm.querySelector(`input[name=${name}]:checked`).value);
-
-// What the settings say when "Generate Stars" is pressed: the boxes' texts
-// as typed (the generator brings them into range or refuses them).
+// What the settings say when "Generate Stars" is pressed, each under the
+// generator's name for it: the boxes' texts as typed (the generator brings
+// them into range or refuses them), the options chosen, the box ticked.
 function readSettings() {
-  const [length, width, height] = [...document.querySelectorAll("#size input")].map((box) => box.value);
-  return {
-    length, width, height,
-    habitableFrequency: chosen("frequency"),
-    region: chosen("region"),
-    scienceFantasy: document.getElementById("science-fantasy").checked,
-    techLevel: document.getElementById("tech-level").value,
-  };
+  const settings = {};
+  for (const input of settingsForm.querySelectorAll("input[data-setting]")) {
+    if (input.type === "checkbox") settings[input.name] = input.checked;
+    else if (input.type !== "radio" || input.checked) settings[input.name] = input.value;
+  }
+  return settings;
 }

@@ -1,6 +1,6 @@
 // The generator compiled to WebAssembly, as the page and the Node tests use
-// it: OrvandelGenerator.load(bytes) gives an object with form(), begin(...)
-// and atlas(...). A plain script (no modules, no DOM), so that the page and
+// it: OrvandelGenerator.load(bytes) gives an object with form(), seed(...),
+// begin(...) and atlas(...). A plain script (no modules, no DOM), so that the page and
 // the tests run the same code.
 //
 // The module is a wasm32-wasi "reactor": it is started once by its
@@ -94,39 +94,50 @@
       for (const [at] of passed) this.exports.orvandel_free(at);
     }
 
-    // The window's form: captions, first values, box lengths, region
-    // numbers, and the most cells one atlas shows.
+    // The window's form: its settings with their names, captions, first
+    // values and box lengths, and the most cells one atlas shows.
     form() {
       this.exports.orvandel_form();
       return JSON.parse(this.resultText());
     }
 
-    // Begins a run: { refused: { title, message } } or { run }. A run
-    // still under way is ended first: the module holds one at a time.
-    begin(settings) {
-      if (this.currentRun) this.currentRun.end();
-      const length = this.pass(String(settings.length));
-      const width = this.pass(String(settings.width));
-      const height = this.pass(String(settings.height));
-      const techLevel = this.pass(String(settings.techLevel));
-      const when = settings.generatedOn;
+    // The seed a typed text names, by orvandel-cli's rule: { seed } as
+    // decimal digits, or { refused: { title, message } }.
+    seed(text) {
+      const passed = this.pass(String(text));
       let refused;
       try {
-        refused = this.exports.orvandel_run_begin(
-          ...length, ...width, ...height,
-          settings.habitableFrequency, settings.region, settings.scienceFantasy ? 1 : 0,
-          ...techLevel,
-          BigInt.asIntN(64, BigInt(settings.seed)),
-          when.getFullYear(), when.getMonth() + 1, when.getDate(),
-          when.getHours(), when.getMinutes(), when.getSeconds());
+        refused = this.exports.orvandel_seed(...passed);
       } finally {
-        this.release(length, width, height, techLevel);
+        this.release(passed);
       }
-      if (refused) {
-        const text = this.resultText();
-        const lineEnd = text.indexOf("\n");
-        return { refused: { title: text.slice(0, lineEnd), message: text.slice(lineEnd + 1) } };
+      return refused ? { refused: this.refusal() } : { seed: this.resultText() };
+    }
+
+    // A refusal in the result buffer: its title, a line feed and its text.
+    refusal() {
+      const text = this.resultText();
+      const lineEnd = text.indexOf("\n");
+      return { title: text.slice(0, lineEnd), message: text.slice(lineEnd + 1) };
+    }
+
+    // Begins a run of the settings, each under the form's name for it, with
+    // the seed's decimal digits and the local time for its header:
+    // { refused: { title, message } } or { run }. A run still under way is
+    // ended first: the module holds one at a time.
+    begin(settings, generatedOn) {
+      if (this.currentRun) this.currentRun.end();
+      const when = generatedOn;
+      const passed = this.pass(JSON.stringify({ ...settings, "generated-on": [
+        when.getFullYear(), when.getMonth() + 1, when.getDate(), when.getHours(), when.getMinutes(), when.getSeconds(),
+      ] }));
+      let refused;
+      try {
+        refused = this.exports.orvandel_run_begin(...passed);
+      } finally {
+        this.release(passed);
       }
+      if (refused) return { refused: this.refusal() };
       this.currentRun = new Run(this);
       return { run: this.currentRun };
     }

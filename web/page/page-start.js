@@ -35,13 +35,13 @@ function showOutcome(text, seed) {
 // report written to where the user chose, with progress and Cancel.
 async function generateStars() {
   const seedText = document.getElementById("seed").value;
-  const seed = seedText === "" ? clockSeed() : typedSeed(seedText);
-  if (seed === null) {
-    const { title, message } = seedRefusal(seedText);
-    showMessage(title, message);
+  const typed = seedText === "" ? { seed: String(clockSeed()) } : generator.seed(seedText);
+  if (typed.refused) {
+    showMessage(typed.refused.title, typed.refused.message);
     return;
   }
-  const started = generator.begin({ ...readSettings(), seed, generatedOn: new Date() });
+  const { seed } = typed;
+  const started = generator.begin({ ...readSettings(), seed }, new Date());
   if (started.refused) {
     showMessage(started.refused.title, started.refused.message);
     return;
