@@ -9,18 +9,28 @@ const rules = {
   "no-unused-vars": "error",
 };
 
+const generatorBinding = "web/page/page-generator.js";
+
 export default [
   { ignores: ["build*/"] },
   {
     // The pages' modules, bundled into each page by the build.
-    files: ["reader/atlas/*.js"],
+    files: ["reader/atlas/*.js", "web/page/*.js"],
+    ignores: [generatorBinding],
     languageOptions: { sourceType: "module", globals: globals.browser },
     rules,
   },
   {
-    // Node's tests and benchmarks; the functions they hand to puppeteer run
-    // in the page, with the browser's names.
-    files: ["tests/browser/*.mjs", "tests/web/*.mjs", "bench/*.mjs", "eslint.config.js"],
+    // The generator's binding runs in Node as well as in the page: it uses
+    // no name that only a browser has.
+    files: [generatorBinding],
+    languageOptions: { sourceType: "module", globals: globals["shared-node-browser"] },
+    rules,
+  },
+  {
+    // Node's tests, benchmarks and build steps; the functions they hand to
+    // puppeteer run in the page, with the browser's names.
+    files: ["tests/browser/*.mjs", "tests/web/*.mjs", "bench/*.mjs", "web/*.mjs", "eslint.config.js"],
     languageOptions: { sourceType: "module", globals: { ...globals.node, ...globals.browser } },
     rules,
   },
