@@ -16,7 +16,7 @@ const rulerNumberPixels = 24;
 const rulerSteps = [1, 2, 5, 10, 20, 50];
 
 export const map = document.getElementById("map");
-export const extent = data.boxHigh
+const extent = data.boxHigh
   ? { low: data.boxLow, high: data.boxHigh.map((high, axis) => Math.min(high, data.extent[axis])) }
   : { low: [1, 1, 1], high: data.extent };
 export const marksByKey = new Map();
@@ -117,16 +117,11 @@ function drawMarks(layer) {
   });
 }
 
-// A paper map of some cells (the booklet's, one group of Z layers): the
-// whole sector with every ruler number, cell and Z label.
-export function paperMap(shown) {
-  const inColumn = new Map();
-  for (const cell of shown) {
-    const column = `${cell.x},${cell.y}`;
-    inColumn.set(column, [...(inColumn.get(column) || []), cell]);
-  }
-  const perRow = Math.ceil(Math.sqrt(Math.max(1, ...[...inColumn.values()].map((column) => column.length))));
-  const slot = cellUnit / perRow;
+// A paper map of the booklet (one group of Z layers, its marks in the slots
+// the data gives them): the whole sector with every ruler number, cell and
+// Z label.
+export function paperMap(booklet) {
+  const slot = cellUnit / booklet.perRow;
   const margin = cellUnit * 0.8;
   const left = (extent.low[0] - 1) * cellUnit - margin;
   const top = (extent.low[1] - 1) * cellUnit - margin;
@@ -138,9 +133,10 @@ export function paperMap(shown) {
   drawGrid(grid);
   drawCellLabels(grid);
   const marks = svgElement("g", {});
-  for (const column of inColumn.values())
-    column.sort((a, b) => a.z - b.z).forEach((cell, index) => marks.append(markOf(cell,
-      (cell.x - 1) * cellUnit + slot * (index % perRow + 0.5), (cell.y - 1) * cellUnit + slot * (Math.floor(index / perRow) + 0.5), slot)));
+  for (const [at, column, row] of booklet.marks) {
+    const cell = cells[at];
+    marks.append(markOf(cell, (cell.x - 1) * cellUnit + slot * (column + 0.5), (cell.y - 1) * cellUnit + slot * (row + 0.5), slot));
+  }
   const xRuler = rulerNumbers(0);
   xRuler.setAttribute("transform", `translate(0 ${top + margin * 0.7})`);
   const yRuler = rulerNumbers(1);
