@@ -2,7 +2,7 @@
 #include "app/command_line.h"
 #include "app/main_form.h"
 #include "app/message_boxes.h"
-#include "core/signal_cleanup.h"
+#include "files/signal_cleanup.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,6 +1,6 @@
 #include "cli/cli_options.h"
-#include "core/signal_cleanup.h"
 #include "core/version.h"
+#include "files/signal_cleanup.h"
 #include "run/generator_session.h"
 
 #include <chrono>

@@ -7,11 +7,15 @@ set(ORVANDEL_MODULE_INCLUDES ${PROJECT_BINARY_DIR}/module-includes)
 
 # Puts module folder `folder` on the include path of `target`, with the given
 # scope (PUBLIC for a module's own headers, PRIVATE for a module that shows
-# its users another set of headers).
+# its users another set of headers). A folder inside another module's folder
+# ("reader/parse") is a module of its own: its headers are found by their
+# whole path ("reader/parse/line_cursor.h"), and only by what links it.
 function(orvandel_module_includes target folder scope)
-    set(root ${ORVANDEL_MODULE_INCLUDES}/${folder})
+    string(REPLACE "/" "." root_name ${folder})
+    set(root ${ORVANDEL_MODULE_INCLUDES}/${root_name})
     if(NOT EXISTS ${root}/${folder})
-        file(MAKE_DIRECTORY ${root})
+        get_filename_component(parent ${root}/${folder} DIRECTORY)
+        file(MAKE_DIRECTORY ${parent})
         file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
     endif()
     target_include_directories(${target} ${scope} ${root})

@@ -2,11 +2,11 @@
 
 #include "cli/cli_options.h"
 #include "core/number_parse.h"
-#include "reader/atlas_selection.h"
-#include "reader/json_export.h"
-#include "reader/report_reader.h"
-#include "reader/sector_map.h"
-#include "reader/sector_summary.h"
+#include "reader/exports/json_export.h"
+#include "reader/exports/sector_map.h"
+#include "reader/exports/sector_summary.h"
+#include "reader/parse/report_reader.h"
+#include "reader/parse/selection.h"
 #include "run/run_sequence.h"
 
 #include <cstdio>

@@ -1,8 +1,8 @@
 #include "run/run_sequence.h"
 
 #include "core/quoted_text.h"
-#include "core/report_file.h"
 #include "core/report_writer.h"
+#include "files/report_file.h"
 #include "words/window_form.h"
 
 namespace orvandel {

@@ -3,7 +3,7 @@
 #include "core/date_time_text.h"
 #include "core/dice.h"
 #include "core/records.h"
-#include "core/report_file.h"
+#include "files/report_file.h"
 #include "run/run_request.h"
 #include "run/run_text.h"
 

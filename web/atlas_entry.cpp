@@ -1,8 +1,8 @@
 // The atlas of a report the page holds, written exactly as
 // `orvandel-report atlas --run last` writes it for a file of that name.
 
-#include "reader/atlas_making.h"
-#include "reader/report_input.h"
+#include "reader/atlas/atlas_making.h"
+#include "reader/parse/report_input.h"
 #include "web/result_buffer.h"
 
 #include <cstdint>

@@ -4,8 +4,8 @@
 // window's button and the message boxes of a run's outcome; and the most
 // cells one atlas shows.
 
-#include "reader/atlas_page.h"
-#include "reader/json_writer.h"
+#include "reader/atlas/atlas_page.h"
+#include "reader/exports/json_writer.h"
 #include "run/window_settings.h"
 #include "web/result_buffer.h"
 #include "words/program_title.h"

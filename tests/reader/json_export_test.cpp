@@ -1,9 +1,9 @@
 // The JSON export of generated reports, parsed back by an independent JSON
 // reader and compared with the model the report reader built.
 #include "core/report_writer.h"
+#include "reader/exports/json_export.h"
+#include "reader/parse/report_reader.h"
 #include "run/run_sequence.h"
-#include "reader/json_export.h"
-#include "reader/report_reader.h"
 #include "support/memory_sink.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The JSON writer's separators, escapes and numbers.
-#include "reader/json_writer.h"
+#include "reader/exports/json_writer.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

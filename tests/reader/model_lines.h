@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reader/report_model.h"
+#include "reader/parse/report_model.h"
 
 namespace orvandel::reader {
 

@@ -1,7 +1,7 @@
 // orvandel-report -o treats its output file as a shell redirect would, and
 // the new content appears whole or not at all.
-#include "reader/output_file.h"
-#include "reader/report_tool.h"
+#include "files/output_file.h"
+#include "reader/tool/report_tool.h"
 #include "report_file_fixtures.h"
 #include "support/file_size_limit.h"
 

@@ -1,9 +1,9 @@
 // A report reads the same from a file, from bytes in memory, and from an
 // input that hands its bytes over a few at a time; an input that fails
 // stops the reading at the line it was reading.
-#include "reader/file_input.h"
-#include "reader/json_export.h"
-#include "reader/report_reader.h"
+#include "reader/exports/json_export.h"
+#include "reader/parse/report_reader.h"
+#include "reader/tool/file_input.h"
 #include "report_file_fixtures.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // Numbers are read only in the shapes the report writes them.
-#include "reader/report_numbers.h"
+#include "reader/parse/report_numbers.h"
 
 #include <gtest/gtest.h>
 

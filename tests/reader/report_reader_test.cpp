@@ -1,8 +1,8 @@
 // The reader on the hand-made report that holds every kind of line, and on
 // spoilt copies of it.
-#include "reader/json_export.h"
+#include "reader/exports/json_export.h"
 #include "reader/model_lines.h"
-#include "reader/report_reader.h"
+#include "reader/parse/report_reader.h"
 #include "report_file_fixtures.h"
 
 #include <gtest/gtest.h>

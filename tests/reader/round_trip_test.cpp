@@ -1,9 +1,9 @@
 // Reports the generator writes are read back with every line in the model.
 #include "core/report_writer.h"
-#include "run/run_sequence.h"
 #include "reader/model_lines.h"
-#include "reader/report_reader.h"
+#include "reader/parse/report_reader.h"
 #include "report_file_fixtures.h"
+#include "run/run_sequence.h"
 #include "support/memory_sink.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The sector map is well-formed SVG with one mark per system while there is
 // room, and turns to density when a sector is crowded.
-#include "reader/atlas_selection.h"
-#include "reader/report_reader.h"
-#include "reader/sector_map.h"
+#include "reader/exports/sector_map.h"
+#include "reader/parse/report_reader.h"
+#include "reader/parse/selection.h"
 #include "report_file_fixtures.h"
 #include "xml_check.h"
 

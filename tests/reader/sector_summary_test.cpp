@@ -1,7 +1,7 @@
 // The summary counts what the hand-made report holds.
-#include "reader/file_input.h"
-#include "reader/report_reader.h"
-#include "reader/sector_summary.h"
+#include "reader/exports/sector_summary.h"
+#include "reader/parse/report_reader.h"
+#include "reader/tool/file_input.h"
 #include "report_file_fixtures.h"
 
 #include <gtest/gtest.h>

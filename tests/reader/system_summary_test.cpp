@@ -1,6 +1,6 @@
 // The one-line summary of a system: the best world chosen as documented,
 // and the players' copy built from what the players may see.
-#include "reader/system_summary.h"
+#include "reader/exports/system_summary.h"
 
 #include <gtest/gtest.h>
 

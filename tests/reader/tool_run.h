@@ -2,7 +2,7 @@
 
 // orvandel-report's commands run in this process, with what they said.
 
-#include "reader/report_tool.h"
+#include "reader/tool/report_tool.h"
 
 #include <sstream>
 #include <string>

@@ -1,7 +1,7 @@
 // orvandel-report worlds: the world table as CSV, one row per world of the
 // run, checked against the JSON export of the same report.
-#include "reader/report_tool.h"
-#include "reader/world_table.h"
+#include "reader/exports/world_table.h"
+#include "reader/tool/report_tool.h"
 #include "report_file_fixtures.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The report file's promises that need no second process: what a failed
 // run leaves, what its message claims, the line end after a hard stop, the
 // wait for another run.
-#include "core/report_file.h"
+#include "files/report_file.h"
 #include "run/run_sequence.h"
 #include "support/file_size_limit.h"
 #include "support/temp_dir.h"

@@ -1,0 +1,438 @@
+#include "files/output_file.h"
+
+#include "files/stale_asides.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace orvandel::reader {
+
+namespace {
+
+    constexpr std::size_t bufferSize = 64 * 1024;
+
+    // Writes all `size` bytes at the descriptor's place: 0, or the error
+    // number of the failure. A signal's interruption is tried again.
+    int writeAll(int fd, const char* data, std::size_t size)
+    {
+        while (size > 0) {
+            const ssize_t written = ::write(fd, data, size);
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0)
+                return written < 0 ? errno : ENOSPC;
+            data += written;
+            size -= static_cast<std::size_t>(written);
+        }
+        return 0;
+    }
+
+    // Copies the first `size` bytes of one file over the start of another:
+    // 0, or the error number of the first failure.
+    int copyStart(int from, int to, off_t size)
+    {
+        if (::lseek(from, 0, SEEK_SET) < 0 || ::lseek(to, 0, SEEK_SET) < 0)
+            return errno;
+        std::array<char, bufferSize> bytes;
+        while (size > 0) {
+            const ssize_t got = ::read(from, bytes.data(), static_cast<std::size_t>(std::min<off_t>(size, bufferSize)));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                return got < 0 ? errno : EIO;
+            if (const int error = writeAll(to, bytes.data(), static_cast<std::size_t>(got)))
+                return error;
+            size -= got;
+        }
+        return 0;
+    }
+
+    // Waits for the file's bytes to reach the disk, so that a write the
+    // system had put off fails while the old content can still be put back:
+    // 0, or the error number. A file that cannot be synchronized (EINVAL)
+    // has nothing put off to report.
+    int syncToDisk(int fd)
+    {
+        return ::fdatasync(fd) == 0 || errno == EINVAL ? 0 : errno;
+    }
+
+    // The name under which a process reaches its open file: linking it
+    // gives an unnamed file a name.
+    std::string descriptorPath(int fd)
+    {
+        return "/proc/self/fd/" + std::to_string(fd);
+    }
+
+    // An unnamed file can be linked into its folder only through /proc.
+    bool canLinkUnnamedFiles()
+    {
+        return ::access("/proc/self/fd", X_OK) == 0;
+    }
+
+    // Six letters and digits that differ from run to run and attempt to
+    // attempt, as mkstemp makes them.
+    std::string uniqueNamePart(unsigned attempt)
+    {
+        static constexpr char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+        timespec now {};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        auto value = static_cast<unsigned long long>(now.tv_nsec) * 2654435761u
+            ^ static_cast<unsigned long long>(::getpid()) << 20 ^ attempt * 40503u;
+        std::string part;
+        for (int i = 0; i < 6; ++i, value /= sizeof letters - 1)
+            part += letters[value % (sizeof letters - 1)];
+        return part;
+    }
+
+    // A file without a name in the temporary folder, which vanishes with the
+    // program whatever ends it; -1 with errno set when none can be made.
+    int unnamedTemporaryFile()
+    {
+        const char* folder = std::getenv("TMPDIR");
+        return ::open(folder && *folder ? folder : "/tmp", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    }
+
+    // Writes a stream's bytes to a descriptor in large pieces and keeps the
+    // reason of the first failed write.
+    class DescriptorBuffer final : public std::streambuf {
+    public:
+        void attach(int fd)
+        {
+            fd_ = fd;
+            setp(bytes_.data(), bytes_.data() + bytes_.size());
+        }
+        int errorNumber() const { return errorNumber_; }
+
+    protected:
+        int_type overflow(int_type next) override
+        {
+            if (!drain())
+                return traits_type::eof();
+            if (!traits_type::eq_int_type(next, traits_type::eof())) {
+                *pptr() = traits_type::to_char_type(next);
+                pbump(1);
+            }
+            return traits_type::not_eof(next);
+        }
+        int sync() override { return drain() ? 0 : -1; }
+
+    private:
+        bool drain()
+        {
+            if (fd_ < 0 || errorNumber_ != 0)
+                return false;
+            errorNumber_ = writeAll(fd_, pbase(), static_cast<std::size_t>(pptr() - pbase()));
+            if (errorNumber_ != 0)
+                return false;
+            setp(bytes_.data(), bytes_.data() + bytes_.size());
+            return true;
+        }
+
+        int fd_ = -1;
+        int errorNumber_ = 0;
+        std::array<char, bufferSize> bytes_ {};
+    };
+
+    std::string folderOf(const std::string& path)
+    {
+        const std::size_t slash = path.rfind('/');
+        if (slash == std::string::npos)
+            return ".";
+        return slash == 0 ? "/" : path.substr(0, slash);
+    }
+
+    // The file a path names once every link on its last part is followed;
+    // the file need not exist (a dangling link names the file to make).
+    std::optional<std::string> followLinks(std::string path, int& errorNumber)
+    {
+        for (int links = 0; links < 40; ++links) {
+            struct stat info {};
+            if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+                return path;
+            std::string target(PATH_MAX, '\0');
+            const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+            if (length < 0) {
+                errorNumber = errno;
+                return std::nullopt;
+            }
+            target.resize(static_cast<std::size_t>(length));
+            path = target.front() == '/' ? target : folderOf(path) + "/" + target;
+        }
+        errorNumber = ELOOP;
+        return std::nullopt;
+    }
+
+    int closeChecked(int& fd)
+    {
+        const int result = fd >= 0 ? ::close(fd) : 0;
+        fd = -1;
+        return result;
+    }
+
+    std::optional<struct stat> fileAt(const std::string& path)
+    {
+        struct stat info {};
+        const bool found = path == "-" ? ::fstat(STDIN_FILENO, &info) == 0 : ::stat(path.c_str(), &info) == 0;
+        return found ? std::optional(info) : std::nullopt;
+    }
+
+} // namespace
+
+std::optional<std::string> inputOverwrittenBy(const std::string& output, const std::vector<std::string>& inputs)
+{
+    if (output == "-")
+        return std::nullopt;
+    const auto written = fileAt(output);
+    if (!written || !S_ISREG(written->st_mode))
+        return std::nullopt;
+    for (const std::string& input : inputs) {
+        const auto read = fileAt(input);
+        if (read && read->st_dev == written->st_dev && read->st_ino == written->st_ino)
+            return input;
+    }
+    return std::nullopt;
+}
+
+OutputFile::OutputFile(FileOperations& operations)
+    : operations_(operations)
+    , buffer_(std::make_unique<DescriptorBuffer>())
+    , stream_(buffer_.get())
+{
+}
+
+OutputFile::~OutputFile()
+{
+    signalCleanup_.reset();
+    if (!asidePath_.empty())
+        ::unlink(asidePath_.c_str());
+    closeChecked(asideFd_);
+    closeChecked(targetFd_);
+}
+
+void OutputFile::fail(int errorNumber)
+{
+    error_ = std::strerror(errorNumber);
+}
+
+bool OutputFile::open(const std::string& path)
+{
+    ignoreFileSizeSignal();
+    int errorNumber = 0;
+    const auto target = followLinks(path, errorNumber);
+    if (!target) {
+        fail(errorNumber);
+        return false;
+    }
+    target_ = *target;
+    auto& buffer = static_cast<DescriptorBuffer&>(*buffer_);
+    struct stat existing {};
+    if (::stat(target_.c_str(), &existing) != 0) {
+        if (errno != ENOENT) {
+            fail(errno);
+            return false;
+        }
+        // A new file: made beside its name and renamed into place, with
+        // the mode a newly made file gets.
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        permissions_ = 0666 & ~mask;
+        way_ = Way::Rename;
+        if (!openAside(folderOf(target_)))
+            return false;
+        buffer.attach(asideFd_);
+        return true;
+    }
+
+    // Opening it for writing asks the system what a redirect would: may
+    // this user write the file? A pipe with no reader is refused at once.
+    // A regular file is opened for reading too, where the user may, so that
+    // its old content can be kept aside while it is replaced in place.
+    constexpr int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    targetReadable_ = S_ISREG(existing.st_mode);
+    targetFd_ = ::open(target_.c_str(), (targetReadable_ ? O_RDWR : O_WRONLY) | flags);
+    if (targetFd_ < 0 && targetReadable_ && errno == EACCES) {
+        targetReadable_ = false;
+        targetFd_ = ::open(target_.c_str(), O_WRONLY | flags);
+    }
+    if (targetFd_ < 0) {
+        error_ = errno == ENXIO && S_ISFIFO(existing.st_mode) ? "it is a pipe that no program is reading"
+                                                               : std::strerror(errno);
+        return false;
+    }
+    ::fcntl(targetFd_, F_SETFL, ::fcntl(targetFd_, F_GETFL) & ~O_NONBLOCK);
+    if (!S_ISREG(existing.st_mode)) {
+        way_ = Way::Straight;
+        buffer.attach(targetFd_);
+        return true;
+    }
+    // Renaming a new file over the old one is the same as replacing its
+    // content only for a file of the user's own, with one name, in a folder
+    // the user may write.
+    permissions_ = existing.st_mode & 07777;
+    const bool ownFile = existing.st_uid == ::geteuid() && existing.st_gid == ::getegid() && existing.st_nlink == 1;
+    way_ = Way::Rename;
+    if (ownFile && openAside(folderOf(target_))) {
+        buffer.attach(asideFd_);
+        return true;
+    }
+    // Anywhere else the output waits in an unnamed file in the temporary
+    // folder, which vanishes with the program whatever ends it.
+    way_ = Way::InPlace;
+    error_.clear();
+    asideFd_ = unnamedTemporaryFile();
+    if (asideFd_ < 0) {
+        fail(errno);
+        return false;
+    }
+    buffer.attach(asideFd_);
+    return true;
+}
+
+// The output is written aside in the target's folder, so that renaming it
+// over the target is one step. Where the file system allows, the file has
+// no name while it is written (O_TMPFILE): whatever ends the program, even
+// a kill, takes it away. Elsewhere it has a short name of its own, removed
+// again on a signal, and the asides that runs stopped hard left in the
+// folder are swept. The aside is locked while the run lives, so that no
+// other run's sweep takes it.
+bool OutputFile::openAside(const std::string& folder)
+{
+    timespec runStart {};
+    ::clock_gettime(CLOCK_REALTIME, &runStart);
+    folder_ = folder;
+    asideFd_ = canLinkUnnamedFiles() ? ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600) : -1;
+    if (asideFd_ < 0) {
+        std::string pattern = folder + "/" + std::string(asideNamePrefix) + "XXXXXX";
+        asideFd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
+        if (asideFd_ < 0) {
+            error_ = std::strerror(errno);
+            return false;
+        }
+        asidePath_ = pattern;
+        signalCleanup_.emplace(SignalCleanup { -1, 0, asidePath_.c_str() });
+    }
+    (void)::flock(asideFd_, LOCK_EX | LOCK_NB);
+    removeStaleAsides(folder, runStart);
+    return true;
+}
+
+// An unnamed aside gets a name of the asides' pattern beside the target
+// first, as a link cannot replace a file.
+bool OutputFile::nameTheAside()
+{
+    for (unsigned attempt = 0; attempt < 100; ++attempt) {
+        std::string name = folder_ + "/" + std::string(asideNamePrefix) + uniqueNamePart(attempt);
+        if (::linkat(AT_FDCWD, descriptorPath(asideFd_).c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            asidePath_ = std::move(name);
+            signalCleanup_.emplace(SignalCleanup { -1, 0, asidePath_.c_str() });
+            return true;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    fail(errno);
+    return false;
+}
+
+bool OutputFile::commit()
+{
+    auto& buffer = static_cast<DescriptorBuffer&>(*buffer_);
+    stream_.flush();
+    if (!stream_ || buffer.errorNumber() != 0) {
+        fail(buffer.errorNumber() != 0 ? buffer.errorNumber() : EIO);
+        return false;
+    }
+    switch (way_) {
+    case Way::Straight:
+        if (closeChecked(targetFd_) != 0) {
+            fail(errno);
+            return false;
+        }
+        return true;
+    case Way::Rename:
+        return replaceByRename();
+    case Way::InPlace:
+        return copyInPlace();
+    }
+    return false;
+}
+
+bool OutputFile::replaceByRename()
+{
+    if (::fchmod(asideFd_, static_cast<mode_t>(permissions_)) != 0) {
+        fail(errno);
+        return false;
+    }
+    const SignalHold hold;
+    if ((asidePath_.empty() && !nameTheAside()) || closeChecked(asideFd_) != 0
+        || ::rename(asidePath_.c_str(), target_.c_str()) != 0) {
+        fail(errno);
+        return false;
+    }
+    asidePath_.clear();
+    signalCleanup_.reset();
+    return true;
+}
+
+// The file's old content is kept aside before its first byte changes, and
+// the room for the new content is reserved where the file system can: a full
+// disk or a size limit then fails while the file is still as it was, and a
+// write that fails halfway puts the old content back.
+bool OutputFile::copyInPlace()
+{
+    struct stat before {};
+    const off_t size = ::lseek(asideFd_, 0, SEEK_END);
+    if (size < 0 || ::fstat(targetFd_, &before) != 0) {
+        fail(errno);
+        return false;
+    }
+    // A file the user may write but not read cannot be kept aside.
+    int oldContent = -1;
+    if (targetReadable_) {
+        oldContent = unnamedTemporaryFile();
+        const int error = oldContent < 0 ? errno : copyStart(targetFd_, oldContent, before.st_size);
+        if (error != 0) {
+            closeChecked(oldContent);
+            fail(error);
+            return false;
+        }
+    }
+    const SignalHold hold;
+    int error = size > 0 ? operations_.reserve(targetFd_, size) : 0;
+    if (error == EOPNOTSUPP || error == EINVAL)
+        error = 0; // nothing reserved: the old content kept aside stands in
+    const bool changing = error == 0;
+    if (changing)
+        error = copyStart(asideFd_, targetFd_, size);
+    if (error == 0)
+        error = operations_.truncate(targetFd_, size) == 0 ? syncToDisk(targetFd_) : errno;
+    if (error != 0) {
+        fail(error);
+        // A failed reservation changed nothing but perhaps the length.
+        int putBackError = changing ? (oldContent < 0 ? EACCES : copyStart(oldContent, targetFd_, before.st_size)) : 0;
+        if (putBackError == 0 && operations_.truncate(targetFd_, before.st_size) != 0)
+            putBackError = errno;
+        if (putBackError != 0)
+            error_ += std::string("; the file is left part new, its old content could not be put back: ")
+                + std::strerror(putBackError);
+    }
+    closeChecked(oldContent);
+    if (error != 0)
+        return false;
+    if (closeChecked(targetFd_) != 0) {
+        fail(errno);
+        return false;
+    }
+    return true;
+}
+
+} // namespace orvandel::reader

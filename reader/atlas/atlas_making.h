@@ -1,0 +1,57 @@
+#pragma once
+
+#include "reader/atlas/atlas_page.h"
+#include "reader/parse/refusal.h"
+#include "reader/parse/report_input.h"
+#include "reader/parse/selection.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace orvandel::reader {
+
+// What an atlas shows: whose copy, of which run, which cells.
+struct AtlasOptions {
+    Disclosure disclosure = Disclosure::Everything;
+    RunChoice run;
+    std::optional<Box> box;
+    // Systems the players' copy shows whole, with all their secrets.
+    std::vector<Coordinates> revealed;
+};
+
+// Reads a report's runs into the consumer: nothing when the report was
+// read, or why it could not be.
+using ReportReading = std::function<std::optional<Refusal>(ReportConsumer&)>;
+
+// The atlas of the chosen run, read and checked: ready to be written.
+class ReadyAtlas {
+public:
+    ReadyAtlas(std::unique_ptr<SectorAtlas> atlas, const Coordinates& extent);
+
+    int runNumber() const { return atlas_->runNumber(); }
+    void writePage(std::ostream& page) const;
+
+private:
+    std::unique_ptr<SectorAtlas> atlas_;
+    Coordinates extent_; // how far the run's occupied cells reach
+};
+
+// Reads the report and makes the chosen run's atlas, titled `reportName`;
+// the refusal when the report cannot be read, holds no such run, or the
+// atlas cannot be made as asked (a box outside the sector, more cells than
+// one atlas shows well, a revealed cell without a star system).
+std::variant<ReadyAtlas, Refusal> readAtlas(const ReportReading& reading, const std::string& reportName,
+                                            const AtlasOptions& options);
+
+// The atlas of a report read from `input`, which `fileName` names in the
+// page's title and in the message of a report that cannot be read: the
+// whole page written to `page`, or the refusal.
+std::optional<Refusal> makeAtlas(ReportInput& input, const std::string& fileName, const AtlasOptions& options,
+                                 std::ostream& page);
+
+} // namespace orvandel::reader

@@ -1,0 +1,224 @@
+#include "reader/atlas/atlas_page.h"
+
+#include "reader/atlas/atlas_booklet.h"
+#include "reader/atlas/atlas_page_sources.h"
+#include "reader/exports/json_writer.h"
+#include "reader/exports/map_style.h"
+#include "reader/exports/report_words.h"
+#include "reader/exports/system_summary.h"
+#include "reader/exports/world_ranks.h"
+
+#include <algorithm>
+
+namespace orvandel::reader {
+
+namespace {
+
+    // Where the page's HTML takes its style sheet, script and data.
+    constexpr std::string_view styleMark = "{{style}}";
+    constexpr std::string_view scriptMark = "{{script}}";
+    constexpr std::string_view dataMark = "{{data}}";
+
+    void put(std::ostream& out, std::string_view text)
+    {
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    }
+
+    // The JSON Lines of cell objects as the items of one array, each with
+    // its summary as its last field.
+    std::string cellArray(std::string_view lines, const std::vector<std::string>& summaries)
+    {
+        std::string array = "[";
+        std::size_t cell = 0;
+        for (std::size_t end = lines.find('\n'); end != std::string_view::npos; end = lines.find('\n')) {
+            JsonWriter summary;
+            summary.value(std::string_view(summaries[cell]));
+            array += (cell++ ? "," : "");
+            array += lines.substr(0, end - 1); // without the closing brace
+            array += ",\"summary\":" + std::string(summary.text()) + '}';
+            lines.remove_prefix(end + 1);
+        }
+        return array + ']';
+    }
+
+    bool sameCell(const Coordinates& a, const Coordinates& b)
+    {
+        return a.x == b.x && a.y == b.y && a.z == b.z;
+    }
+
+} // namespace
+
+std::string scriptSafeJson(std::string_view json)
+{
+    std::string safe;
+    safe.reserve(json.size());
+    for (const char c : json) {
+        switch (c) {
+        case '<': safe += "\\u003c"; break;
+        case '>': safe += "\\u003e"; break;
+        case '&': safe += "\\u0026"; break;
+        default: safe.push_back(c);
+        }
+    }
+    return safe;
+}
+
+SectorAtlas::SectorAtlas(AtlasSettings settings)
+    : settings_(std::move(settings))
+{
+}
+
+void SectorAtlas::runBegins(const RunHeader& header)
+{
+    header_ = header;
+    cellCount_ = 0;
+    systemCount_ = 0;
+    complete_ = true;
+    export_ = std::make_unique<JsonExport>(cells_, settings_.disclosure);
+    revealedExport_ = std::make_unique<JsonExport>(cells_, Disclosure::Everything);
+    export_->runBegins(header);
+    revealedExport_->runBegins(header);
+    // The run object is written into the page's data on its own.
+    cells_.str({});
+    worlds_.runBegins(header);
+    places_.clear();
+    summaries_.clear();
+    around_.clear();
+    revealedFound_.clear();
+}
+
+void SectorAtlas::cellRead(const Cell& cell)
+{
+    if (cell.system())
+        ++systemCount_;
+    if (++cellCount_ > mostCells)
+        return;
+    const Disclosure disclosure = disclosureOf(cell.at);
+    (disclosure == settings_.disclosure ? *export_ : *revealedExport_).cellRead(cell);
+    summaries_.push_back(systemSummary(cell, disclosure));
+    worlds_.cellRead(cell);
+    places_.push_back(cell.at);
+    if (cell.system() && isRevealed(cell.at))
+        revealedFound_.push_back(cell.at);
+}
+
+// The page's cells are cell objects only; a run that broke off is told by
+// the page's data instead.
+void SectorAtlas::runEnds(const RunEnd& end)
+{
+    complete_ = end.complete;
+}
+
+void SectorAtlas::cellNearBox(const Cell& cell)
+{
+    around_.push_back({ cell.at, systemSummary(cell, disclosureOf(cell.at)) });
+}
+
+bool SectorAtlas::isRevealed(const Coordinates& at) const
+{
+    return std::ranges::any_of(settings_.revealed, [&at](const Coordinates& each) { return sameCell(each, at); });
+}
+
+Disclosure SectorAtlas::disclosureOf(const Coordinates& at) const
+{
+    return isRevealed(at) ? Disclosure::Everything : settings_.disclosure;
+}
+
+std::optional<Coordinates> SectorAtlas::revealedMissing() const
+{
+    for (const Coordinates& at : settings_.revealed)
+        if (std::ranges::none_of(revealedFound_, [&at](const Coordinates& found) { return sameCell(found, at); }))
+            return at;
+    return std::nullopt;
+}
+
+void SectorAtlas::writePage(std::ostream& out, const Coordinates& extent) const
+{
+    JsonWriter data;
+    data.beginObject();
+    data.field("playersCopy", settings_.disclosure == Disclosure::PlayersCopy);
+    data.field("report", std::string_view(settings_.reportName));
+    data.field("run", header_.number);
+    data.field("generatedOn", std::string_view(header_.generatedOn));
+    if (!complete_)
+        data.field("complete", false);
+    const auto coordinates = [&data](std::string_view name, const Coordinates& at) {
+        data.key(name);
+        data.beginArray();
+        data.value(at.x);
+        data.value(at.y);
+        data.value(at.z);
+        data.endArray();
+    };
+    // A run without cells still has a sector of one cell at least.
+    const Coordinates sector { std::max(extent.x, minSectorExtent), std::max(extent.y, minSectorExtent),
+        std::max(extent.z, minSectorExtent) };
+    coordinates("extent", sector);
+    if (settings_.box) {
+        coordinates("boxLow", settings_.box->low);
+        coordinates("boxHigh", settings_.box->high);
+    }
+    data.field("nearbyParsecs", nearbyParsecs);
+    data.key("around");
+    data.beginArray();
+    for (const NearBox& cell : around_) {
+        data.beginObject();
+        data.field("x", cell.at.x);
+        data.field("y", cell.at.y);
+        data.field("z", cell.at.z);
+        data.field("summary", std::string_view(cell.summary));
+        data.endObject();
+    }
+    data.endArray();
+    // The revealed systems' cards need the words of their secrets' kinds.
+    data.key("words");
+    writeReportWords(data, settings_.revealed.empty() ? settings_.disclosure : Disclosure::Everything);
+    data.key("texts");
+    writeLineTexts(data);
+    data.key("numbers");
+    writeCardNumbers(data);
+    data.key("ranks");
+    writeRanks(data, settings_.disclosure);
+    data.key("mapStyle");
+    map_style::writePageStyle(data);
+    // Each cell's mark's slot in its column: [column, row, slots a row].
+    data.key("markSlots");
+    data.beginArray();
+    for (const map_style::MarkSlot& slot : map_style::markSlots(places_)) {
+        data.beginArray();
+        data.value(slot.column);
+        data.value(slot.row);
+        data.value(slot.perRow);
+        data.endArray();
+    }
+    data.endArray();
+    // The maps show the sector, or the box as far as the sector reaches.
+    Box shown { { 1, 1, 1 }, sector };
+    if (settings_.box)
+        shown = { settings_.box->low, { std::min(settings_.box->high.x, sector.x),
+                                          std::min(settings_.box->high.y, sector.y),
+                                          std::min(settings_.box->high.z, sector.z) } };
+    data.key("booklet");
+    writeBookletMaps(data, bookletMaps(places_, shown));
+    data.key("worldTable");
+    worlds_.writeJson(data, settings_.disclosure);
+    data.key("cells");
+    const std::string json = std::string(data.text()) + cellArray(cells_.str(), summaries_) + '}';
+
+    const std::string style = map_style::pageStyleSheetColours() + std::string(atlas_sources::pageCss);
+    std::string_view html = atlas_sources::pageHtml;
+    // The marks stand in the page in this order.
+    for (const auto& [mark, text] : { std::pair { styleMark, std::string_view(style) },
+             std::pair { dataMark, std::string_view {} }, std::pair { scriptMark, atlas_sources::pageJs } }) {
+        const std::size_t at = html.find(mark);
+        put(out, html.substr(0, at));
+        if (mark == dataMark)
+            put(out, scriptSafeJson(json));
+        else
+            put(out, text);
+        html.remove_prefix(at + mark.size());
+    }
+    put(out, html);
+}
+
+} // namespace orvandel::reader

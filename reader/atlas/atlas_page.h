@@ -1,0 +1,95 @@
+#pragma once
+
+#include "reader/exports/json_export.h"
+#include "reader/exports/world_table.h"
+#include "reader/parse/report_model.h"
+#include "reader/parse/selection.h"
+
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace orvandel::reader {
+
+struct AtlasSettings {
+    Disclosure disclosure = Disclosure::Everything;
+    std::string reportName; // shown in the page's title
+    std::optional<Box> box;
+    // Systems the players' copy shows whole, with all their secrets.
+    std::vector<Coordinates> revealed;
+};
+
+// A sector atlas: one self-contained HTML page for one run of a report, with
+// the map, a card per occupied cell, the world search and the print layout.
+// The page's HTML, style sheet and script are built into the program; the
+// run's cells go into it as the JSON export's cell objects, together with
+// the report's words for every kind they name. It keeps the run's cells as
+// JSON while the report is read and, past `mostCells`, only counts them.
+// Each cell object carries the cell's one-line summary ("summary"); the
+// cells of the run outside a box, but within the Nearby reach of it, come
+// with their places and summaries only ("around").
+class SectorAtlas final : public ReportConsumer {
+public:
+    // The most cells an atlas holds. The page stays quick up to here (see
+    // bench/README.md); a larger sector is shown in parts chosen by a box.
+    static constexpr long mostCells = 3000;
+    // How far a card's Nearby list reaches, in parsecs.
+    static constexpr double nearbyParsecs = 5;
+
+    explicit SectorAtlas(AtlasSettings settings);
+
+    void runBegins(const RunHeader& header) override;
+    void cellRead(const Cell& cell) override;
+    void runEnds(const RunEnd& end) override;
+
+    // A cell of the run outside the box, within the Nearby reach of it.
+    void cellNearBox(const Cell& cell);
+
+    int runNumber() const { return header_.number; }
+    // The cells handed over (the run's, or the box's), and the star systems
+    // among them; the others are unusual objects.
+    long cellCount() const { return cellCount_; }
+    long systemCount() const { return systemCount_; }
+    // The first of the systems to reveal that is no star system of the
+    // page; none when all are.
+    std::optional<Coordinates> revealedMissing() const;
+    bool fitsOnePage() const { return cellCount_ <= mostCells; }
+
+    // The page; `extent` is how far the run's occupied cells reach.
+    void writePage(std::ostream& out, const Coordinates& extent) const;
+
+private:
+    bool isRevealed(const Coordinates& at) const;
+    // The disclosure a cell is shown with: the copy's, or everything for a
+    // revealed system.
+    Disclosure disclosureOf(const Coordinates& at) const;
+
+    struct NearBox {
+        Coordinates at;
+        std::string summary;
+    };
+
+    AtlasSettings settings_;
+    RunHeader header_;
+    std::ostringstream cells_; // JSON Lines, one cell object per line
+    std::unique_ptr<JsonExport> export_;
+    std::unique_ptr<JsonExport> revealedExport_; // the revealed systems, whole
+    std::vector<std::string> summaries_; // one per cell object
+    std::vector<NearBox> around_;
+    std::vector<Coordinates> revealedFound_;
+    WorldTable worlds_; // the world search's table, of the cells the page holds
+    std::vector<Coordinates> places_; // of the cells the page holds, for their marks
+    long cellCount_ = 0;
+    long systemCount_ = 0;
+    bool complete_ = true; // false for a run that broke off without its closing line
+};
+
+// JSON made safe to stand inside an HTML script element: '<', '>' and '&'
+// (which JSON has only inside strings) are written as \u escapes, so no
+// text can close the element or open a comment.
+std::string scriptSafeJson(std::string_view json);
+
+} // namespace orvandel::reader

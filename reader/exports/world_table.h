@@ -1,0 +1,75 @@
+#pragma once
+
+#include "reader/exports/json_export.h"
+#include "reader/exports/json_writer.h"
+#include "reader/parse/report_model.h"
+
+#include <ostream>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvandel::reader {
+
+// A world of the table: the cell, the number of its star (from 1) and the
+// orbit that holds it (a habitable moon's orbit for a moon).
+struct WorldPlace {
+    const Cell& cell;
+    int star;
+    const Orbit& orbit;
+};
+
+// A column of the world table. Its label heads the CSV and the atlas page's
+// table alike; its value is the field's text (the page groups the
+// thousands of a figure's); a column with a sort key sorts by that number,
+// the others by their text.
+struct WorldColumn {
+    std::string_view name;  // what the atlas page knows the column by
+    std::string_view label;
+    bool figure;  // a number: right-aligned on the page, thousands grouped
+    bool secret;  // not in the players' copy
+    std::string (*value)(const WorldPlace& place);
+    double (*sortKey)(const WorldPlace& place); // nullptr: sorted by its text
+};
+
+// The columns in the order they stand in.
+std::span<const WorldColumn> worldColumns();
+
+// The worlds of one run as a table for spreadsheets and for the atlas's
+// world search: one row per world (habitable moons included) in the order
+// of the run's cells, their stars and orbits. The CSV is RFC 4180: a header
+// row, fields quoted where they hold a comma, a quote or a line break,
+// lines ended by CR LF; UTF-8. A run that broke off has one more column at
+// the end, "Incomplete", saying so in every row.
+class WorldTable final : public ReportConsumer {
+public:
+    void runBegins(const RunHeader& header) override;
+    void cellRead(const Cell& cell) override;
+    void runEnds(const RunEnd& end) override;
+
+    // The players' copy leaves the secret columns out.
+    void writeCsv(std::ostream& out, Disclosure disclosure = Disclosure::Everything) const;
+
+    // The table for the atlas page, the players' copy without its secret
+    // columns: {"columns":[{"name":..,"label":..,"figure":..,"sorted":..},..],
+    // "rows":[{"cell":[x,y,z],"star":..,"orbit":..,"moon":..,"values":[..],
+    // "sortKeys":[..]},..]}, each row with its world's place (the star's and
+    // the orbit's places in their lists, from 0, and whether the world is a
+    // habitable moon), the sort keys being those of the sorted columns only.
+    void writeJson(JsonWriter& json, Disclosure disclosure) const;
+
+private:
+    struct Row {
+        Coordinates cell;
+        std::size_t star = 0;  // in the system's stars
+        std::size_t orbit = 0; // in the star's orbits
+        bool moon = false;
+        std::vector<std::string> values;   // one per column
+        std::vector<double> sortKeys;      // one per column that has a sort key
+    };
+    std::vector<Row> rows_;
+    bool complete_ = true; // false for a run that broke off without its closing line
+};
+
+} // namespace orvandel::reader

@@ -1,0 +1,15 @@
+#include "files/signal_cleanup.h"
+#include "reader/tool/report_tool.h"
+
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    // Whole lines of JSON or SVG go out at a time; a large buffer keeps the
+    // writes few.
+    std::ios::sync_with_stdio(false);
+    // A file-size limit is an ordinary write failure, reported like any other.
+    orvandel::ignoreFileSizeSignal();
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    return orvandel::reader::runReportTool(arguments, std::cout, std::cerr);
+}

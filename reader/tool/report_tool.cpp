@@ -1,0 +1,494 @@
+#include "reader/tool/report_tool.h"
+
+#include "core/program_options.h"
+#include "core/quoted_text.h"
+#include "core/version.h"
+#include "files/output_file.h"
+#include "files/read_lock.h"
+#include "reader/atlas/atlas_making.h"
+#include "reader/exports/json_export.h"
+#include "reader/exports/sector_map.h"
+#include "reader/exports/sector_summary.h"
+#include "reader/exports/world_table.h"
+#include "reader/parse/report_reader.h"
+#include "reader/tool/desktop_opening.h"
+#include "reader/tool/file_input.h"
+#include "reader/tool/finished_runs.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <span>
+#include <variant>
+#include <sys/stat.h>
+
+namespace orvandel::reader {
+
+namespace {
+
+    constexpr const char* toolName = "orvandel-report: ";
+    constexpr const char* standardStream = "-";
+
+    enum class Command { Json, Map, Summary, Atlas, Worlds, Open };
+
+    struct ToolOptions {
+        Command command = Command::Json;
+        std::string reportPath;
+        std::string outputPath = standardStream;
+        bool outputGiven = false;
+        RunChoice run;
+        bool runGiven = false;
+        bool playersCopy = false;
+        bool noWait = false;
+        std::optional<Box> box;
+        std::vector<Coordinates> revealed; // systems the players' copy shows whole
+    };
+
+    // Exit statuses.
+    constexpr int done = 0;
+    constexpr int failed = Refusal::failed;
+
+    struct BadArguments {
+        std::string message;
+    };
+
+    std::optional<Command> commandNamed(const std::string& name)
+    {
+        if (name == "json")
+            return Command::Json;
+        if (name == "map")
+            return Command::Map;
+        if (name == "summary")
+            return Command::Summary;
+        if (name == "atlas")
+            return Command::Atlas;
+        if (name == "worlds")
+            return Command::Worlds;
+        if (name == "open")
+            return Command::Open;
+        return std::nullopt;
+    }
+
+    // A run number written whole that no run number can reach.
+    bool tooLargeForARun(std::string_view text)
+    {
+        int number = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+        return error == std::errc::result_out_of_range && end == text.data() + text.size();
+    }
+
+    constexpr OptionName outputOption { "--output", 'o', true };
+    constexpr OptionName runOption { "--run", 0, true };
+    constexpr OptionName boxOption { "--box", 0, true };
+    constexpr OptionName playersOption { "--players" };
+    constexpr OptionName revealOption { "--reveal", 0, true };
+    constexpr OptionName noWaitOption { "--no-wait" };
+    constexpr OptionName commandOptions[] = { outputOption, runOption, boxOption, playersOption, revealOption,
+        noWaitOption };
+
+    // The systems to reveal: a list of cells, or "@FILE" for the cells
+    // written in a file.
+    std::optional<BadArguments> readRevealed(const std::string& text, ToolOptions& options)
+    {
+        constexpr std::string_view form = "X,Y,Z;X,Y,Z (1 to 100)";
+        if (!text.starts_with('@')) {
+            const auto list = parseCellList(text);
+            if (!list)
+                return BadArguments { "--reveal needs the systems to show whole as " + std::string(form)
+                                      + " or @FILE, not " + orvandel::quoted(text) };
+            options.revealed = *list;
+            return std::nullopt;
+        }
+        const std::string path = text.substr(1);
+        std::ifstream file(path, std::ios::binary);
+        if (!file)
+            return BadArguments { "--reveal cannot read " + orvandel::quoted(path) + ": " + std::strerror(errno) };
+        const std::string cells { std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>() };
+        const auto list = parseCellList(cells);
+        if (file.bad() || !list)
+            return BadArguments { "--reveal: " + orvandel::quoted(path) + " holds no list of cells " + std::string(form) };
+        options.revealed = *list;
+        return std::nullopt;
+    }
+
+    bool isOption(const ProgramArgument& argument, const OptionName& option)
+    {
+        return argument.option->longName == option.longName;
+    }
+
+    // Applies one option read from the line; the complaint when its value is
+    // bad.
+    std::optional<BadArguments> apply(const ProgramArgument& argument, ToolOptions& options)
+    {
+        const std::string& text = argument.value;
+        if (isOption(argument, outputOption)) {
+            options.outputPath = text;
+            options.outputGiven = true;
+        } else if (isOption(argument, runOption)) {
+            const auto run = parseRunChoice(text);
+            if (!run && tooLargeForARun(text))
+                return BadArguments { "--run " + orvandel::quoted(text) + " is too large" };
+            if (!run)
+                return BadArguments { "--run needs a run number from 1 up or \"last\", not " + orvandel::quoted(text) };
+            options.run = *run;
+            options.runGiven = true;
+        } else if (isOption(argument, boxOption)) {
+            options.box = parseBox(text);
+            if (!options.box)
+                return BadArguments { "--box needs the cells to take as X1-X2,Y1-Y2,Z1-Z2 (1 to 100, low to high), not "
+                                      + orvandel::quoted(text) };
+        } else if (isOption(argument, playersOption)) {
+            options.playersCopy = true;
+        } else if (isOption(argument, revealOption)) {
+            return readRevealed(text, options);
+        } else if (isOption(argument, noWaitOption)) {
+            options.noWait = true;
+        }
+        return std::nullopt;
+    }
+
+    // What an option without its value needs.
+    BadArguments missingValue(const ProgramArgument& argument)
+    {
+        if (isOption(argument, runOption))
+            return { "--run needs a run number" };
+        if (isOption(argument, boxOption))
+            return { "--box needs the cells to take, X1-X2,Y1-Y2,Z1-Z2" };
+        if (isOption(argument, revealOption))
+            return { "--reveal needs the systems to show whole, X,Y,Z;X,Y,Z or @FILE" };
+        return { argument.written + " needs a file name" };
+    }
+
+    // Fills `options` from the arguments after the command; returns the
+    // complaint about the first bad one.
+    std::optional<BadArguments> parseArguments(const std::vector<std::string>& arguments, ToolOptions& options)
+    {
+        using Kind = ProgramArgument::Kind;
+        bool reportGiven = false;
+        const auto afterCommand = std::span(arguments).subspan(1);
+        for (const ProgramArgument& argument : readProgramArguments(afterCommand, commandOptions)) {
+            switch (argument.kind) {
+            case Kind::Option:
+                if (auto bad = apply(argument, options))
+                    return bad;
+                break;
+            case Kind::MissingValue:
+                return missingValue(argument);
+            case Kind::UnknownOption:
+                return BadArguments { "unknown option " + orvandel::quoted(argument.written) };
+            case Kind::Operand:
+                if (reportGiven)
+                    return BadArguments { "more than one report given: " + orvandel::quoted(argument.written) };
+                options.reportPath = argument.written;
+                reportGiven = true;
+                break;
+            }
+        }
+        if (!reportGiven)
+            return BadArguments { "no report given" };
+        const bool oneRun = options.command == Command::Map || options.command == Command::Atlas
+            || options.command == Command::Worlds || options.command == Command::Open;
+        if (options.runGiven && !oneRun)
+            return BadArguments { "--run belongs to the map, atlas, worlds and open commands" };
+        if (options.box && options.command != Command::Atlas && options.command != Command::Worlds)
+            return BadArguments { "--box belongs to the atlas and worlds commands" };
+        if (options.playersCopy && options.command != Command::Atlas && options.command != Command::Worlds)
+            return BadArguments { "--players belongs to the atlas and worlds commands" };
+        if (!options.revealed.empty() && (options.command != Command::Atlas || !options.playersCopy))
+            return BadArguments { "--reveal belongs to the atlas command's players' copy (atlas --players)" };
+        if (options.outputGiven && options.command == Command::Open)
+            return BadArguments { "open writes the atlas into the cache folder; --output belongs to the other commands" };
+        return std::nullopt;
+    }
+
+    // Reads the report into the consumer; the refusal when it cannot be
+    // opened or read. A run being written into the file is waited for, as
+    // long as the batch tool waits for one; with --no-wait the finished runs
+    // are read without it. What the reading has to say on the way goes to
+    // `err`.
+    std::optional<Refusal> readInto(const ToolOptions& options, ReportConsumer& consumer, std::ostream& err)
+    {
+        const std::string& path = options.reportPath;
+        const bool fromStandardInput = path == standardStream;
+        std::FILE* file = fromStandardInput ? stdin : std::fopen(path.c_str(), "rb");
+        if (!file)
+            return Refusal { failed, "cannot open " + orvandel::quoted(path) + ": " + std::strerror(errno) };
+        const std::unique_ptr<std::FILE, int (*)(std::FILE*)> closer(fromStandardInput ? nullptr : file, std::fclose);
+        const std::string name = fromStandardInput ? "standard input" : path;
+        const std::string shownName = fromStandardInput ? name : orvandel::quoted(path);
+        ReadLockOptions lockOptions;
+        lockOptions.wait = !options.noWait;
+        lockOptions.onWait = [&] {
+            err << toolName << "waiting for the run being written into " << shownName << " to be finished" << std::endl;
+        };
+        // The length the file has while its writer is at work bounds what is read of it.
+        struct stat atWork {};
+        const ReportLock lock = lockForReading(fileno(file), lockOptions);
+        if (lock == ReportLock::BeingWritten && ::fstat(fileno(file), &atWork) != 0)
+            return Refusal { failed, "cannot read " + shownName + ": " + std::strerror(errno) };
+        if (lock == ReportLock::BeingWritten && !options.noWait) {
+            return Refusal { failed, "cannot read " + shownName + ": another program has been writing a run into it"
+                                         + " for over " + waitLimitText(lockOptions.waitLimit)
+                                         + "; --no-wait reads the runs finished before it" };
+        }
+        int runBeingWritten = 0;
+        FileInput input(file);
+        auto error = lock == ReportLock::BeingWritten
+            ? readFinishedRuns(fileno(file), atWork.st_size, name, consumer, runBeingWritten)
+            : readReport(input, name, consumer);
+        if (error)
+            return Refusal { failed, std::move(error->message) };
+        if (runBeingWritten != 0)
+            err << toolName << "run " << runBeingWritten << " of " << shownName
+                << " is still being written; the runs before it are read\n";
+        return std::nullopt;
+    }
+
+    // Writes the refusal's message; returns its exit status.
+    int refused(const Refusal& refusal, std::ostream& err)
+    {
+        err << toolName << refusal.message << '\n';
+        return refusal.status;
+    }
+
+    // Reads the report through the selection of the chosen run and box; the
+    // refusal when that fails.
+    std::optional<Refusal> readChosenRun(const ToolOptions& options, RunSelection& selection, std::ostream& err)
+    {
+        if (auto refusal = readInto(options, selection, err))
+            return refusal;
+        return selection.refusal();
+    }
+
+    std::string fileName(const std::string& path)
+    {
+        if (path == standardStream)
+            return "standard input";
+        const std::size_t slash = path.find_last_of('/');
+        return slash == std::string::npos ? path : path.substr(slash + 1);
+    }
+
+    Disclosure disclosureFor(const ToolOptions& options)
+    {
+        return options.playersCopy ? Disclosure::PlayersCopy : Disclosure::Everything;
+    }
+
+    AtlasOptions atlasOptions(const ToolOptions& options)
+    {
+        return { disclosureFor(options), options.run, options.box, options.revealed };
+    }
+
+    // The atlas of the chosen run, read and checked, or the refusal.
+    std::variant<ReadyAtlas, Refusal> readChosenAtlas(const ToolOptions& options, std::ostream& err)
+    {
+        const ReportReading reading = [&](ReportConsumer& consumer) { return readInto(options, consumer, err); };
+        return readAtlas(reading, fileName(options.reportPath), atlasOptions(options));
+    }
+
+    int produceAtlas(const ToolOptions& options, std::ostream& out, std::ostream& err)
+    {
+        const auto read = readChosenAtlas(options, err);
+        if (const auto* refusal = std::get_if<Refusal>(&read))
+            return refused(*refusal, err);
+        std::get_if<ReadyAtlas>(&read)->writePage(out);
+        return done;
+    }
+
+    int produceWorldTable(const ToolOptions& options, std::ostream& out, std::ostream& err)
+    {
+        WorldTable table;
+        RunSelection selection(options.run, options.box, table);
+        if (const auto refusal = readChosenRun(options, selection, err))
+            return refused(*refusal, err);
+        table.writeCsv(out, disclosureFor(options));
+        return done;
+    }
+
+    // The atlas's file in the cache folder: the report's name without its
+    // ".txt", and the run, as in "sector-run-2.html".
+    std::string cachedAtlasName(const std::string& reportPath, int run)
+    {
+        std::string name = reportPath == standardStream ? "standard-input" : fileName(reportPath);
+        constexpr std::string_view reportEnding = ".txt";
+        if (name.size() > reportEnding.size() && name.ends_with(reportEnding))
+            name.resize(name.size() - reportEnding.size());
+        return name + "-run-" + std::to_string(run) + ".html";
+    }
+
+    // Writes the run's atlas into the cache folder, names the file on `out`
+    // and opens it in the user's browser.
+    int openAtlas(const ToolOptions& options, std::ostream& out, std::ostream& err)
+    {
+        const CacheFolder folder = atlasCacheFolder();
+        if (!folder.path) {
+            err << toolName << folder.problem << '\n';
+            return failed;
+        }
+        const auto read = readChosenAtlas(options, err);
+        if (const auto* refusal = std::get_if<Refusal>(&read))
+            return refused(*refusal, err);
+        const ReadyAtlas& atlas = *std::get_if<ReadyAtlas>(&read);
+        if (const auto problem = makeFolder(*folder.path)) {
+            err << toolName << *problem << '\n';
+            return failed;
+        }
+        const std::string path = *folder.path + '/' + cachedAtlasName(options.reportPath, atlas.runNumber());
+        OutputFile output;
+        const bool opened = output.open(path);
+        if (opened)
+            atlas.writePage(output.stream());
+        if (!opened || !output.commit()) {
+            err << toolName << "cannot write " << orvandel::quoted(path) << ": " << output.errorText() << '\n';
+            return failed;
+        }
+        out << path << '\n' << std::flush;
+        if (const auto problem = openWithDesktop(path)) {
+            err << toolName << *problem << '\n';
+            return failed;
+        }
+        return done;
+    }
+
+    int produceMap(const ToolOptions& options, std::ostream& out, std::ostream& err)
+    {
+        SectorMap map;
+        RunSelection selection(options.run, std::nullopt, map);
+        if (const auto refusal = readChosenRun(options, selection, err))
+            return refused(*refusal, err);
+        map.writeSvg(out);
+        return done;
+    }
+
+    // Reads the report and writes what the command makes of it to `out`;
+    // returns the exit status.
+    int produce(const ToolOptions& options, std::ostream& out, std::ostream& err)
+    {
+        switch (options.command) {
+        case Command::Json: {
+            JsonExport json(out);
+            const auto refusal = readInto(options, json, err);
+            return refusal ? refused(*refusal, err) : done;
+        }
+        case Command::Summary: {
+            SectorSummary summary(out);
+            const auto refusal = readInto(options, summary, err);
+            return refusal ? refused(*refusal, err) : done;
+        }
+        case Command::Map:
+            return produceMap(options, out, err);
+        case Command::Atlas:
+            return produceAtlas(options, out, err);
+        case Command::Worlds:
+            return produceWorldTable(options, out, err);
+        case Command::Open:
+            return openAtlas(options, out, err);
+        }
+        return failed;
+    }
+
+    // Writes the text asked for (usage, version); one that cannot be
+    // written is a failure.
+    int printed(const std::string& text, std::ostream& out, std::ostream& err)
+    {
+        out << text << std::flush;
+        if (out)
+            return 0;
+        err << toolName << "cannot write to standard output\n";
+        return 1;
+    }
+
+} // namespace
+
+std::string reportToolUsage()
+{
+    return "Usage: orvandel-report COMMAND REPORT [options]\n"
+           "Reads a report that Orvandel wrote (the window or orvandel-cli); REPORT \"-\" is standard input.\n"
+           "\n"
+           "  json REPORT [-o FILE]               JSON Lines: one object per run, then one per occupied cell\n"
+           "  map REPORT [-o FILE.svg] [--run N|last]\n"
+           "                                      SVG map of one run's sector seen from above (run 1 by default)\n"
+           "  summary REPORT [-o FILE]            a table per run: cells, systems, stars, planets, worlds, life\n"
+           "  atlas REPORT [-o FILE.html] [--run N|last] [--players [--reveal CELLS]]\n"
+           "               [--box X1-X2,Y1-Y2,Z1-Z2]\n"
+           "                                      one HTML page to browse, search and print a run's sector\n"
+           "  worlds REPORT [-o FILE.csv] [--run N|last] [--players] [--box X1-X2,Y1-Y2,Z1-Z2]\n"
+           "                                      CSV table of a run's worlds, one row per world\n"
+           "  open REPORT [--run N|last]          writes the run's atlas into ~/.cache/orvandel (or\n"
+           "                                      $XDG_CACHE_HOME/orvandel) and opens it in the browser\n"
+           "\n"
+           "  -o, --output FILE   write to FILE (replaced only when everything is written); \"-\" is standard output\n"
+           "      --run N|last    the run to take, counted from 1, or the last (map, atlas, worlds, open)\n"
+           "      --box X1-X2,Y1-Y2,Z1-Z2\n"
+           "                      only the cells in this block (atlas, worlds)\n"
+           "      --players       the players' copy: stars, orbits, worlds' physical data, air,\n"
+           "                      climate and starport; no life, natives or other secrets (atlas, worlds)\n"
+           "      --reveal CELLS  in the players' copy of an atlas, these systems whole, secrets and all:\n"
+           "                      X,Y,Z;X,Y,Z (cells parted by \";\", blanks or line breaks), or @FILE\n"
+           "                      for the cells written in FILE\n"
+           "      --no-wait       while a run is being written into REPORT, read the runs before it\n"
+           "                      at once instead of waiting (up to "
+        + waitLimitText(reportLockWaitLimit) + ") for it to finish\n"
+           "  -h, --help          this text\n"
+           "      --version       the version\n"
+           "Options may stand before or after REPORT. A value may also follow its option after \"=\"\n"
+           "(--output=FILE, --run=last) or at once after -o (-oFILE); \"--\" ends the options.\n"
+           "\n"
+           "Exit status: 0 done; 1 the report cannot be read or is not understood, a run is still being\n"
+           "written into it after the wait, the output cannot be written, or xdg-open fails; 2 bad\n"
+           "arguments (also a box outside the sector, a sector too large for one atlas, or a cell to\n"
+           "reveal that holds no star system of the atlas).\n";
+}
+
+int runReportTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
+{
+    if (!arguments.empty() && (arguments[0] == "-h" || arguments[0] == "--help"))
+        return printed(reportToolUsage(), out, err);
+    if (!arguments.empty() && arguments[0] == "--version")
+        return printed(std::string("orvandel-report ") + programVersion + "\n", out, err);
+    ToolOptions options;
+    const auto command = arguments.empty() ? std::nullopt : commandNamed(arguments[0]);
+    std::optional<BadArguments> bad;
+    if (!command)
+        bad = BadArguments { arguments.empty() ? "no command given" : "unknown command " + orvandel::quoted(arguments[0]) };
+    else {
+        options.command = *command;
+        bad = parseArguments(arguments, options);
+    }
+    if (bad) {
+        err << toolName << bad->message << " (see orvandel-report --help)\n";
+        return 2;
+    }
+
+    if (const auto input = inputOverwrittenBy(options.outputPath, { options.reportPath })) {
+        err << toolName << "the output file " << orvandel::quoted(options.outputPath) << " is the report being read"
+            << (*input == standardStream ? " (on standard input)" : "") << '\n';
+        return 2;
+    }
+    if (options.outputPath == standardStream) {
+        const int status = produce(options, out, err);
+        out.flush();
+        if (status == done && !out) {
+            err << toolName << "cannot write to standard output\n";
+            return failed;
+        }
+        return status;
+    }
+    OutputFile output;
+    if (!output.open(options.outputPath)) {
+        err << toolName << "cannot write " << orvandel::quoted(options.outputPath) << ": " << output.errorText() << '\n';
+        return 1;
+    }
+    if (const int status = produce(options, output.stream(), err); status != done)
+        return status;
+    if (!output.commit()) {
+        err << toolName << "cannot write " << orvandel::quoted(options.outputPath) << ": " << output.errorText() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace orvandel::reader
