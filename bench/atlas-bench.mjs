@@ -34,7 +34,7 @@ async function timePrinting(atlasFile) {
   await page.waitForSelector("body[data-ready=yes]");
   const keys = await page.$$eval(".mark", (marks) => marks.slice(0, 3).map((mark) => mark.dataset.cell));
   for (const key of keys) {
-    await page.evaluate((key) => { location.hash = key; }, key);
+    await page.evaluate((address) => { location.hash = address; }, key);
     await page.waitForSelector(`#card .card[data-cell="${key}"]`);
     await page.click("#card .print-choice input");
   }
@@ -80,10 +80,10 @@ try {
       opens.push(await page.evaluate(() => performance.getEntriesByName("atlas-ready")[0].startTime));
       // A filter on, then off: the table and the map redrawn, layout included.
       for (const checked of [true, false, true, false])
-        filters.push(await page.evaluate((checked) => {
+        filters.push(await page.evaluate((on) => {
           const start = performance.now();
           const box = document.getElementById("filter-breathable");
-          box.checked = checked;
+          box.checked = on;
           box.dispatchEvent(new Event("input", { bubbles: true }));
           void document.body.offsetHeight;
           return performance.now() - start;

@@ -4,15 +4,10 @@
 // Prints the bytes, the seconds and the MB/s.
 
 import fs from "node:fs";
-import path from "node:path";
-import vm from "node:vm";
-import { fileURLToPath } from "node:url";
+import { OrvandelGenerator } from "../web/page/page-generator.js";
 
 const [modulePath, edgeText = "100", stepText = String(1 << 20)] = process.argv.slice(2);
-const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
-const context = vm.createContext({ WebAssembly, TextEncoder, TextDecoder, console, crypto });
-vm.runInContext(fs.readFileSync(path.join(root, "web/page/page-generator.js"), "utf8"), context);
-const generator = await context.OrvandelGenerator.load(fs.readFileSync(modulePath));
+const generator = await OrvandelGenerator.load(fs.readFileSync(modulePath));
 
 // A galactic core; the settings not named keep the window's first values.
 const started = performance.now();

@@ -1,14 +1,11 @@
-# Writes OUTPUT: the page PAGE with {{style}} replaced by the file STYLE,
-# {{script}} by the files SCRIPTS ("|" between them) joined in their order,
-# and {{wasm}} by the text of the file MODULE (the module in base64).
+# Writes OUTPUT: the page PAGE with {{style}} replaced by the files COLOURS
+# and STYLE, {{script}} by the file SCRIPT, and {{wasm}} by the text of the
+# file MODULE (the module in base64).
 file(READ "${PAGE}" page)
+file(READ "${COLOURS}" colours)
 file(READ "${STYLE}" style)
-string(REPLACE "|" ";" scripts "${SCRIPTS}")
-set(script "")
-foreach(file IN LISTS scripts)
-    file(READ "${file}" part)
-    string(APPEND script "${part}")
-endforeach()
+string(PREPEND style "${colours}")
+file(READ "${SCRIPT}" script)
 file(READ "${MODULE}" module)
 foreach(placeholder style script wasm)
     string(FIND "${page}" "{{${placeholder}}}" at)

@@ -1,5 +1,6 @@
 #include "reader/atlas/atlas_page.h"
 
+#include "reader/atlas/atlas_booklet.h"
 #include "reader/atlas/atlas_page_sources.h"
 #include "reader/exports/json_writer.h"
 #include "reader/exports/map_style.h"
@@ -150,8 +151,9 @@ void SectorAtlas::writePage(std::ostream& out, const Coordinates& extent) const
         data.endArray();
     };
     // A run without cells still has a sector of one cell at least.
-    coordinates("extent", { std::max(extent.x, minSectorExtent), std::max(extent.y, minSectorExtent),
-                              std::max(extent.z, minSectorExtent) });
+    const Coordinates sector { std::max(extent.x, minSectorExtent), std::max(extent.y, minSectorExtent),
+        std::max(extent.z, minSectorExtent) };
+    coordinates("extent", sector);
     if (settings_.box) {
         coordinates("boxLow", settings_.box->low);
         coordinates("boxHigh", settings_.box->high);
@@ -173,6 +175,8 @@ void SectorAtlas::writePage(std::ostream& out, const Coordinates& extent) const
     writeReportWords(data, settings_.revealed.empty() ? settings_.disclosure : Disclosure::Everything);
     data.key("texts");
     writeLineTexts(data);
+    data.key("numbers");
+    writeCardNumbers(data);
     data.key("ranks");
     writeRanks(data, settings_.disclosure);
     data.key("mapStyle");
@@ -188,6 +192,14 @@ void SectorAtlas::writePage(std::ostream& out, const Coordinates& extent) const
         data.endArray();
     }
     data.endArray();
+    // The maps show the sector, or the box as far as the sector reaches.
+    Box shown { { 1, 1, 1 }, sector };
+    if (settings_.box)
+        shown = { settings_.box->low, { std::min(settings_.box->high.x, sector.x),
+                                          std::min(settings_.box->high.y, sector.y),
+                                          std::min(settings_.box->high.z, sector.z) } };
+    data.key("booklet");
+    writeBookletMaps(data, bookletMaps(places_, shown));
     data.key("worldTable");
     worlds_.writeJson(data, settings_.disclosure);
     data.key("cells");

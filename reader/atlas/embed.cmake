@@ -1,21 +1,15 @@
 # Writes the atlas page's sources into a C++ file as byte arrays, so that the
 # page travels inside orvandel-report. Run as
-#   cmake -DOUTPUT=file.cpp -DSOURCES="name=path|name=path+path|..." -P embed.cmake
-# where the files of one name ("+") are joined into one text.
+#   cmake -DOUTPUT=file.cpp -DSOURCES="name=path|name=path|..." -P embed.cmake
 string(REPLACE "|" ";" SOURCES "${SOURCES}")
-set(text "// Made at build time from reader/atlas/ by embed.cmake; do not edit.\n")
+set(text "// Made at build time from reader/atlas/ (the script bundled) by embed.cmake; do not edit.\n")
 string(APPEND text "#include \"reader/atlas/atlas_page_sources.h\"\n\nnamespace orvandel::reader::atlas_sources {\n\nnamespace {\n")
 set(views "")
 foreach(entry IN LISTS SOURCES)
     string(REPLACE "=" ";" parts "${entry}")
     list(GET parts 0 name)
-    list(GET parts 1 paths)
-    string(REPLACE "+" ";" paths "${paths}")
-    set(bytes "")
-    foreach(path IN LISTS paths)
-        file(READ "${path}" part HEX)
-        string(APPEND bytes "${part}")
-    endforeach()
+    list(GET parts 1 path)
+    file(READ "${path}" bytes HEX)
     string(LENGTH "${bytes}" hexLength)
     math(EXPR length "${hexLength} / 2")
     string(REGEX REPLACE "([0-9a-f][0-9a-f])" "'\\\\x\\1'," bytes "${bytes}")

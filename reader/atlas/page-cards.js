@@ -1,6 +1,11 @@
 // The system cards: everything the report says of a cell, grouped, and the
 // cells nearby.
+import { addressKey, cellKey, cells, cellsByKey, data, element, grouped, texts, word, words } from "./page-data.js";
+import { marksByKey } from "./page-map.js";
+
 const nearbyParsecs = data.nearbyParsecs;
+// The decimals of each number, as the report writes it.
+const { decimals } = data.numbers;
 
 function facts(pairs) {
   const list = element("dl");
@@ -18,11 +23,12 @@ function moonsText(moons) {
 }
 
 // The report writes the slowest days in Earth days, the rest in hours; a
-// day of five Earth days may be written either way, so long days show both.
-const longDayHours = 120;
+// day that may be written either way shows both.
 function dayText(hours) {
-  const inHours = `${grouped(hours, 0)} ${texts.hours}`;
-  return hours >= longDayHours ? `${Number((hours / 24).toFixed(2))} ${texts.earthDays} (${inHours})` : inHours;
+  const { longDayHours, hoursPerDay } = data.numbers;
+  const inHours = `${grouped(hours, decimals.dayHours)} ${texts.hours}`;
+  return hours >= longDayHours
+    ? `${Number((hours / hoursPerDay).toFixed(decimals.dayEarthDays))} ${texts.earthDays} (${inHours})` : inHours;
 }
 
 function gasesText(gases) {
@@ -76,14 +82,15 @@ function worldSection(world, heading) {
   const section = element("div", { class: "world" });
   section.append(element("h5", { text: heading }));
   section.append(element("h6", { text: "Physical data" }), facts([
-    ["Diameter", `${grouped(world.diameterMiles, 0)} ${texts.miles}`],
-    ["Density", grouped(world.density, 1)],
-    ["Gravity", `${grouped(world.gravity, 2)} ${texts.gravities}`],
-    ["Axial tilt", `${grouped(world.axialTilt, 0)} ${texts.degrees}`],
+    ["Diameter", `${grouped(world.diameterMiles, decimals.diameterMiles)} ${texts.miles}`],
+    ["Density", grouped(world.density, decimals.density)],
+    ["Gravity", `${grouped(world.gravity, decimals.gravity)} ${texts.gravities}`],
+    ["Axial tilt", `${grouped(world.axialTilt, decimals.axialTilt)} ${texts.degrees}`],
     ["Moons", moonsText(world.moons)],
     ["Length of day", dayText(world.dayHours)],
     ["Length of year",
-      `${grouped(world.yearLength, 2)} ${texts.earthYears} (${grouped(world.localDays, 2)} ${texts.localDays})`],
+      `${grouped(world.yearLength, decimals.yearLength)} ${texts.earthYears} ` +
+      `(${grouped(world.localDays, decimals.localDays)} ${texts.localDays})`],
   ]));
   const air = world.atmosphere;
   section.append(element("h6", { text: "Atmosphere and climate" }), facts([
@@ -143,12 +150,12 @@ function worldSection(world, heading) {
   return section;
 }
 
-function orbitSection(orbit) {
+export function orbitSection(orbit) {
   const section = element("div", { class: "orbit" });
   let type = word("bodyType", orbit.type);
   if (orbit.type === "gasGiant" && orbit.size) type += `. ${word("giantSize", orbit.size)}`;
   const name = orbit.planetNumber ? `${texts.planetNumber}${orbit.planetNumber}` : word("bodyType", "asteroidBelt");
-  section.append(element("h5", { text: `${name}: ${type}, ${grouped(orbit.distanceAu, 1)} ${texts.astronomicalUnits}` }));
+  section.append(element("h5", { text: `${name}: ${type}, ${grouped(orbit.distanceAu, decimals.distanceAu)} ${texts.astronomicalUnits}` }));
   if (orbit.moons)
     section.append(facts([
       ["Special features", (orbit.specialFeatures || []).map((f) => word("specialFeature", f)).join(" ")],
@@ -159,7 +166,7 @@ function orbitSection(orbit) {
   return section;
 }
 
-function starSection(star, count) {
+export function starSection(star, count) {
   const section = element("section", { class: "star" });
   const classes = `${word("luminosityClass", star.luminosityClass)}. ${word("spectralClass", star.spectralClass)}`;
   const name = count > 1 ? `${texts.numberedStar}${star.number}` : "Star";
@@ -220,18 +227,18 @@ function nearbySection(cell) {
   return section;
 }
 
-const ticked = new Set();
+export const ticked = new Set();
 
 function updateTicks(key) {
   document.body.classList.toggle("some-ticked", ticked.size > 0);
-  for (const card of document.querySelectorAll(`.card[data-cell="${key}"]`)) {
-    card.classList.toggle("ticked", ticked.has(key));
-    const box = card.querySelector(".print-choice input");
+  for (const shown of document.querySelectorAll(`.card[data-cell="${key}"]`)) {
+    shown.classList.toggle("ticked", ticked.has(key));
+    const box = shown.querySelector(".print-choice input");
     if (box) box.checked = ticked.has(key);
   }
 }
 
-function card(cell) {
+export function card(cell) {
   const key = cellKey(cell);
   const node = element("article", { class: ticked.has(key) ? "card ticked" : "card", "data-cell": key });
   const tick = element("input", { type: "checkbox" });
@@ -275,11 +282,11 @@ function openCard(key) {
   chosenMark.classList.add("chosen");
 }
 
-const openFromAddress = () => openCard(addressKey());
+export const openFromAddress = () => openCard(addressKey());
 
 // A click opens the cell's card at once and names the cell in the address,
 // so that the card can be shared; the address's own change opens it again.
-function goToCell(key) {
+export function goToCell(key) {
   location.hash = key;
   openCard(key);
 }

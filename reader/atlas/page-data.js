@@ -1,25 +1,24 @@
-"use strict";
-// The sector atlas's script, in parts that run one after another in one
-// script element and share its names: the data and small helpers (here),
-// the map, the system cards, printing, the world search, and the start.
-// Every text from the report goes in with textContent, never as markup.
-const data = JSON.parse(document.getElementById("atlas-data").textContent);
-const words = data.words;
+// The sector atlas's data and small helpers, for the other parts of the
+// page's script: the map, the system cards, printing, the world search and
+// the start. Every text from the report goes in with textContent, never as
+// markup.
+export const data = JSON.parse(document.getElementById("atlas-data").textContent);
+export const words = data.words;
 // The fixed texts of the report's lines that the cards show, and the ranks
 // of starports and biospheres from least to most, with the breathable air.
-const texts = data.texts;
-const ranks = data.ranks;
+export const texts = data.texts;
+export const ranks = data.ranks;
 const svgNs = "http://www.w3.org/2000/svg";
 
 // ---- Small helpers ------------------------------------------------------
 
 // The report's word for a value of a kind; the value's name if it has none.
-const word = (kind, name) => {
-  const texts = words[kind];
-  return texts && Object.hasOwn(texts, name) ? texts[name] : String(name);
+export const word = (kind, name) => {
+  const ofKind = words[kind];
+  return ofKind && Object.hasOwn(ofKind, name) ? ofKind[name] : String(name);
 };
 
-function element(tag, attributes, ...children) {
+export function element(tag, attributes, ...children) {
   const node = document.createElement(tag);
   for (const [name, value] of Object.entries(attributes || {})) {
     if (value === undefined || value === null || value === false) continue;
@@ -30,7 +29,7 @@ function element(tag, attributes, ...children) {
   return node;
 }
 
-function svgElement(tag, attributes) {
+export function svgElement(tag, attributes) {
   const node = document.createElementNS(svgNs, tag);
   for (const [name, value] of Object.entries(attributes)) node.setAttribute(name, value);
   return node;
@@ -39,14 +38,14 @@ function svgElement(tag, attributes) {
 // Numbers as the report writes them: thousands grouped, fixed decimals; one
 // format per number of decimals, made once (making one is slow).
 const numberFormats = [];
-const grouped = (value, decimals) => (numberFormats[decimals] ??=
+export const grouped = (value, decimals) => (numberFormats[decimals] ??=
   new Intl.NumberFormat("en-US", { minimumFractionDigits: decimals, maximumFractionDigits: decimals })).format(Number(value));
 
-const cellKey = (cell) => `${cell.x},${cell.y},${cell.z}`;
+export const cellKey = (cell) => `${cell.x},${cell.y},${cell.z}`;
 
 // The cell that the page's address names. An address that is no valid
 // escape (such as "#%") is taken as typed: it names no cell.
-function addressKey() {
+export function addressKey() {
   const typed = location.hash.slice(1);
   try {
     return decodeURIComponent(typed);
@@ -58,18 +57,12 @@ function addressKey() {
 
 // ---- The cells and their worlds -----------------------------------------
 
-const cells = data.cells;
-const cellsByKey = new Map(cells.map((cell) => [cellKey(cell), cell]));
+export const cells = data.cells;
+export const cellsByKey = new Map(cells.map((cell) => [cellKey(cell), cell]));
 
-function* worldsOf(cell) {
-  if (!cell.starSystem) return;
-  for (const star of cell.starSystem.stars)
-    for (const orbit of star.orbits) {
-      if (orbit.world) yield { star, orbit, world: orbit.world, moon: false };
-      if (orbit.habitableMoon) yield { star, orbit, world: orbit.habitableMoon, moon: true };
-    }
-}
-
-const hasNatives = (world) => Boolean(world.natives && world.natives.races);
-const systemHasNatives = (cell) => [...worldsOf(cell)].some(({ world }) => hasNatives(world));
-const breathablePressures = new Set(ranks.breathable.pressures);
+export const hasNatives = (world) => Boolean(world && world.natives && world.natives.races);
+// Whether intelligent natives live on a world or a habitable moon of the
+// system.
+export const systemHasNatives = (cell) => Boolean(cell.starSystem) && cell.starSystem.stars.some((star) =>
+  star.orbits.some((orbit) => hasNatives(orbit.world) || hasNatives(orbit.habitableMoon)));
+export const breathablePressures = new Set(ranks.breathable.pressures);

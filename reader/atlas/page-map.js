@@ -1,7 +1,10 @@
 // The sector map: every occupied cell a mark to click or to reach with the
 // arrow keys, X and Y rulers along the edges, cell and Z labels once they
 // fit; a Z range shows some layers; zoom and pan. The same marks, grid and
-// rulers draw the booklet's paper maps.
+// rulers draw the booklet's paper maps. Choosing a mark is the caller's:
+// drawMap is given what to do with the chosen cell's key.
+import { addressKey, cellKey, cells, cellsByKey, data, svgElement, systemHasNatives, word } from "./page-data.js";
+
 const cellUnit = 10; // map units per parsec
 // Labels show once a parsec is this many pixels wide: room for a cell's
 // label and a Z under each of two marks side by side.
@@ -11,19 +14,16 @@ const labelledParsec = 48;
 const rulerPixels = 18;
 const rulerNumberPixels = 24;
 const rulerSteps = [1, 2, 5, 10, 20, 50];
-// Every mark is a disc of this share of its slot's side, whatever its stars;
-// a dot on the rim for each further star, up to three.
-const markRadius = 0.3;
-const companionDots = 3;
 
-const map = document.getElementById("map");
+export const map = document.getElementById("map");
 const extent = data.boxHigh
   ? { low: data.boxLow, high: data.boxHigh.map((high, axis) => Math.min(high, data.extent[axis])) }
   : { low: [1, 1, 1], high: data.extent };
-const marksByKey = new Map();
+export const marksByKey = new Map();
 const markPlaces = new Map(); // mark → its centre in map units
 
-// The colours and the marks' rings come from the SVG map's style.
+// The colours and the marks' sizes (in shares of a slot's side) come from
+// the maps' style.
 const style = data.mapStyle;
 const markSizes = style.marks;
 
@@ -66,29 +66,29 @@ function rulerNumbers(axis) {
 // Z as a small number below it.
 function markOf(cell, cx, cy, slot) {
   const group = svgElement("g", { class: "mark", "data-cell": cellKey(cell) });
-  const radius = slot * markRadius;
+  const radius = slot * markSizes.disc;
   let name;
   if (cell.starSystem) {
     const stars = cell.starSystem.stars;
     const colour = (star) => (star.whiteDwarf ? style.whiteDwarf : style.spectralColours[star.spectralClass]);
     group.append(svgElement("circle", { class: "body", cx, cy, r: radius, fill: colour(stars[0]) }));
-    stars.slice(1, 1 + companionDots).forEach((star, index) => {
+    stars.slice(1, 1 + markSizes.mostCompanions).forEach((star, index) => {
       const angle = -Math.PI / 4 + index * Math.PI / 4;
       group.append(svgElement("circle", { class: "companion", cx: cx + radius * Math.cos(angle),
-        cy: cy + radius * Math.sin(angle), r: radius * 0.35, fill: colour(star) }));
+        cy: cy + radius * Math.sin(angle), r: slot * markSizes.companion, fill: colour(star) }));
     });
     if (systemHasNatives(cell))
       group.append(svgElement("circle", { class: "natives-ring", cx, cy, r: radius + slot * markSizes.ringGap }));
     name = `${stars[0].spectralClass} ${stars[0].luminosityClass}, ${stars.length} star${stars.length > 1 ? "s" : ""}`;
   } else {
     // A square turned on its corner.
-    const r = radius * 1.1;
+    const r = slot * markSizes.objectCorner / Math.SQRT2;
     group.append(svgElement("rect", { class: "body", x: cx - r, y: cy - r, width: 2 * r, height: 2 * r,
       fill: style.unusualObject, transform: `rotate(45 ${cx} ${cy})` }));
     name = word("unusualObject", cell.unusualObject.kind);
   }
   // The Z just below the disc, within the slot.
-  const zSize = slot * 0.2;
+  const zSize = slot * markSizes.zLabel;
   const label = svgElement("text", { class: "z-label", x: cx, y: cy + radius + zSize * 0.85 });
   label.textContent = String(cell.z);
   label.style.fontSize = `${zSize}px`;
@@ -117,16 +117,11 @@ function drawMarks(layer) {
   });
 }
 
-// A paper map of some cells (the booklet's, one group of Z layers): the
-// whole sector with every ruler number, cell and Z label.
-function paperMap(shown) {
-  const inColumn = new Map();
-  for (const cell of shown) {
-    const column = `${cell.x},${cell.y}`;
-    inColumn.set(column, [...(inColumn.get(column) || []), cell]);
-  }
-  const perRow = Math.ceil(Math.sqrt(Math.max(1, ...[...inColumn.values()].map((column) => column.length))));
-  const slot = cellUnit / perRow;
+// A paper map of the booklet (one group of Z layers, its marks in the slots
+// the data gives them): the whole sector with every ruler number, cell and
+// Z label.
+export function paperMap(booklet) {
+  const slot = cellUnit / booklet.perRow;
   const margin = cellUnit * 0.8;
   const left = (extent.low[0] - 1) * cellUnit - margin;
   const top = (extent.low[1] - 1) * cellUnit - margin;
@@ -138,9 +133,10 @@ function paperMap(shown) {
   drawGrid(grid);
   drawCellLabels(grid);
   const marks = svgElement("g", {});
-  for (const column of inColumn.values())
-    column.sort((a, b) => a.z - b.z).forEach((cell, index) => marks.append(markOf(cell,
-      (cell.x - 1) * cellUnit + slot * (index % perRow + 0.5), (cell.y - 1) * cellUnit + slot * (Math.floor(index / perRow) + 0.5), slot)));
+  for (const [at, column, row] of booklet.marks) {
+    const cell = cells[at];
+    marks.append(markOf(cell, (cell.x - 1) * cellUnit + slot * (column + 0.5), (cell.y - 1) * cellUnit + slot * (row + 0.5), slot));
+  }
   const xRuler = rulerNumbers(0);
   xRuler.setAttribute("transform", `translate(0 ${top + margin * 0.7})`);
   const yRuler = rulerNumbers(1);
@@ -242,7 +238,7 @@ function pointAt(event) {
   showAddress();
 }
 
-function setUpPanning() {
+function setUpPanning(chooseCell) {
   let drag = null;
   map.addEventListener("pointerdown", (event) => {
     drag = { startX: event.clientX, startY: event.clientY, x: view.x, y: view.y, moved: false, scale: mapPoint(event).scale };
@@ -275,7 +271,7 @@ function setUpPanning() {
     const mark = event.target.closest(".mark");
     if (!mark) return;
     makeRoving(mark);
-    goToCell(mark.dataset.cell);
+    chooseCell(mark.dataset.cell);
   });
   map.addEventListener("wheel", (event) => {
     event.preventDefault();
@@ -292,7 +288,7 @@ function setUpPanning() {
 // One mark at a time takes the Tab key's stop (the chosen one, else the
 // first shown); the arrow keys move it to the nearest shown mark that way.
 let rovingMark = null;
-const isShown = (mark) => !mark.classList.contains("off-layer");
+export const isShown = (mark) => !mark.classList.contains("off-layer");
 
 // One ring outside the focused mark's own rings, so that the chosen mark's
 // outline stays in sight under it.
@@ -305,7 +301,7 @@ function ringFocused(event) {
   const slot = cellUnit / mostPerRow;
   focusRing.setAttribute("cx", place.x);
   focusRing.setAttribute("cy", place.y);
-  focusRing.setAttribute("r", slot * (markRadius + markSizes.ringGap + 0.1));
+  focusRing.setAttribute("r", slot * (markSizes.disc + markSizes.ringGap + markSizes.focusGap));
 }
 
 function makeRoving(mark) {
@@ -354,7 +350,7 @@ function bringIntoView(mark) {
   showView();
 }
 
-function setUpKeyboard() {
+function setUpKeyboard(chooseCell) {
   // On the map's section: an SVG element that listens for focus takes a
   // Tab stop of its own in Chromium.
   const panel = document.getElementById("map-panel");
@@ -365,7 +361,7 @@ function setUpKeyboard() {
     if (!mark) return;
     if (event.key === "Enter" || event.key === " ") {
       event.preventDefault();
-      goToCell(mark.dataset.cell);
+      chooseCell(mark.dataset.cell);
       document.getElementById("card").focus();
       return;
     }
@@ -414,7 +410,7 @@ function setUpLayers() {
   high.addEventListener("input", apply);
 }
 
-function drawMap() {
+export function drawMap(chooseCell) {
   const grid = svgElement("g", {});
   const marks = svgElement("g", {});
   drawGrid(grid);
@@ -437,8 +433,8 @@ function drawMap() {
   makeRoving(marksByKey.get(chosenKey()) || marksByKey.values().next().value || null);
   showWholeSector();
   showAddress();
-  setUpPanning();
-  setUpKeyboard();
+  setUpPanning(chooseCell);
+  setUpKeyboard(chooseCell);
   setUpLayers();
   new ResizeObserver(showView).observe(map);
 }

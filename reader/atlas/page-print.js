@@ -2,6 +2,10 @@
 // and the Z layers show, or the sector booklet) is built into the page when
 // printing starts and taken out when it ends, so that the page holds only
 // what goes on paper. The ticks are kept in the browser, per report run.
+import { card, ticked } from "./page-cards.js";
+import { cellKey, cells, cellsByKey, data, element } from "./page-data.js";
+import { isShown, map, marksByKey, paperMap } from "./page-map.js";
+
 const printArea = document.getElementById("print-area");
 const printChoices = document.getElementById("print-choices");
 
@@ -53,47 +57,18 @@ function sheet(cell) {
 
 // ---- The sector booklet --------------------------------------------------
 
-// The Z layers in groups, lowest first, each as many layers as leave every
-// mark of a column a slot some 4 mm wide on an A4 page (186 by 225 mm
-// within the margins and the map's heading).
-const paperMillimetres = { across: 186, down: 225, slot: 4 };
-function marksPerColumnOnPaper() {
-  const parsecsAcross = Math.max(extent.high[0] - extent.low[0] + 1.8,
-    (extent.high[1] - extent.low[1] + 1.8) * paperMillimetres.across / paperMillimetres.down);
-  const slotsAcross = Math.max(1, Math.floor(paperMillimetres.across / parsecsAcross / paperMillimetres.slot));
-  return slotsAcross * slotsAcross;
-}
-
-function layerGroups() {
-  const most = marksPerColumnOnPaper();
-  const groups = [];
-  let group = null;
-  for (let z = extent.low[2]; z <= extent.high[2]; ++z) {
-    const layer = cells.filter((cell) => cell.z === z);
-    const columns = new Map();
-    for (const cell of [...(group ? group.cells : []), ...layer]) {
-      const column = `${cell.x},${cell.y}`;
-      columns.set(column, (columns.get(column) || 0) + 1);
-    }
-    if (group && Math.max(0, ...columns.values()) <= most) {
-      group.high = z;
-      group.cells.push(...layer);
-    } else groups.push(group = { low: z, high: z, cells: layer });
-  }
-  return groups;
-}
-
+// Its maps, each of a group of Z layers, come laid out in the data.
 const paperLegend = "X along the top, Y down the side; each cell's X,Y in its corner and each mark's Z below it. " +
   "Discs: star systems in the colour of the primary star's class, a dot on the rim for each further star" +
   (data.playersCopy ? "" : ", ringed where natives live") + "; diamonds: unusual objects.";
 
 function booklet() {
   const part = document.createDocumentFragment();
-  for (const group of layerGroups()) {
-    const layers = group.low === group.high ? `Z layer ${group.low}` : `Z layers ${group.low}-${group.high}`;
+  for (const paper of data.booklet) {
+    const layers = paper.low === paper.high ? `Z layer ${paper.low}` : `Z layers ${paper.low}-${paper.high}`;
     part.append(element("figure", { class: "booklet-map" },
-      element("h2", { text: `${layers}: ${group.cells.length} systems and objects` }),
-      paperMap(group.cells), element("figcaption", { class: "legend", text: paperLegend })));
+      element("h2", { text: `${layers}: ${paper.marks.length} systems and objects` }),
+      paperMap(paper), element("figcaption", { class: "legend", text: paperLegend })));
   }
   const byPlace = [...cells].sort((a, b) => a.x - b.x || a.y - b.y || a.z - b.z);
   const body = element("tbody");
@@ -127,7 +102,7 @@ function countChoices() {
   document.getElementById("shown-count").textContent = String(shownCells().length);
 }
 
-function setUpPrinting() {
+export function setUpPrinting() {
   restoreTicks();
   printChoices.querySelector(`input[value=${ticked.size ? "ticked" : "booklet"}]`).checked = true;
   document.addEventListener("change", (event) => {

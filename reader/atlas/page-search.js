@@ -1,13 +1,19 @@
 // The world search: a table of every world, sortable by any column, with a
 // search over every word of the worlds' cards, filters, and the map's Z
 // layers; the map follows.
+import { goToCell, orbitSection, starSection } from "./page-cards.js";
+import { breathablePressures, cellKey, cells, cellsByKey, data, element, hasNatives, ranks, word, words } from "./page-data.js";
+import { map, marksByKey } from "./page-map.js";
+
 const firstRows = 100; // table rows drawn before "show all"
 
 // The world table's columns and rows come made in the page's data, as the
 // CSV has them: each column's name and label, whether it holds figures
 // (their thousands grouped here, as the cards write numbers) and whether it
-// sorts by a key of its own rather than by its text. Its rows follow the
-// worlds of the cells in order. The players' copy has no secret columns.
+// sorts by a key of its own rather than by its text. Each row names its
+// world's place: the cell, the star and the orbit in their lists, and
+// whether it is the orbit's habitable moon. The players' copy has no secret
+// columns.
 const worldTable = data.worldTable;
 const columns = worldTable.columns;
 const columnIndex = new Map(columns.map((column, index) => [column.name, index]));
@@ -19,22 +25,22 @@ const groupedFigure = (text) => {
   return whole.replace(/\B(?=(\d{3})+$)/g, ",") + (fraction === undefined ? "" : `.${fraction}`);
 };
 
-const rows = [];
-const firstRowOfCell = []; // per cell, the index of its first world's row
-for (const cell of cells) {
-  firstRowOfCell.push(rows.length);
-  for (const found of worldsOf(cell)) {
-    const table = worldTable.rows[rows.length];
-    const natives = hasNatives(found.world) ? found.world.natives : null;
-    const row = { ...found, cell, key: cellKey(cell), natives, sortKeys: table.sortKeys,
-      starport: found.world.natives ? found.world.natives.starportClass : null,
-      values: table.values.map((value, index) => (columns[index].figure ? groupedFigure(value) : value)) };
+const rowsOfCell = new Map(); // a cell's key → its worlds' rows
+const rows = worldTable.rows.map((place) => {
+  const key = place.cell.join();
+  const cell = cellsByKey.get(key);
+  const star = cell.starSystem.stars[place.star];
+  const orbit = star.orbits[place.orbit];
+  const world = place.moon ? orbit.habitableMoon : orbit.world;
+  const row = { cell, key, star, orbit, world, moon: place.moon, natives: hasNatives(world) ? world.natives : null,
+    starport: world.natives ? world.natives.starportClass : null, sortKeys: place.sortKeys,
+    values: place.values.map((value, index) => (columns[index].figure ? groupedFigure(value) : value)),
     // The world's own name in the table: cell, star, orbit, world or moon.
-    row.id = `${row.key}/${found.star.number}/${found.orbit.planetNumber}/${found.moon ? "moon" : "world"}`;
-    row.text = null; // the words of its card, made while the page is idle
-    rows.push(row);
-  }
-}
+    id: `${key}/${star.number}/${orbit.planetNumber}/${place.moon ? "moon" : "world"}`,
+    text: null }; // the words of its card, made while the page is idle
+  rowsOfCell.set(key, [...(rowsOfCell.get(key) || []), row]);
+  return row;
+});
 
 // ---- The words of the cards, for the search box -------------------------
 
@@ -46,36 +52,27 @@ function spokenText(node) {
   return pieces.join(" ").replace(/\s+/g, " ").toLowerCase();
 }
 
-// What the search finds a world by: its row in the table, its own part of
-// the system's card, the orbit it is in, and what the card says of the
-// whole system (the summary line, the stars, a phenomenon) but not of its
-// other worlds. The card's own sections make the words, so the search finds
-// exactly what the card shows.
+// What the search finds a world by: its row in the table, its orbit's part
+// of the system's card (the orbit and its world), and what the card says
+// of the whole system (the summary line, the stars, a phenomenon) but not
+// of its other worlds. The card's own sections make the words, so the
+// search finds exactly what the card shows.
 function makeSearchTexts(at) {
   const cell = cells[at];
-  const firstRow = firstRowOfCell[at];
-  if (firstRow === (firstRowOfCell[at + 1] ?? rows.length)) return; // no worlds
+  const cellRows = rowsOfCell.get(cellKey(cell));
+  if (!cellRows) return; // no worlds
   const stars = cell.starSystem.stars;
-  const worldParts = [];
   const systemParts = [cell.summary || ""];
   const phenomenon = cell.starSystem.phenomenon;
   if (phenomenon && phenomenon.kind) systemParts.push(word("phenomenon", phenomenon.kind).toLowerCase());
   for (const star of stars) {
     const section = starSection(star, stars.length);
-    for (const orbit of section.querySelectorAll(".orbit")) {
-      const worlds = [...orbit.querySelectorAll(".world")];
-      for (const world of worlds) world.remove();
-      const orbitText = spokenText(orbit);
-      for (const world of worlds) worldParts.push(`${orbitText} ${spokenText(world)}`);
-      orbit.remove();
-    }
+    for (const orbit of section.querySelectorAll(".orbit")) orbit.remove();
     systemParts.push(spokenText(section));
   }
   const systemText = systemParts.join(" ");
-  worldParts.forEach((worldText, index) => {
-    const row = rows[firstRow + index];
-    row.text = `${row.values.join(" ").toLowerCase()} ${systemText} ${worldText}`;
-  });
+  for (const row of cellRows)
+    row.text = `${row.values.join(" ").toLowerCase()} ${systemText} ${spokenText(orbitSection(row.orbit))}`;
 }
 
 // Made once, a few systems at a time while the browser is idle, so that the
@@ -199,22 +196,30 @@ const sorting = { column: -1, descending: false };
 let shown = [];
 let showAll = false;
 let chosenRow = null; // the id of the row last clicked
+let rowStop = null; // the id of the row that takes the table's Tab stop
 
+// Each column's head is a button that sorts by it, first up, then down.
 function drawHead() {
   const row = element("tr");
   columns.forEach((column, index) => {
-    const head = element("th", { scope: "col", text: column.label,
-      "aria-sort": sorting.column === index ? (sorting.descending ? "descending" : "ascending") : undefined });
+    const head = element("th", { scope: "col" }, element("button", { type: "button", text: column.label }));
     head.addEventListener("click", () => {
       sorting.descending = sorting.column === index ? !sorting.descending : false;
       sorting.column = index;
-      drawHead();
+      showSorting();
       sortRows();
       drawBody();
     });
     row.append(head);
   });
   table.tHead.replaceChildren(row);
+}
+
+function showSorting() {
+  [...table.tHead.rows[0].cells].forEach((head, index) => {
+    if (index === sorting.column) head.setAttribute("aria-sort", sorting.descending ? "descending" : "ascending");
+    else head.removeAttribute("aria-sort");
+  });
 }
 
 function sortRows() {
@@ -236,22 +241,43 @@ function drawBody() {
   const body = document.createDocumentFragment();
   const count = showAll ? shown.length : Math.min(shown.length, firstRows);
   const cellColumn = columnIndex.get("cell");
+  // The Tab stop stays on its row while that is drawn, else the first row.
+  if (!shown.slice(0, count).some((row) => row.id === rowStop)) rowStop = count ? shown[0].id : null;
+  const focused = table.tBodies[0].contains(document.activeElement);
   for (let i = 0; i < count; ++i) {
     const row = shown[i];
     const chosen = row.id === chosenRow;
     const line = element("tr", { "data-cell": row.key, "data-star": row.star.number, "data-orbit": row.orbit.planetNumber,
       "data-moon": row.moon ? "yes" : "no", "data-row": row.id, class: chosen ? "chosen" : undefined,
-      "aria-selected": chosen ? "true" : undefined });
+      "aria-selected": chosen ? "true" : undefined, tabindex: row.id === rowStop ? "0" : "-1" });
     row.values.forEach((value, index) => line.append(element("td", {
       class: columns[index].figure ? "number" : index === cellColumn ? "cell" : undefined,
       "data-summary": index === cellColumn ? row.cell.summary : undefined, text: value })));
     body.append(line);
   }
   table.tBodies[0].replaceChildren(body);
+  if (focused) stopRow()?.focus();
   const more = document.getElementById("more-rows");
   more.hidden = count >= shown.length;
   more.textContent = `Show all ${shown.length} worlds`;
 }
+
+// The table's rows are one Tab stop: the arrow keys, Home and End move it
+// from row to row.
+const stopRow = () => table.tBodies[0].querySelector("tr[tabindex='0']");
+function moveRowStop(line) {
+  const from = stopRow();
+  if (from) from.setAttribute("tabindex", "-1");
+  line.setAttribute("tabindex", "0");
+  rowStop = line.dataset.row;
+}
+
+const rowKeys = {
+  ArrowDown: (line) => line.nextElementSibling,
+  ArrowUp: (line) => line.previousElementSibling,
+  Home: (line) => line.parentElement.firstElementChild,
+  End: (line) => line.parentElement.lastElementChild,
+};
 
 // A clicked row is marked and its system's card opened and brought into view.
 function chooseRow(line) {
@@ -260,6 +286,7 @@ function chooseRow(line) {
     marked.removeAttribute("aria-selected");
   }
   chosenRow = line.dataset.row;
+  moveRowStop(line);
   line.classList.add("chosen");
   line.setAttribute("aria-selected", "true");
   goToCell(line.dataset.cell);
@@ -283,7 +310,7 @@ function applyFilters() {
   map.classList.toggle("filtering", active);
 }
 
-function setUpSearch() {
+export function setUpSearch() {
   fillChoices();
   drawHead();
   const inputs = Object.values(filters).filter(Boolean);
@@ -302,6 +329,23 @@ function setUpSearch() {
   table.tBodies[0].addEventListener("click", (event) => {
     const line = event.target.closest("tr");
     if (line) chooseRow(line);
+  });
+  // Enter or Space on a row opens its card, as a click does.
+  table.tBodies[0].addEventListener("keydown", (event) => {
+    const line = event.target.closest("tr");
+    if (!line) return;
+    if (event.key === "Enter" || event.key === " ") {
+      event.preventDefault();
+      chooseRow(line);
+      return;
+    }
+    const step = rowKeys[event.key];
+    if (!step) return;
+    event.preventDefault();
+    const next = step(line);
+    if (!next) return;
+    moveRowStop(next);
+    next.focus();
   });
   applyFilters();
   whenSearchIdle(makeMoreSearchTexts);

@@ -1,5 +1,10 @@
 // The page's start: its title, the map, the search and the card that the
 // address names.
+import { goToCell, openFromAddress } from "./page-cards.js";
+import { data } from "./page-data.js";
+import { drawMap } from "./page-map.js";
+import { setUpPrinting } from "./page-print.js";
+import { setUpSearch } from "./page-search.js";
 
 const title = `Sector atlas: ${data.report}, run ${data.run}` + (data.playersCopy ? " (players' copy)" : "");
 document.title = title;
@@ -10,7 +15,7 @@ document.getElementById("subtitle").textContent = `Generated on ${data.generated
 document.getElementById("broken-off-note").hidden = data.complete !== false;
 document.getElementById("players-note").hidden = !data.playersCopy;
 document.body.classList.toggle("players", data.playersCopy);
-drawMap();
+drawMap(goToCell);
 setUpSearch();
 setUpPrinting();
 window.addEventListener("hashchange", openFromAddress);

@@ -38,22 +38,26 @@ void writePageStyle(JsonWriter& json)
     json.key("marks");
     json.beginObject();
     json.field("disc", pageMarks.disc);
-    json.field("discPerStar", pageMarks.discPerStar);
-    json.field("mostStarsSized", pageMarks.mostStarsSized);
+    json.field("companion", pageMarks.companion);
+    json.field("mostCompanions", pageMarks.mostCompanions);
     json.field("ringGap", pageMarks.ringGap);
+    json.field("focusGap", pageMarks.focusGap);
     json.field("objectCorner", pageMarks.objectCorner);
+    json.field("zLabel", pageMarks.zLabel);
     json.endObject();
     json.endObject();
 }
 
 std::string pageStyleSheetColours()
 {
-    std::string rule = ":root {";
+    std::string css = ":root {";
     for (const auto& [name, colour] : { std::pair { "ground", background }, std::pair { "map-ground", mapGround },
              std::pair { "grid-line", gridLine }, std::pair { "tenth-grid-line", tenthGridLine },
-             std::pair { "ink", ink }, std::pair { "natives", natives }, std::pair { "object", unusualObject } })
-        rule += std::string(" --") + name + ": " + std::string(colour) + ";";
-    return rule + " }\n";
+             std::pair { "ink", ink }, std::pair { "natives", natives }, std::pair { "object", unusualObject },
+             std::pair { "panel", panel }, std::pair { "muted", mutedInk }, std::pair { "accent", accent },
+             std::pair { "line", rule } })
+        css += std::string(" --") + name + ": " + std::string(colour) + ";";
+    return css + " }\n";
 }
 
 } // namespace orvandel::reader::map_style

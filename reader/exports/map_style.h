@@ -11,7 +11,8 @@
 #include <vector>
 
 // The look of the sector's maps, the SVG map and the atlas page's alike:
-// their colours and how marks share a cell and fill their slot.
+// their colours and how marks share a cell and fill their slot. The pages
+// (the atlas and the web edition's) take their colours from here too.
 namespace orvandel::reader::map_style {
 
 inline constexpr std::string_view background = "#0b1020";
@@ -21,6 +22,11 @@ inline constexpr std::string_view tenthGridLine = "#3d5a99";
 inline constexpr std::string_view ink = "#dfe7ff";
 inline constexpr std::string_view natives = "#4cff6a";
 inline constexpr std::string_view unusualObject = "#ff4fd8";
+// The pages' own: their panels, quieter text, what stands out, and rules.
+inline constexpr std::string_view panel = "#141c36";
+inline constexpr std::string_view mutedInk = "#8d9cc7";
+inline constexpr std::string_view accent = "#ffd36b";
+inline constexpr std::string_view rule = "#2c3a66";
 
 // Conventional star colours, O to M, then white dwarfs.
 inline constexpr std::array<std::string_view, spectralClassWords.size()> spectralColours { "#9bb0ff", "#aabfff", "#cad7ff", "#f8f7ff",
@@ -73,13 +79,27 @@ struct MarkSizes {
 
 // The SVG map's marks; its ring keeps at least 2 pixels from the disc.
 inline constexpr MarkSizes svgMarks { 0.16, 0.06, 4, 0.08, 0.3 };
-// The atlas page's marks are drawn a little larger, for clicking.
-inline constexpr MarkSizes pageMarks { 0.18, 0.06, 4, 0.12, 0.3 * std::numbers::sqrt2 };
+
+// The atlas page's marks, in shares of the slot's side: every disc is one
+// size, larger than the SVG map's for clicking, with a dot on its rim for
+// each further star; the Z stands below the mark.
+struct PageMarkSizes {
+    double disc;           // a disc's radius
+    double companion;      // a further star's dot's radius
+    int mostCompanions;    // dots drawn at most
+    double ringGap;        // between a disc and its natives' ring
+    double focusGap;       // between that ring and the keyboard's focus ring
+    double objectCorner;   // from a diamond's centre to its corners
+    double zLabel;         // the Z's type size
+};
+
+inline constexpr PageMarkSizes pageMarks { 0.3, 0.105, 3, 0.12, 0.1, 0.33 * std::numbers::sqrt2, 0.2 };
 
 // The style for the atlas page: the colours and the page's mark sizes as a
-// JSON object, and the colours the page's style sheet names as custom
-// properties of its root.
+// JSON object.
 void writePageStyle(JsonWriter& json);
+// The colours the pages' style sheets name, as custom properties of their
+// root: one CSS rule.
 std::string pageStyleSheetColours();
 
 } // namespace orvandel::reader::map_style

@@ -1,5 +1,6 @@
 #include "reader/exports/report_words.h"
 
+#include "reader/parse/report_texts.h"
 #include "words/bodies.h"
 #include "words/environment.h"
 #include "words/facilities.h"
@@ -214,6 +215,44 @@ void writeLineTexts(JsonWriter& json)
     json.beginObject();
     for (const auto& [name, text] : texts)
         json.field(name, std::string_view(text));
+    json.endObject();
+}
+
+void writeCardNumbers(JsonWriter& json)
+{
+    // A number of the general form has no fixed decimals; the cards round
+    // it to two.
+    const auto decimalsOf = [](NumberForm form) {
+        switch (form) {
+        case NumberForm::Integer:
+        case NumberForm::Grouped0: return 0;
+        case NumberForm::Grouped1: return 1;
+        case NumberForm::Grouped2:
+        case NumberForm::General: return 2;
+        }
+        return 0;
+    };
+    const std::pair<std::string_view, const texts::NumberLine&> numbers[] {
+        { "diameterMiles", texts::diameterLine },
+        { "density", texts::densityLine },
+        { "gravity", texts::gravityLine },
+        { "axialTilt", texts::axialTiltLine },
+        { "dayHours", texts::dayInHoursLine },
+        { "dayEarthDays", texts::dayInDaysLine },
+        { "yearLength", texts::yearLine },
+        { "localDays", texts::localDaysLine },
+        { "distanceAu", texts::distanceLine },
+    };
+    json.beginObject();
+    json.key("decimals");
+    json.beginObject();
+    for (const auto& [name, line] : numbers)
+        json.field(name, decimalsOf(line.form));
+    json.endObject();
+    // The report writes the days from the shortest it can write in Earth
+    // days on in Earth days, the shorter ones in hours.
+    json.field("longDayHours", texts::dayInDaysLine.min * texts::hoursPerDay);
+    json.field("hoursPerDay", texts::hoursPerDay);
     json.endObject();
 }
 

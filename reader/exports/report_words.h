@@ -37,4 +37,10 @@ void writeReportWords(JsonWriter& json, Disclosure disclosure);
 // line's blanks and closing full stop, as in {"miles":"miles",...}.
 void writeLineTexts(JsonWriter& json);
 
+// Writes how the cards show the report's numbers, as the report writes
+// them: the decimals of each (its JSON name's), and the day the report
+// writes in Earth days rather than hours, as
+// {"decimals":{"gravity":2,...},"longDayHours":120,"hoursPerDay":24}.
+void writeCardNumbers(JsonWriter& json);
+
 } // namespace orvandel::reader

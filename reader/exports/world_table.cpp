@@ -187,14 +187,17 @@ void WorldTable::cellRead(const Cell& cell)
     const StarSystem* system = cell.system();
     if (!system)
         return;
-    int star = 0;
-    for (const Star& each : system->stars) {
-        ++star;
-        for (const Orbit& orbit : each.orbits) {
-            if (!orbit.world)
+    for (std::size_t star = 0; star < system->stars.size(); ++star) {
+        const std::vector<Orbit>& orbits = system->stars[star].orbits;
+        for (std::size_t orbit = 0; orbit < orbits.size(); ++orbit) {
+            if (!orbits[orbit].world)
                 continue;
-            const WorldPlace place { cell, star, orbit };
+            const WorldPlace place { cell, static_cast<int>(star) + 1, orbits[orbit] };
             Row& row = rows_.emplace_back();
+            row.cell = cell.at;
+            row.star = star;
+            row.orbit = orbit;
+            row.moon = orbits[orbit].habitableMoon;
             for (const WorldColumn& column : columns) {
                 row.values.push_back(column.value(place));
                 if (column.sortKey)
@@ -249,6 +252,15 @@ void WorldTable::writeJson(JsonWriter& json, Disclosure disclosure) const
     json.beginArray();
     for (const Row& row : rows_) {
         json.beginObject();
+        json.key("cell");
+        json.beginArray();
+        json.value(row.cell.x);
+        json.value(row.cell.y);
+        json.value(row.cell.z);
+        json.endArray();
+        json.field("star", row.star);
+        json.field("orbit", row.orbit);
+        json.field("moon", row.moon);
         json.key("values");
         json.beginArray();
         std::size_t key = 0;

@@ -53,12 +53,18 @@ public:
 
     // The table for the atlas page, the players' copy without its secret
     // columns: {"columns":[{"name":..,"label":..,"figure":..,"sorted":..},..],
-    // "rows":[{"values":[..],"sortKeys":[..]},..]}, the sort keys being
-    // those of the sorted columns only.
+    // "rows":[{"cell":[x,y,z],"star":..,"orbit":..,"moon":..,"values":[..],
+    // "sortKeys":[..]},..]}, each row with its world's place (the star's and
+    // the orbit's places in their lists, from 0, and whether the world is a
+    // habitable moon), the sort keys being those of the sorted columns only.
     void writeJson(JsonWriter& json, Disclosure disclosure) const;
 
 private:
     struct Row {
+        Coordinates cell;
+        std::size_t star = 0;  // in the system's stars
+        std::size_t orbit = 0; // in the star's orbits
+        bool moon = false;
         std::vector<std::string> values;   // one per column
         std::vector<double> sortKeys;      // one per column that has a sort key
     };

@@ -21,7 +21,7 @@ function atlasData(file) {
 const distance = (a, b) => Math.hypot(a.x - b.x, a.y - b.y, a.z - b.z);
 
 async function showCard(page, key) {
-  await page.evaluate((key) => { location.hash = key; }, key);
+  await page.evaluate((address) => { location.hash = address; }, key);
   await page.waitForSelector(`#card .card[data-cell="${key}"]`);
 }
 

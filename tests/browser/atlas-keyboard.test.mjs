@@ -98,6 +98,53 @@ test("keyboard", async (t) => {
     assert.ok(cells.some((each) => cellKey(each) === stop));
   });
 
+  await t.test("the world table: a head sorts by Enter, the rows are one Tab stop that the arrows walk", async () => {
+    await page.evaluate(() => {
+      for (const id of ["z-low", "z-high"]) document.getElementById(id).value = "";
+      document.getElementById("z-low").dispatchEvent(new Event("input", { bubbles: true }));
+    });
+    const cellOrder = (keys) => keys.map((key) => key.split(",").map(Number)).map(([x, y, z]) => x * 1e6 + y * 1e3 + z);
+    const shownCells = () => page.$$eval("#worlds tbody tr", (lines) => lines.map((line) => line.dataset.cell));
+    const active = () => page.evaluate(() => ({ tag: document.activeElement.tagName, text: document.activeElement.textContent,
+      row: document.activeElement.dataset.row ?? null }));
+    await page.focus(".table-frame");
+    await page.keyboard.press("Tab");
+    const head = await active();
+    assert.deepEqual([head.tag, head.text], ["BUTTON", "Cell"], "Tab reaches the first column's head");
+    for (const [press, order] of [[1, "ascending"], [2, "descending"]]) {
+      await page.keyboard.press(press === 1 ? "Enter" : " ");
+      assert.equal(await page.$eval("#worlds th", (first) => first.getAttribute("aria-sort")), order);
+      const keys = cellOrder(await shownCells());
+      const sorted = [...keys].sort((a, b) => (order === "ascending" ? a - b : b - a));
+      assert.deepEqual(keys, sorted, `sorted ${order}`);
+      assert.equal((await active()).text, "Cell", "the focus stays on the head");
+    }
+    await page.focus("#worlds th:last-child button");
+    await page.keyboard.press("Tab");
+    const rows = await page.$$eval("#worlds tbody tr", (lines) => lines.map((line) => line.dataset.row));
+    assert.ok(rows.length >= 3, `${rows.length} rows`);
+    const stop = await page.$eval("#worlds tbody tr[tabindex='0']", (line) => line.dataset.row);
+    assert.equal((await active()).row, stop, "Tab from the heads reaches the rows' Tab stop");
+    for (const [key, row] of [["Home", 0], ["ArrowDown", 1], ["ArrowDown", 2], ["ArrowUp", 1], ["End", rows.length - 1],
+      ["Home", 0], ["ArrowUp", 0], ["ArrowDown", 1]]) {
+      await page.keyboard.press(key);
+      assert.equal((await active()).row, rows[row], key);
+    }
+    assert.deepEqual(await page.$$eval("#worlds tbody tr[tabindex='0']", (lines) => lines.map((line) => line.dataset.row)), [rows[1]]);
+    await page.keyboard.press("Enter");
+    const cell = rows[1].split("/")[0];
+    await page.waitForSelector(`#card .card[data-cell="${cell}"]`);
+    assert.equal(await page.evaluate(() => location.hash), `#${cell}`);
+    assert.equal(await page.$eval("#worlds tbody tr.chosen", (line) => line.dataset.row), rows[1]);
+    await page.keyboard.press("Tab");
+    assert.equal(await page.evaluate(() => Boolean(document.activeElement.closest("#worlds tbody"))), false,
+      "a second Tab leaves the rows");
+    await page.keyboard.down("Shift");
+    await page.keyboard.press("Tab");
+    await page.keyboard.up("Shift");
+    assert.equal((await active()).row, rows[1], "Shift+Tab comes back to the row last chosen");
+  });
+
   assert.deepEqual(page.problems, []);
 });
 

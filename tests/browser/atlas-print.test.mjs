@@ -45,13 +45,16 @@ test("printing", async (t) => {
     assert.equal(await page.$eval("#print-area", (area) => area.children.length), 0, "the print is taken out after");
     return { pages: pdfPages(file), texts: pdfPageTexts(file), printed };
   };
+  // The cards ticked so far, ticks being kept across reloads.
+  let tickedKeys = [];
   const setTicks = async (keys) => {
-    for (const key of new Set([...keys, ...await page.evaluate(() => [...ticked])])) {
-      await page.evaluate((key) => { location.hash = key; }, key);
+    for (const key of new Set([...keys, ...tickedKeys])) {
+      await page.evaluate((address) => { location.hash = address; }, key);
       await page.waitForSelector(`#card .card[data-cell="${key}"]`);
       if (await page.$eval("#card .print-choice input", (box) => box.checked) !== keys.includes(key))
         await page.click("#card .print-choice input");
     }
+    tickedKeys = keys;
   };
   const worldCount = (cell) => [...worldsOf(cell)].length;
   const bySize = [...cells].sort((a, b) => worldCount(a) - worldCount(b) ||
@@ -138,7 +141,8 @@ test("printing", async (t) => {
       assert.deepEqual([map.xRuler, map.yRuler], [numbers(24), numbers(20)]);
     });
     // One line per cell, by X, Y and Z, each with the cell's summary line.
-    const summaries = await booklet.evaluate(() => Object.fromEntries(cells.map((cell) => [cellKey(cell), cell.summary])));
+    const summaries = await booklet.evaluate(() => Object.fromEntries(JSON.parse(document.getElementById("atlas-data").textContent).cells
+      .map((cell) => [`${cell.x},${cell.y},${cell.z}`, cell.summary])));
     const byPlace = [...wideCells].sort((a, b) => a.x - b.x || a.y - b.y || a.z - b.z);
     assert.equal(printed.lines.length, wideCells.length);
     printed.lines.forEach((line, index) => {

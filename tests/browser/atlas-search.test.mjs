@@ -28,7 +28,7 @@ test("world search", async (t) => {
   const atlas = path.join(folder, "cluster.html");
   report(["atlas", sector, "-o", atlas]);
   const { cells } = exported(sector);
-  const worlds = cells.flatMap((cell) => [...worldsOf(cell)].map((found) => ({ cell, ...found })));
+  const worlds = cells.flatMap((cell) => [...worldsOf(cell)].map((world) => ({ cell, ...world })));
   const page = await openAtlas(browser, atlas);
 
   // Each case: what the page is given, and which worlds the JSON says it
@@ -56,7 +56,7 @@ test("world search", async (t) => {
           (r.world.terrain === "forestJungle" || racesOf(r.world).some((race) => race.preferredTerrain === "forestJungle")) },
     ]);
     // None of these words is in the table's columns: the cards found them.
-    const table = await page.$eval("#worlds", (table) => table.textContent.toLowerCase());
+    const table = await page.$eval("#worlds", (worldTable) => worldTable.textContent.toLowerCase());
     for (const said of ["naval", "forest", "ammonia"]) assert.ok(!table.includes(said), said);
   });
 
@@ -82,8 +82,8 @@ test("world search", async (t) => {
   });
 
   await t.test("the Z layers narrow the table as well as the map", async () => {
-    const layers = (low, high) => page.evaluate((low, high) => {
-      for (const [id, value] of [["z-low", low], ["z-high", high]]) {
+    const layers = (low, high) => page.evaluate((from, to) => {
+      for (const [id, value] of [["z-low", from], ["z-high", to]]) {
         const input = document.getElementById(id);
         input.value = value;
         input.dispatchEvent(new Event("input", { bubbles: true }));
@@ -120,16 +120,16 @@ test("world search", async (t) => {
     const pick = async (index) => {
       const line = (await page.$$("#worlds tbody tr"))[index];
       await line.scrollIntoView();
-      const cell = await line.evaluate((line) => line.dataset.cell);
+      const cell = await line.evaluate((row) => row.dataset.cell);
       await line.click();
       await page.waitForSelector(`#card .card[data-cell="${cell}"]`);
-      const card = await page.$eval("#card .card", (card) => {
-        const box = card.getBoundingClientRect();
+      const card = await page.$eval("#card .card", (shownCard) => {
+        const box = shownCard.getBoundingClientRect();
         return { top: box.top, bottom: box.bottom, height: innerHeight };
       });
       assert.ok(card.top >= 0 && card.top < card.height / 2, `the card of ${cell} is at ${card.top} px`);
-      const marked = await page.$$eval("#worlds tbody tr[aria-selected=true].chosen", (lines) => lines.map((line) => line.dataset.row));
-      return { marked, row: await line.evaluate((line) => line.dataset.row) };
+      const marked = await page.$$eval("#worlds tbody tr[aria-selected=true].chosen", (lines) => lines.map((each) => each.dataset.row));
+      return { marked, row: await line.evaluate((row) => row.dataset.row) };
     };
     const first = await pick(40);
     assert.deepEqual(first.marked, [first.row]);
@@ -153,7 +153,7 @@ test("world search in the players' copy", async (t) => {
   // No filter of a secret: water, population, tech level, installations.
   for (const id of ["water-low", "water-high", "population-low", "population-high", "tech-low", "tech-high", "filter-installation"])
     assert.equal(await page.$(`#${id}`), null, id);
-  const worlds = exported(sector).cells.flatMap((cell) => [...worldsOf(cell)].map((found) => ({ cell, ...found })));
+  const worlds = exported(sector).cells.flatMap((cell) => [...worldsOf(cell)].map((world) => ({ cell, ...world })));
   const climate = worlds.find((r) => r.world.climate).world.climate;
   await setFilters(page, { "filter-climate": climate });
   assert.deepEqual((await found(page)).rows, worlds.filter((r) => r.world.climate === climate).map(rowKey).sort());

@@ -50,8 +50,8 @@ test("sector atlas", async (t) => {
 
   await t.test("the Z control shows one layer or a range of layers", async () => {
     const visible = () => page.$$eval(".mark:not(.off-layer)", (all) => all.map((mark) => mark.dataset.cell).sort());
-    const setLayers = (low, high) => page.evaluate((low, high) => {
-      for (const [id, value] of [["z-low", low], ["z-high", high]]) {
+    const setLayers = (low, high) => page.evaluate((from, to) => {
+      for (const [id, value] of [["z-low", from], ["z-high", to]]) {
         const input = document.getElementById(id);
         input.value = value;
         input.dispatchEvent(new Event("input", { bubbles: true }));

@@ -164,8 +164,8 @@ export function readText(file) {
 // clearing all of them.
 export async function setFilters(page, set) {
   await page.click("#filter-clear");
-  await page.evaluate((set) => {
-    for (const [id, value] of Object.entries(set)) {
+  await page.evaluate((values) => {
+    for (const [id, value] of Object.entries(values)) {
       const input = document.getElementById(id);
       if (input.type === "checkbox") input.checked = value;
       else input.value = value;
@@ -227,9 +227,9 @@ export async function openWebPage(browser, address, { pickers = true, width = 10
 
 // A file of the origin private file system: its bytes, or null when missing.
 export async function privateFile(page, name) {
-  const base64 = await page.evaluate(async (name) => {
+  const base64 = await page.evaluate(async (fileName) => {
     try {
-      const handle = await (await navigator.storage.getDirectory()).getFileHandle(name);
+      const handle = await (await navigator.storage.getDirectory()).getFileHandle(fileName);
       return new Uint8Array(await (await handle.getFile()).arrayBuffer()).toBase64();
     } catch (error) {
       if (error.name === "NotFoundError") return null;
@@ -240,8 +240,8 @@ export async function privateFile(page, name) {
 }
 
 export async function putPrivateFile(page, name, bytes) {
-  await page.evaluate(async (name, base64) => {
-    const handle = await (await navigator.storage.getDirectory()).getFileHandle(name, { create: true });
+  await page.evaluate(async (fileName, base64) => {
+    const handle = await (await navigator.storage.getDirectory()).getFileHandle(fileName, { create: true });
     const writable = await handle.createWritable();
     await writable.write(Uint8Array.fromBase64(base64));
     await writable.close();

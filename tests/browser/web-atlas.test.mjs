@@ -11,7 +11,7 @@ import {
   scratchFolder, serveWebPage,
 } from "./support.mjs";
 
-const pick = (page, name) => page.evaluate((name) => { window.pickedName = name; }, name);
+const pick = (page, name) => page.evaluate((picked) => { window.pickedName = picked; }, name);
 
 // Opens a copy of the atlas and waits for its page to be ready in the frame.
 async function openCopy(page, caption) {
@@ -45,7 +45,7 @@ test("the run's atlas", async (t) => {
     assert.equal(await shownAtlas(page), report(["atlas", reportFile]));
     assert.equal(await frame.$eval("#title", (title) => title.textContent), "Sector atlas: cluster.txt, run 1");
     assert.match(await frame.$eval("#subtitle", (subtitle) => subtitle.textContent), /^Generated on \d/);
-    const box = await page.$eval("#atlas-frame", (frame) => frame.getBoundingClientRect().toJSON());
+    const box = await page.$eval("#atlas-frame", (atlasFrame) => atlasFrame.getBoundingClientRect().toJSON());
     assert.ok(box.width === 1000 && box.height > 800, `the frame is ${box.width}×${box.height}`);
 
     // A system's card from its mark on the map, its tick kept by the browser.
@@ -54,8 +54,8 @@ test("the run's atlas", async (t) => {
     await frame.waitForSelector(`#card .card[data-cell="${key}"]`);
     await frame.click("#card .print-choice input");
     assert.equal(await frame.$eval("#ticked-count", (count) => count.textContent), "1");
-    assert.ok(await frame.evaluate((key) => Object.keys(localStorage).some((stored) =>
-      stored.startsWith("orvandel-atlas-ticks\ncluster.txt\n1\n") && JSON.parse(localStorage.getItem(stored)).includes(key)), key));
+    assert.ok(await frame.evaluate((ticked) => Object.keys(localStorage).some((stored) =>
+      stored.startsWith("orvandel-atlas-ticks\ncluster.txt\n1\n") && JSON.parse(localStorage.getItem(stored)).includes(ticked)), key));
 
     // "Print…" prints the atlas, building what goes on paper first.
     await frame.evaluate(() => {

@@ -15,7 +15,7 @@ import {
 
 const cliReport = (folder, name, settings) => readFileSync(generate(folder, name, cliOptions(settings)), "latin1");
 const runLines = (reportText) => reportText.split("\r\n").filter((line) => line === "-----").length;
-const pick = (page, name) => page.evaluate((name) => { window.pickedName = name; }, name);
+const pick = (page, name) => page.evaluate((picked) => { window.pickedName = picked; }, name);
 
 test("reports", async (t) => {
   const folder = scratchFolder(t);
@@ -83,27 +83,27 @@ test("reports", async (t) => {
   await t.test("downloaded where the browser cannot write to a picked file, from a page opened from a file", async () => {
     const session = await browser.target().createCDPSession();
     await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder, eventsEnabled: true });
-    const page = await openWebPage(browser, pathToFileURL(webPage).href, { pickers: false });
-    assert.equal(await page.$eval("#download-note", (note) => !note.hidden && note.offsetHeight > 0), true);
+    const fromFile = await openWebPage(browser, pathToFileURL(webPage).href, { pickers: false });
+    assert.equal(await fromFile.$eval("#download-note", (note) => !note.hidden && note.offsetHeight > 0), true);
     const settings = { x: "6", y: "7", z: "3", region: "cluster", habitable: 1, seed: "777" };
-    await fillSettings(page, settings, "Append to a report file…");
+    await fillSettings(fromFile, settings, "Append to a report file…");
     const downloaded = (async () => {
       for (;;) {
         const [progress] = await once(session, "Browser.downloadProgress");
         if (progress.state !== "inProgress") return progress.state;
       }
     })();
-    assert.equal((await generateStars(page)).outcome, "Generated!");
+    assert.equal((await generateStars(fromFile)).outcome, "Generated!");
     assert.equal(await downloaded, "completed");
     const saved = readFileSync(path.join(folder, "sector-001.txt"), "latin1");
     assert.equal(withoutDate(saved), withoutDate(cliReport(folder, "cli.txt", settings)));
 
     // The atlas from the downloaded bytes, in a page opened from a file.
-    await page.click(`aria/Open the atlas[role="button"]`);
-    const frame = await (await page.waitForSelector("#atlas-view:not([hidden]) #atlas-frame")).contentFrame();
+    await fromFile.click(`aria/Open the atlas[role="button"]`);
+    const frame = await (await fromFile.waitForSelector("#atlas-view:not([hidden]) #atlas-frame")).contentFrame();
     await frame.waitForSelector("body[data-ready=yes]");
     assert.equal(await frame.$eval("#title", (title) => title.textContent), "Sector atlas: sector-001.txt, run 1");
-    assert.deepEqual(page.problems, []);
-    await page.close();
+    assert.deepEqual(fromFile.problems, []);
+    await fromFile.close();
   });
 });

@@ -13,7 +13,7 @@ import {
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 const cliReport = (folder, name, settings) => readFileSync(generate(folder, name, cliOptions(settings)), "latin1");
-const pick = (page, name) => page.evaluate((name) => { window.pickedName = name; }, name);
+const pick = (page, name) => page.evaluate((picked) => { window.pickedName = picked; }, name);
 const pickerCalls = (page) => page.evaluate(() => window.pickers.length);
 
 // The controls by role and caption, and their state as the page opens.

@@ -362,6 +362,42 @@ namespace {
         }
     }
 
+    // Each row of the world table names its world's place (cell, star and
+    // orbit in their lists, world or habitable moon), so that the page finds
+    // the world by it and never by the rows' order: every world of the page's
+    // cells has one row, in both copies.
+    TEST(SectorAtlas, EachWorldTableRowNamesItsWorldsPlace)
+    {
+        for (const std::vector<std::string>& arguments :
+            { std::vector<std::string> { "atlas", everyLine }, std::vector<std::string> { "atlas", everyLine, "--players" } }) {
+            const nlohmann::json page = pageJson(arguments);
+            std::vector<std::string> worlds;
+            for (const nlohmann::json& cell : page["cells"]) {
+                if (!cell.contains("starSystem"))
+                    continue;
+                const nlohmann::json& stars = cell["starSystem"]["stars"];
+                for (std::size_t star = 0; star < stars.size(); ++star)
+                    for (std::size_t orbit = 0; orbit < stars[star]["orbits"].size(); ++orbit)
+                        for (const char* kind : { "world", "habitableMoon" })
+                            if (stars[star]["orbits"][orbit].contains(kind))
+                                worlds.push_back(keyOf(cell) + "/" + std::to_string(star) + "/" + std::to_string(orbit)
+                                    + "/" + kind);
+            }
+            std::vector<std::string> rows;
+            for (const nlohmann::json& row : page["worldTable"]["rows"]) {
+                const std::string cell = cellText({ row["cell"][0].get<int>(), row["cell"][1].get<int>(),
+                    row["cell"][2].get<int>() });
+                EXPECT_EQ(row["values"][0], cell) << "the Cell column names the same cell";
+                rows.push_back(cell + "/" + std::to_string(row["star"].get<int>()) + "/"
+                    + std::to_string(row["orbit"].get<int>()) + "/" + (row["moon"].get<bool>() ? "habitableMoon" : "world"));
+            }
+            EXPECT_FALSE(worlds.empty());
+            std::ranges::sort(worlds);
+            std::ranges::sort(rows);
+            EXPECT_EQ(rows, worlds);
+        }
+    }
+
     // A boxed atlas brings the run's cells within Nearby's reach of the box,
     // their places and summaries only; the cells farther off stay out.
     TEST(SectorAtlas, TheCellsAroundABoxComeWithTheirSummaries)

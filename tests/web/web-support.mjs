@@ -1,13 +1,13 @@
 // What the web tests share: the generator module loaded through the page's
-// own binding (web/page/page-generator.js, run in a fresh context as the
-// page runs it), the native programs, and the report without its
+// own binding (web/page/page-generator.js, the module the page bundles),
+// the native programs, and the report without its
 // "Generated on:" line.
 
 import { spawnSync } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
-import vm from "node:vm";
 import { fileURLToPath } from "node:url";
+import { OrvandelGenerator } from "../../web/page/page-generator.js";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 
@@ -25,10 +25,8 @@ export function moduleBytes() {
   return fs.readFileSync(modulePath);
 }
 
-export async function loadGenerator() {
-  const context = vm.createContext({ WebAssembly, TextEncoder, TextDecoder, console, crypto });
-  vm.runInContext(fs.readFileSync(path.join(root, "web/page/page-generator.js"), "utf8"), context);
-  return context.OrvandelGenerator.load(moduleBytes());
+export function loadGenerator() {
+  return OrvandelGenerator.load(moduleBytes());
 }
 
 // The window's settings as the page passes them, each under the form's name

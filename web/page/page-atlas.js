@@ -3,6 +3,8 @@
 // the settings. The frame's document shares the page's origin, so that the
 // atlas's ticks are kept in the browser's storage as when it is opened
 // from a file.
+import { showMessage } from "./page-message.js";
+
 const atlasView = document.getElementById("atlas-view");
 const atlasFrame = document.getElementById("atlas-frame");
 const settingsView = document.getElementById("settings-view");
@@ -22,7 +24,7 @@ async function atlasReport() {
 
 // The atlas's page, or the message why there is none (the report file
 // may have gone since the run, or be unreadable).
-async function madeAtlas(players) {
+async function madeAtlas(generator, players) {
   try {
     const bytes = new Uint8Array(await (await atlasReport()).arrayBuffer());
     return generator.atlas(bytes, { players, reportName: atlasSource.destination.name });
@@ -31,8 +33,8 @@ async function madeAtlas(players) {
   }
 }
 
-async function openAtlas(players, button) {
-  const made = await madeAtlas(players);
+async function openAtlas(generator, players, button) {
+  const made = await madeAtlas(generator, players);
   if (made.message !== undefined) {
     showMessage(button.textContent, made.message);
     return;
@@ -53,15 +55,16 @@ function closeAtlas() {
 
 // After each written run: the atlas's choices when its bytes were kept,
 // otherwise why there is none. A cancelled run (no source) has neither.
-function offerAtlas(source, occupied, mostAtlasCells) {
+export function offerAtlas(source, occupied, mostAtlasCells) {
   atlasSource = source?.runBytes ? source : null;
   document.getElementById("atlas-choices").hidden = !atlasSource;
   document.getElementById("atlas-note").textContent = source && !atlasSource ?
     `This run has ${occupied} occupied cells; an atlas shows at most ${mostAtlasCells}.` : "";
 }
 
-function setUpAtlas() {
-  document.getElementById("open-atlas").addEventListener("click", (event) => openAtlas(false, event.currentTarget));
-  document.getElementById("open-players-copy").addEventListener("click", (event) => openAtlas(true, event.currentTarget));
+export function setUpAtlas(generator) {
+  document.getElementById("open-atlas").addEventListener("click", (event) => openAtlas(generator, false, event.currentTarget));
+  document.getElementById("open-players-copy").addEventListener("click",
+    (event) => openAtlas(generator, true, event.currentTarget));
   document.getElementById("back").addEventListener("click", closeAtlas);
 }

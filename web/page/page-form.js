@@ -1,9 +1,9 @@
 // The window's settings, built whole from the generator's own form: their
 // names, captions, defaults and box lengths. Every control is named by its
 // caption (a label, or a legend for a group of options).
-const settingsForm = document.getElementById("settings");
+export const settingsForm = document.getElementById("settings");
 
-function element(tag, properties = {}, ...children) {
+export function element(tag, properties = {}, ...children) {
   const made = Object.assign(document.createElement(tag), properties);
   made.append(...children);
   return made;
@@ -22,7 +22,7 @@ function optionControl(name, option) {
   return element("label", { className: "option" }, nameSetting(input, name), ` ${option.caption}`);
 }
 
-function buildSettings(form) {
+export function buildSettings(form) {
   document.title = form.title;
   document.getElementById("program-title").textContent = form.title;
 
@@ -55,7 +55,7 @@ function buildSettings(form) {
 // What the settings say when "Generate Stars" is pressed, each under the
 // generator's name for it: the boxes' texts as typed (the generator brings
 // them into range or refuses them), the options chosen, the box ticked.
-function readSettings() {
+export function readSettings() {
   const settings = {};
   for (const input of settingsForm.querySelectorAll("input[data-setting]")) {
     if (input.type === "checkbox") settings[input.name] = input.checked;

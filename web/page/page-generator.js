@@ -1,7 +1,7 @@
 // The generator compiled to WebAssembly, as the page and the Node tests use
 // it: OrvandelGenerator.load(bytes) gives an object with form(), seed(...),
-// begin(...) and atlas(...). A plain script (no modules, no DOM), so that the page and
-// the tests run the same code.
+// begin(...) and atlas(...). A module without the DOM, so that the page and
+// the Node tests run the same code.
 //
 // The module is a wasm32-wasi "reactor": it is started once by its
 // _initialize export, and it needs only these WASI imports, given here as
@@ -10,193 +10,195 @@
 // environ_get and environ_sizes_get (an empty environment), clock_time_get,
 // random_get and proc_exit.
 
-(function () {
-  "use strict";
+const wasiSuccess = 0;
+const wasiBadFileNumber = 8;
 
-  const wasiSuccess = 0;
-  const wasiBadFileNumber = 8;
-
-  // The WASI imports; `memory()` gives the module's memory once it exists.
-  function wasiImports(memory) {
-    const view = () => new DataView(memory().buffer);
-    let stderrText = "";
-    return {
-      fd_write(fd, iovs, iovsCount, writtenAt) {
-        const bytes = new Uint8Array(memory().buffer);
-        let written = 0;
-        for (let i = 0; i < iovsCount; i++) {
-          const base = view().getUint32(iovs + 8 * i, true);
-          const length = view().getUint32(iovs + 8 * i + 4, true);
-          if (fd === 2) stderrText += new TextDecoder().decode(bytes.subarray(base, base + length));
-          written += length;
-        }
-        const lines = stderrText.split("\n");
-        stderrText = lines.pop();
-        for (const line of lines) console.error(line);
-        view().setUint32(writtenAt, written, true);
-        return wasiSuccess;
-      },
-      fd_seek() { return wasiBadFileNumber; },
-      fd_close() { return wasiBadFileNumber; },
-      environ_sizes_get(countAt, sizeAt) {
-        view().setUint32(countAt, 0, true);
-        view().setUint32(sizeAt, 0, true);
-        return wasiSuccess;
-      },
-      environ_get() { return wasiSuccess; },
-      clock_time_get(clockId, precision, timeAt) {
-        view().setBigUint64(timeAt, BigInt(Date.now()) * 1000000n, true);
-        return wasiSuccess;
-      },
-      random_get(at, length) {
-        crypto.getRandomValues(new Uint8Array(memory().buffer, at, length));
-        return wasiSuccess;
-      },
-      proc_exit(code) {
-        throw new Error(`the generator stopped (status ${code})`);
-      },
-    };
-  }
-
-  class Generator {
-    constructor(instance) {
-      this.exports = instance.exports;
-      this.currentRun = null;
-      this.encoder = new TextEncoder();
-      this.decoder = new TextDecoder();
-    }
-
-    // The bytes of the result buffer, as a view into the module's memory
-    // (valid until the next call) ...
-    resultView() {
-      const at = this.exports.orvandel_result_data() >>> 0;
-      const size = this.exports.orvandel_result_size() >>> 0;
-      return new Uint8Array(this.exports.memory.buffer, at, size);
-    }
-
-    // ... and as text.
-    resultText() {
-      return this.decoder.decode(this.resultView());
-    }
-
-    // Copies bytes (a text is encoded as UTF-8) into the module's memory:
-    // [pointer, size], to be freed with release().
-    pass(value) {
-      const bytes = typeof value === "string" ? this.encoder.encode(value)
-        : ArrayBuffer.isView(value) ? new Uint8Array(value.buffer, value.byteOffset, value.byteLength)
-        : new Uint8Array(value);
-      const at = this.exports.orvandel_alloc(bytes.length) >>> 0;
-      new Uint8Array(this.exports.memory.buffer, at, bytes.length).set(bytes);
-      return [at, bytes.length];
-    }
-
-    release(...passed) {
-      for (const [at] of passed) this.exports.orvandel_free(at);
-    }
-
-    // The window's form: its settings with their names, captions, first
-    // values and box lengths, and the most cells one atlas shows.
-    form() {
-      this.exports.orvandel_form();
-      return JSON.parse(this.resultText());
-    }
-
-    // The seed a typed text names, by orvandel-cli's rule: { seed } as
-    // decimal digits, or { refused: { title, message } }.
-    seed(text) {
-      const passed = this.pass(String(text));
-      let refused;
-      try {
-        refused = this.exports.orvandel_seed(...passed);
-      } finally {
-        this.release(passed);
+// The WASI imports; `memory()` gives the module's memory once it exists.
+function wasiImports(memory) {
+  const view = () => new DataView(memory().buffer);
+  let stderrText = "";
+  return {
+    fd_write(fd, iovs, iovsCount, writtenAt) {
+      const bytes = new Uint8Array(memory().buffer);
+      let written = 0;
+      for (let i = 0; i < iovsCount; i++) {
+        const base = view().getUint32(iovs + 8 * i, true);
+        const length = view().getUint32(iovs + 8 * i + 4, true);
+        if (fd === 2) stderrText += new TextDecoder().decode(bytes.subarray(base, base + length));
+        written += length;
       }
-      return refused ? { refused: this.refusal() } : { seed: this.resultText() };
-    }
-
-    // A refusal in the result buffer: its title, a line feed and its text.
-    refusal() {
-      const text = this.resultText();
-      const lineEnd = text.indexOf("\n");
-      return { title: text.slice(0, lineEnd), message: text.slice(lineEnd + 1) };
-    }
-
-    // Begins a run of the settings, each under the form's name for it, with
-    // the seed's decimal digits and the local time for its header:
-    // { refused: { title, message } } or { run }. A run still under way is
-    // ended first: the module holds one at a time.
-    begin(settings, generatedOn) {
-      if (this.currentRun) this.currentRun.end();
-      const when = generatedOn;
-      const passed = this.pass(JSON.stringify({ ...settings, "generated-on": [
-        when.getFullYear(), when.getMonth() + 1, when.getDate(), when.getHours(), when.getMinutes(), when.getSeconds(),
-      ] }));
-      let refused;
-      try {
-        refused = this.exports.orvandel_run_begin(...passed);
-      } finally {
-        this.release(passed);
-      }
-      if (refused) return { refused: this.refusal() };
-      this.currentRun = new Run(this);
-      return { run: this.currentRun };
-    }
-
-    // The atlas page of the report's last run, or the message why there is
-    // none: { page } or { message }.
-    atlas(reportBytes, { players = false, reportName = "" } = {}) {
-      const report = this.pass(reportBytes);
-      const name = this.pass(reportName);
-      let refused;
-      try {
-        refused = this.exports.orvandel_atlas(...report, players ? 1 : 0, ...name);
-      } finally {
-        this.release(report, name);
-      }
-      return refused ? { message: this.resultText() } : { page: this.resultText() };
-    }
-  }
-
-  // One run of the generator, written in steps; only one run is under way
-  // at a time.
-  class Run {
-    constructor(generator) {
-      this.exports = generator.exports;
-      this.generator = generator;
-      this.ended = false;
-    }
-
-    // Writes cells until at least `bytes` report bytes are ready or the run
-    // is complete: { piece: a Uint8Array of its own, done }.
-    step(bytes) {
-      if (this.ended) return { piece: new Uint8Array(0), done: true };
-      const more = this.exports.orvandel_run_step(bytes >>> 0);
-      const piece = this.generator.resultView().slice();
-      return { piece, done: !more };
-    }
-
-    get scanned() { return this.exports.orvandel_run_cells_scanned() >>> 0; }
-    get total() { return this.exports.orvandel_run_cells_total() >>> 0; }
-    get occupied() { return this.exports.orvandel_run_cells_occupied() >>> 0; }
-
-    // Releases the run, complete or not (Cancel).
-    end() {
-      if (this.ended) return;
-      this.ended = true;
-      this.generator.currentRun = null;
-      this.exports.orvandel_run_end();
-    }
-  }
-
-  globalThis.OrvandelGenerator = {
-    async load(moduleBytes) {
-      let memory = null;
-      const { instance } = await WebAssembly.instantiate(moduleBytes, {
-        wasi_snapshot_preview1: wasiImports(() => memory),
-      });
-      memory = instance.exports.memory;
-      instance.exports._initialize();
-      return new Generator(instance);
+      const lines = stderrText.split("\n");
+      stderrText = lines.pop();
+      for (const line of lines) console.error(line);
+      view().setUint32(writtenAt, written, true);
+      return wasiSuccess;
+    },
+    fd_seek() { return wasiBadFileNumber; },
+    fd_close() { return wasiBadFileNumber; },
+    environ_sizes_get(countAt, sizeAt) {
+      view().setUint32(countAt, 0, true);
+      view().setUint32(sizeAt, 0, true);
+      return wasiSuccess;
+    },
+    environ_get() { return wasiSuccess; },
+    clock_time_get(clockId, precision, timeAt) {
+      view().setBigUint64(timeAt, BigInt(Date.now()) * 1000000n, true);
+      return wasiSuccess;
+    },
+    random_get(at, length) {
+      crypto.getRandomValues(new Uint8Array(memory().buffer, at, length));
+      return wasiSuccess;
+    },
+    proc_exit(code) {
+      throw new Error(`the generator stopped (status ${code})`);
     },
   };
-})();
+}
+
+class Generator {
+  constructor(instance) {
+    this.exports = instance.exports;
+    this.currentRun = null;
+    this.encoder = new TextEncoder();
+    this.decoder = new TextDecoder();
+  }
+
+  // The bytes of the result buffer, as a view into the module's memory
+  // (valid until the next call) ...
+  resultView() {
+    const at = this.exports.orvandel_result_data() >>> 0;
+    const size = this.exports.orvandel_result_size() >>> 0;
+    return new Uint8Array(this.exports.memory.buffer, at, size);
+  }
+
+  // ... and as text.
+  resultText() {
+    return this.decoder.decode(this.resultView());
+  }
+
+  // Copies bytes (a text is encoded as UTF-8) into the module's memory:
+  // [pointer, size], to be freed with release().
+  pass(value) {
+    const bytes = typeof value === "string" ? this.encoder.encode(value)
+      : ArrayBuffer.isView(value) ? new Uint8Array(value.buffer, value.byteOffset, value.byteLength)
+      : new Uint8Array(value);
+    const at = this.exports.orvandel_alloc(bytes.length) >>> 0;
+    new Uint8Array(this.exports.memory.buffer, at, bytes.length).set(bytes);
+    return [at, bytes.length];
+  }
+
+  release(...passed) {
+    for (const [at] of passed) this.exports.orvandel_free(at);
+  }
+
+  // The window's form: its settings with their names, captions, first
+  // values and box lengths, and the most cells one atlas shows.
+  form() {
+    this.exports.orvandel_form();
+    return JSON.parse(this.resultText());
+  }
+
+  // The colours of the pages, as one CSS rule of custom properties.
+  pageColours() {
+    this.exports.orvandel_page_colours();
+    return this.resultText();
+  }
+
+  // The seed a typed text names, by orvandel-cli's rule: { seed } as
+  // decimal digits, or { refused: { title, message } }.
+  seed(text) {
+    const passed = this.pass(String(text));
+    let refused;
+    try {
+      refused = this.exports.orvandel_seed(...passed);
+    } finally {
+      this.release(passed);
+    }
+    return refused ? { refused: this.refusal() } : { seed: this.resultText() };
+  }
+
+  // A refusal in the result buffer: its title, a line feed and its text.
+  refusal() {
+    const text = this.resultText();
+    const lineEnd = text.indexOf("\n");
+    return { title: text.slice(0, lineEnd), message: text.slice(lineEnd + 1) };
+  }
+
+  // Begins a run of the settings, each under the form's name for it, with
+  // the seed's decimal digits and the local time for its header:
+  // { refused: { title, message } } or { run }. A run still under way is
+  // ended first: the module holds one at a time.
+  begin(settings, generatedOn) {
+    if (this.currentRun) this.currentRun.end();
+    const when = generatedOn;
+    const passed = this.pass(JSON.stringify({ ...settings, "generated-on": [
+      when.getFullYear(), when.getMonth() + 1, when.getDate(), when.getHours(), when.getMinutes(), when.getSeconds(),
+    ] }));
+    let refused;
+    try {
+      refused = this.exports.orvandel_run_begin(...passed);
+    } finally {
+      this.release(passed);
+    }
+    if (refused) return { refused: this.refusal() };
+    this.currentRun = new Run(this);
+    return { run: this.currentRun };
+  }
+
+  // The atlas page of the report's last run, or the message why there is
+  // none: { page } or { message }.
+  atlas(reportBytes, { players = false, reportName = "" } = {}) {
+    const report = this.pass(reportBytes);
+    const name = this.pass(reportName);
+    let refused;
+    try {
+      refused = this.exports.orvandel_atlas(...report, players ? 1 : 0, ...name);
+    } finally {
+      this.release(report, name);
+    }
+    return refused ? { message: this.resultText() } : { page: this.resultText() };
+  }
+}
+
+// One run of the generator, written in steps; only one run is under way
+// at a time.
+class Run {
+  constructor(generator) {
+    this.exports = generator.exports;
+    this.generator = generator;
+    this.ended = false;
+  }
+
+  // Writes cells until at least `bytes` report bytes are ready or the run
+  // is complete: { piece: a Uint8Array of its own, done }.
+  step(bytes) {
+    if (this.ended) return { piece: new Uint8Array(0), done: true };
+    const more = this.exports.orvandel_run_step(bytes >>> 0);
+    const piece = this.generator.resultView().slice();
+    return { piece, done: !more };
+  }
+
+  get scanned() { return this.exports.orvandel_run_cells_scanned() >>> 0; }
+  get total() { return this.exports.orvandel_run_cells_total() >>> 0; }
+  get occupied() { return this.exports.orvandel_run_cells_occupied() >>> 0; }
+
+  // Releases the run, complete or not (Cancel).
+  end() {
+    if (this.ended) return;
+    this.ended = true;
+    this.generator.currentRun = null;
+    this.exports.orvandel_run_end();
+  }
+}
+
+export const OrvandelGenerator = {
+  async load(moduleBytes) {
+    let memory = null;
+    const { instance } = await WebAssembly.instantiate(moduleBytes, {
+      wasi_snapshot_preview1: wasiImports(() => memory),
+    });
+    memory = instance.exports.memory;
+    instance.exports._initialize();
+    return new Generator(instance);
+  },
+};

@@ -2,7 +2,7 @@
 // its refusals and outcomes; the focus comes back where it was after "OK".
 const messageBox = document.getElementById("message");
 
-function showMessage(title, text) {
+export function showMessage(title, text) {
   document.getElementById("message-title").textContent = title;
   document.getElementById("message-text").textContent = text;
   const returnTo = document.activeElement;

@@ -2,9 +2,11 @@
 // file the user picks (the File System Access API), or a download where the
 // browser has no such API. Only the current piece is in memory on the way
 // to a file; a download gathers its pieces into a Blob, which the browser
-// may keep on disk.
+// may keep on disk. A new file is offered under the form's file name.
+import { element, settingsForm } from "./page-form.js";
+
 const reportTypes = [{ description: "Sector report", accept: { "text/plain": [".txt"] } }];
-const canPickFiles = typeof window.showSaveFilePicker === "function" && typeof window.showOpenFilePicker === "function";
+export const canPickFiles = typeof window.showSaveFilePicker === "function" && typeof window.showOpenFilePicker === "function";
 // The report bytes asked of each step of the generator.
 const stepBytes = 1 << 20;
 // A download's pieces are folded into its Blob every few megabytes.
@@ -23,8 +25,8 @@ function fileDestination(handle, writable, cancelledText) {
   };
 }
 
-async function newFileDestination() {
-  const handle = await window.showSaveFilePicker({ suggestedName: form.fileName, types: reportTypes });
+async function newFileDestination(fileName) {
+  const handle = await window.showSaveFilePicker({ suggestedName: fileName, types: reportTypes });
   // The browser may have made the new file, empty, when it was picked.
   return fileDestination(handle, await handle.createWritable(), `Cancelled: nothing was written to ${handle.name}.`);
 }
@@ -37,7 +39,7 @@ async function appendingDestination() {
   return fileDestination(handle, writable, `Cancelled: ${handle.name} is as it was.`);
 }
 
-function downloadDestination() {
+function downloadDestination(fileName) {
   let blob = new Blob([]);
   let pieces = [];
   let held = 0;
@@ -47,7 +49,7 @@ function downloadDestination() {
     held = 0;
   };
   return {
-    name: form.fileName,
+    name: fileName,
     cancelledText: "Cancelled: nothing was downloaded.",
     write(piece) {
       pieces.push(piece);
@@ -56,7 +58,7 @@ function downloadDestination() {
     },
     close() {
       fold();
-      const link = element("a", { href: URL.createObjectURL(blob), download: form.fileName });
+      const link = element("a", { href: URL.createObjectURL(blob), download: fileName });
       // Some browsers follow only a link that is in the document.
       document.body.append(link);
       link.click();
@@ -74,11 +76,11 @@ function downloadDestination() {
 
 // The destination the settings choose; null when the user closes the
 // file picker without choosing.
-async function pickDestination() {
-  if (!canPickFiles) return downloadDestination();
+export async function pickDestination(fileName) {
+  if (!canPickFiles) return downloadDestination(fileName);
   const append = settingsForm.querySelector("input[name=destination]:checked").value === "append";
   try {
-    return await (append ? appendingDestination() : newFileDestination());
+    return await (append ? appendingDestination() : newFileDestination(fileName));
   } catch (error) {
     if (error.name === "AbortError") return null;
     throw error;
@@ -86,14 +88,15 @@ async function pickDestination() {
 }
 
 // Lets the page paint the progress and take a click between two steps.
-const nextTurn = () => (globalThis.scheduler?.yield ? scheduler.yield() : new Promise((resolve) => setTimeout(resolve)));
+const nextTurn = () => (globalThis.scheduler?.yield ? globalThis.scheduler.yield()
+  : new Promise((resolve) => setTimeout(resolve)));
 
 // Writes a begun run to its destination. `cancelled()` is asked between
 // pieces; a cancelled or failed run is aborted, so that a picked file keeps
 // its bytes. The run's own bytes are kept while its occupied cells fit an
 // atlas. Returns { cancelled } or { runBytes } (a Blob, or null when the
 // run is too large for an atlas).
-async function writeRun(run, destination, { mostAtlasCells, cancelled, progress }) {
+export async function writeRun(run, destination, { mostAtlasCells, cancelled, progress }) {
   let kept = [];
   try {
     for (;;) {

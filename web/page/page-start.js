@@ -1,5 +1,12 @@
 // The page's start: the generator from the module embedded in the page,
 // the settings from its form, and "Generate Stars" writing one run.
+import { offerAtlas, setUpAtlas } from "./page-atlas.js";
+import { buildSettings, readSettings, settingsForm } from "./page-form.js";
+import { OrvandelGenerator } from "./page-generator.js";
+import { showMessage } from "./page-message.js";
+import { canPickFiles, pickDestination, writeRun } from "./page-report.js";
+import { clockSeed } from "./page-seed.js";
+
 let generator = null;
 let form = null;
 let cancelRequested = false;
@@ -49,7 +56,7 @@ async function generateStars() {
   const { run } = started;
   generateButton.disabled = true;
   try {
-    const destination = await pickDestination();
+    const destination = await pickDestination(form.fileName);
     if (!destination) return;
     cancelRequested = false;
     outcome.hidden = true;
@@ -103,7 +110,7 @@ async function start() {
   });
   document.getElementById("cancel").addEventListener("click", () => { cancelRequested = true; });
   document.getElementById("copy-seed").addEventListener("click", copySeed);
-  setUpAtlas();
+  setUpAtlas(generator);
   document.body.dataset.ready = "yes";
 }
 
