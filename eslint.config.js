@@ -15,7 +15,7 @@ export default [
   { ignores: ["build*/"] },
   {
     // The pages' modules, bundled into each page by the build.
-    files: ["reader/atlas/*.js", "web/page/*.js"],
+    files: ["atlas/*.js", "web/page/*.js"],
     ignores: [generatorBinding],
     languageOptions: { sourceType: "module", globals: globals.browser },
     rules,

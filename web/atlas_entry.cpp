@@ -1,7 +1,7 @@
 // The atlas of a report the page holds, written exactly as
 // `orvandel-report atlas --run last` writes it for a file of that name.
 
-#include "reader/atlas/atlas_making.h"
+#include "atlas/atlas_making.h"
 #include "reader/parse/report_input.h"
 #include "web/result_buffer.h"
 

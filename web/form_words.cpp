@@ -4,7 +4,7 @@
 // window's button and the message boxes of a run's outcome; and the most
 // cells one atlas shows.
 
-#include "reader/atlas/atlas_page.h"
+#include "atlas/atlas_page.h"
 #include "reader/exports/json_writer.h"
 #include "run/window_settings.h"
 #include "web/result_buffer.h"

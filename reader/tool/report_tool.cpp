@@ -5,7 +5,7 @@
 #include "core/version.h"
 #include "files/output_file.h"
 #include "files/read_lock.h"
-#include "reader/atlas/atlas_making.h"
+#include "atlas/atlas_making.h"
 #include "reader/exports/json_export.h"
 #include "reader/exports/sector_map.h"
 #include "reader/exports/sector_summary.h"

@@ -1,7 +1,7 @@
 // The atlas made from a report in memory, as the web page makes it: the
 // same page as orvandel-report's, and every refusal as a value, with its
 // exit status and message, and no page.
-#include "reader/atlas/atlas_making.h"
+#include "atlas/atlas_making.h"
 #include "report_file_fixtures.h"
 #include "tool_run.h"
 

@@ -1,7 +1,7 @@
 // orvandel-report atlas: the page's data against the JSON export, the
 // players' copy, the choice of run and box, the size limit and bad input.
 // The page itself is tried in a real browser (tests/browser).
-#include "reader/atlas/atlas_page.h"
+#include "atlas/atlas_page.h"
 #include "report_file_fixtures.h"
 #include "tool_run.h"
 

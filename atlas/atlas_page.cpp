@@ -1,7 +1,7 @@
-#include "reader/atlas/atlas_page.h"
+#include "atlas/atlas_page.h"
 
-#include "reader/atlas/atlas_booklet.h"
-#include "reader/atlas/atlas_page_sources.h"
+#include "atlas/atlas_booklet.h"
+#include "atlas/atlas_page_sources.h"
 #include "reader/exports/json_writer.h"
 #include "reader/exports/map_style.h"
 #include "reader/exports/report_words.h"

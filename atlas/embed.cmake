@@ -2,8 +2,8 @@
 # page travels inside orvandel-report. Run as
 #   cmake -DOUTPUT=file.cpp -DSOURCES="name=path|name=path|..." -P embed.cmake
 string(REPLACE "|" ";" SOURCES "${SOURCES}")
-set(text "// Made at build time from reader/atlas/ (the script bundled) by embed.cmake; do not edit.\n")
-string(APPEND text "#include \"reader/atlas/atlas_page_sources.h\"\n\nnamespace orvandel::reader::atlas_sources {\n\nnamespace {\n")
+set(text "// Made at build time from atlas/ (the script bundled) by embed.cmake; do not edit.\n")
+string(APPEND text "#include \"atlas/atlas_page_sources.h\"\n\nnamespace orvandel::reader::atlas_sources {\n\nnamespace {\n")
 set(views "")
 foreach(entry IN LISTS SOURCES)
     string(REPLACE "=" ";" parts "${entry}")

@@ -1,4 +1,4 @@
-#include "reader/atlas/atlas_making.h"
+#include "atlas/atlas_making.h"
 
 #include "reader/parse/report_reader.h"
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-// The atlas page's HTML, style sheet and script (reader/atlas/), built into
+// The atlas page's HTML, style sheet and script (atlas/), built into
 // the program.
 namespace orvandel::reader::atlas_sources {
 

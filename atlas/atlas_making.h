@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reader/atlas/atlas_page.h"
+#include "atlas/atlas_page.h"
 #include "reader/parse/refusal.h"
 #include "reader/parse/report_input.h"
 #include "reader/parse/selection.h"

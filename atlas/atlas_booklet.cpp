@@ -1,4 +1,4 @@
-#include "reader/atlas/atlas_booklet.h"
+#include "atlas/atlas_booklet.h"
 
 #include "reader/exports/map_style.h"
 
