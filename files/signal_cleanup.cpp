@@ -7,25 +7,44 @@ namespace orvandel {
 
 namespace {
 
-    // The signals whose default action ends the program and that a user
-    // sends without meaning a crash: the terminal's keys (Ctrl+C, Ctrl+\)
-    // and its closing, and what `kill` sends short of -9 (SIGKILL cannot be
-    // caught). Faults (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT) are not
-    // among them: after one the program's state cannot be trusted.
-    constexpr std::array endingSignals { SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM,
-                                         SIGPROF, SIGPIPE, SIGXCPU, SIGPOLL };
+    // The signals whose default action ends the program and that can be
+    // caught: the terminal's keys (Ctrl+C, Ctrl+\) and its closing, and
+    // whatever `kill` sends short of -9 (SIGKILL cannot be caught). Faults
+    // (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT) are not among them: after
+    // one the program's state cannot be trusted. SIGXFSZ is not either: it is
+    // ignored, so that a file-size limit is a write failure. The real-time
+    // signals follow at run time, as the system numbers them.
+    constexpr std::array namedEndingSignals {
+        SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGPIPE, SIGXCPU, SIGPOLL,
+        SIGTRAP, SIGSYS,
+#ifdef SIGPWR
+        SIGPWR,
+#endif
+#ifdef SIGSTKFLT
+        SIGSTKFLT,
+#endif
+    };
+
+    template <typename Act>
+    void forEachEndingSignal(const Act& act)
+    {
+        for (const int signal : namedEndingSignals)
+            act(signal);
+        for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal)
+            act(signal);
+    }
 
     // Read by the handler; written only while the handlers are not set.
+    // Both are indexed by the signal's number.
     SignalCleanup activeCleanup;
-    std::array<struct sigaction, endingSignals.size()> savedActions {};
-    std::array<bool, endingSignals.size()> handled {};
+    std::array<struct sigaction, NSIG> savedActions {};
+    std::array<bool, NSIG> handled {};
 
     sigset_t endingSignalSet()
     {
         sigset_t set;
         sigemptyset(&set);
-        for (const int signal : endingSignals)
-            sigaddset(&set, signal);
+        forEachEndingSignal([&](int signal) { sigaddset(&set, signal); });
         return set;
     }
 
@@ -60,19 +79,20 @@ SignalCleanupGuard::SignalCleanupGuard(const SignalCleanup& cleanup)
     struct sigaction action {};
     action.sa_handler = cleanUpAndEnd;
     action.sa_mask = endingSignalSet(); // a second signal waits for the first cleanup
-    for (std::size_t i = 0; i < endingSignals.size(); ++i) {
-        ::sigaction(endingSignals[i], nullptr, &savedActions[i]);
-        handled[i] = savedActions[i].sa_handler != SIG_IGN;
-        if (handled[i])
-            ::sigaction(endingSignals[i], &action, nullptr);
-    }
+    forEachEndingSignal([&](int signal) {
+        ::sigaction(signal, nullptr, &savedActions[signal]);
+        handled[signal] = savedActions[signal].sa_handler != SIG_IGN;
+        if (handled[signal])
+            ::sigaction(signal, &action, nullptr);
+    });
 }
 
 SignalCleanupGuard::~SignalCleanupGuard()
 {
-    for (std::size_t i = 0; i < endingSignals.size(); ++i)
-        if (handled[i])
-            ::sigaction(endingSignals[i], &savedActions[i], nullptr);
+    forEachEndingSignal([](int signal) {
+        if (handled[signal])
+            ::sigaction(signal, &savedActions[signal], nullptr);
+    });
     activeCleanup = {};
 }
 

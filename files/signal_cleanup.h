@@ -11,9 +11,10 @@ void ignoreFileSizeSignal();
 
 // What must be undone when a signal ends the program while it writes a
 // file: SIGINT, SIGQUIT (Ctrl+C, Ctrl+\), SIGHUP (a closed terminal), or
-// any other signal that `kill` sends short of -9 and that ends a program
-// by default (SIGTERM, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF,
-// SIGPIPE, SIGXCPU, SIGPOLL).
+// any other signal that can be caught and ends a program by default: what
+// `kill` sends short of -9 (SIGTERM, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM,
+// SIGPROF, SIGPIPE, SIGXCPU, SIGPOLL, SIGTRAP, SIGSYS, SIGPWR, SIGSTKFLT and
+// the real-time signals), faults apart.
 struct SignalCleanup {
     int truncateFd = -1;              // cut this file back ...
     off_t truncateLength = 0;         // ... to this length

@@ -99,12 +99,15 @@ TEST(ReportFileProcess, AFileSizeLimitIsAWriteFailureAndTheFileStaysAsItWas)
 }
 
 // The signal comes as soon as the run has begun to write, and later when
-// much of it is out.
+// much of it is out. Every signal that ends a program and can be caught
+// cuts back: the terminal's, `kill`'s usual ones, the rarer ones and the
+// real-time ones as the system numbers them.
 TEST(ReportFileProcess, ASignalDuringARunCutsTheFileBackAndEndsTheProgramByThatSignal)
 {
     testing::TempDir dir;
     const std::string file = dir.file("report.txt");
-    for (const int signal : { SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGALRM }) {
+    for (const int signal : { SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGALRM, SIGTRAP, SIGSYS, SIGSTKFLT, SIGPWR,
+                              SIGRTMIN, SIGRTMIN + 5, SIGRTMAX }) {
         for (const std::uintmax_t written : { std::uintmax_t { 1 }, std::uintmax_t { 200'000 },
                                               std::uintmax_t { 2'000'000 } }) {
             testing::writeFile(file, earlier);
@@ -118,11 +121,13 @@ TEST(ReportFileProcess, ASignalDuringARunCutsTheFileBackAndEndsTheProgramByThatS
     }
     // A file the run made goes again.
     const std::string fresh = dir.file("fresh.txt");
-    ChildProcess run(ORVANDEL_CLI_PATH, runArguments("3", fresh, "100"));
-    ASSERT_TRUE(waitForSize(fresh, 100'000)) << "the run should be writing";
-    run.signal(SIGTERM);
-    EXPECT_EQ(run.wait().signal, SIGTERM);
-    EXPECT_FALSE(std::filesystem::exists(fresh));
+    for (const int signal : { SIGTERM, SIGSYS, SIGRTMAX }) {
+        ChildProcess run(ORVANDEL_CLI_PATH, runArguments("3", fresh, "100"));
+        ASSERT_TRUE(waitForSize(fresh, 100'000)) << "the run should be writing";
+        run.signal(signal);
+        EXPECT_EQ(run.wait().signal, signal) << strsignal(signal);
+        EXPECT_FALSE(std::filesystem::exists(fresh)) << strsignal(signal);
+    }
 }
 
 TEST(ReportFileProcess, EightRunsIntoOneFileAtOnceFollowOneAnother)

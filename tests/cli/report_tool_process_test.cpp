@@ -170,7 +170,8 @@ TEST(ReportToolProcess, ASignalOrAKillLeavesTheOutputAsItWasAndNothingBehind)
     const std::string report = largeReport(dir);
     const std::string output = dir.file("export.jsonl");
     for (const bool fileExists : { true, false }) {
-        for (const int signal : { SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGALRM, SIGPIPE, SIGKILL }) {
+        for (const int signal : { SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGALRM, SIGPIPE, SIGTRAP, SIGSYS,
+                                  SIGSTKFLT, SIGRTMIN, SIGRTMAX, SIGKILL }) {
             if (fileExists)
                 testing::writeFile(output, earlier);
             else
