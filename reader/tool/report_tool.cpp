@@ -14,12 +14,12 @@
 #include "reader/tool/desktop_opening.h"
 #include "reader/tool/file_input.h"
 #include "reader/tool/finished_runs.h"
+#include "reader/tool/small_file.h"
 
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <span>
@@ -104,12 +104,11 @@ namespace {
             return std::nullopt;
         }
         const std::string path = text.substr(1);
-        std::ifstream file(path, std::ios::binary);
-        if (!file)
-            return BadArguments { "--reveal cannot read " + orvandel::quoted(path) + ": " + std::strerror(errno) };
-        const std::string cells { std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>() };
-        const auto list = parseCellList(cells);
-        if (file.bad() || !list)
+        const auto read = readSmallFile(path);
+        if (const auto* fault = std::get_if<SmallFileFault>(&read))
+            return BadArguments { "--reveal cannot read " + orvandel::quoted(path) + ": " + fault->reason };
+        const auto list = parseCellList(*std::get_if<std::string>(&read));
+        if (!list)
             return BadArguments { "--reveal: " + orvandel::quoted(path) + " holds no list of cells " + std::string(form) };
         options.revealed = *list;
         return std::nullopt;
