@@ -354,7 +354,7 @@ TEST(ReportToolProcess, AFileOfCellsToRevealIsARegularFileOfBoundedSize)
         { "/dev/zero", "it is not a regular file" },
         { dir.file("fifo"), "it is not a regular file" },
         { dir.file("missing.txt"), "No such file or directory" },
-        { dir.file("over-limit.txt"), "it is larger than 1024 KiB" },
+        { dir.file("over-limit.txt"), "it is larger than 1 MiB" },
     };
     for (const auto& c : refused) {
         // Each run has its own file for what it says, so an earlier line is never taken for its own.
