@@ -159,8 +159,10 @@ std::optional<Refusal> RunSelection::refusal() const
 {
     if (!found_ && choice_.last)
         return Refusal { Refusal::failed, "the report holds no run" };
+    // A number past the runs the report holds is a bad argument; a report
+    // with no run at all is the report's fault.
     if (!found_)
-        return Refusal { Refusal::failed, "the report holds no run " + std::to_string(choice_.number) + " (it holds "
+        return Refusal { runsRead_ > 0 ? Refusal::badArguments : Refusal::failed, "the report holds no run " + std::to_string(choice_.number) + " (it holds "
                                               + std::to_string(runsRead_) + ")" };
     const bool boxMeetsSector
         = !box_ || (box_->low.x <= extent_.x && box_->low.y <= extent_.y && box_->low.z <= extent_.z);

@@ -14,12 +14,12 @@
 #include "reader/tool/desktop_opening.h"
 #include "reader/tool/file_input.h"
 #include "reader/tool/finished_runs.h"
+#include "reader/tool/small_file.h"
 
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <span>
@@ -104,12 +104,11 @@ namespace {
             return std::nullopt;
         }
         const std::string path = text.substr(1);
-        std::ifstream file(path, std::ios::binary);
-        if (!file)
-            return BadArguments { "--reveal cannot read " + orvandel::quoted(path) + ": " + std::strerror(errno) };
-        const std::string cells { std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>() };
-        const auto list = parseCellList(cells);
-        if (file.bad() || !list)
+        const auto read = readSmallFile(path);
+        if (const auto* fault = std::get_if<SmallFileFault>(&read))
+            return BadArguments { "--reveal cannot read " + orvandel::quoted(path) + ": " + fault->reason };
+        const auto list = parseCellList(*std::get_if<std::string>(&read));
+        if (!list)
             return BadArguments { "--reveal: " + orvandel::quoted(path) + " holds no list of cells " + std::string(form) };
         options.revealed = *list;
         return std::nullopt;
@@ -428,7 +427,7 @@ std::string reportToolUsage()
            "                      climate and starport; no life, natives or other secrets (atlas, worlds)\n"
            "      --reveal CELLS  in the players' copy of an atlas, these systems whole, secrets and all:\n"
            "                      X,Y,Z;X,Y,Z (cells parted by \";\", blanks or line breaks), or @FILE\n"
-           "                      for the cells written in FILE\n"
+           "                      for the cells written in FILE (a regular file of at most 1 MiB)\n"
            "      --no-wait       while a run is being written into REPORT, read the runs before it\n"
            "                      at once instead of waiting (up to "
         + waitLimitText(reportLockWaitLimit) + ") for it to finish\n"
@@ -439,8 +438,9 @@ std::string reportToolUsage()
            "\n"
            "Exit status: 0 done; 1 the report cannot be read or is not understood, a run is still being\n"
            "written into it after the wait, the output cannot be written, or xdg-open fails; 2 bad\n"
-           "arguments (also a box outside the sector, a sector too large for one atlas, or a cell to\n"
-           "reveal that holds no star system of the atlas).\n";
+           "arguments (also a run the report does not hold, a box outside the sector, a sector too\n"
+           "large for one atlas, a cell to reveal that holds no star system of the atlas, or a file\n"
+           "of cells to reveal that cannot be read).\n";
 }
 
 int runReportTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)

@@ -134,7 +134,7 @@ TEST(ReportLockProcess, WithoutWaitingTheFinishedRunsAreReadAndTheRunBeingWritte
             EXPECT_TRUE(read.out == expected) << command[0] << " differs from the finished run alone";
         }
         const Said noRunTwo = runReport(dir, { "map", report, "--run", "2", "--no-wait" });
-        EXPECT_EQ(noRunTwo.ended.exitCode, 1);
+        EXPECT_EQ(noRunTwo.ended.exitCode, 2);
         EXPECT_EQ(noRunTwo.err, beingWritten + "orvandel-report: the report holds no run 2 (it holds 1)\n");
     }
 }

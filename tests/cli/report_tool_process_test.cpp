@@ -332,5 +332,70 @@ TEST(ReportToolProcess, ControlsAndDirectionOverridesInANameAreEscaped)
                   + "\": No such file or directory\n");
 }
 
+// A file of cells to reveal is read only when it is a regular file of at
+// most 1 MiB; anything else is refused at once in one line, exit 2, and
+// nothing is written. A pipe nobody writes to must not hold the tool.
+TEST(ReportToolProcess, AFileOfCellsToRevealIsARegularFileOfBoundedSize)
+{
+    testing::TempDir dir;
+    const std::string report = testing::readerDataPath("every_line.txt");
+    constexpr std::size_t limit = 1024 * 1024;
+    const std::string cells = "2,2,3";
+    testing::writeFile(dir.file("at-limit.txt"), cells + std::string(limit - cells.size(), '\n'));
+    testing::writeFile(dir.file("over-limit.txt"), cells + std::string(limit - cells.size() + 1, '\n'));
+    ASSERT_EQ(::mkfifo(dir.file("fifo").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir.file("folder"));
+    std::filesystem::create_directory(dir.file("out"));
+
+    const struct {
+        std::string file;
+        std::string reason;
+    } refused[] = {
+        { dir.file("folder"), "it is a folder, not a file" },
+        { "/dev/zero", "it is not a regular file" },
+        { dir.file("fifo"), "it is not a regular file" },
+        { dir.file("missing.txt"), "No such file or directory" },
+        { dir.file("over-limit.txt"), "it is larger than 1 MiB" },
+    };
+    for (const auto& c : refused) {
+        // Each run has its own file for what it says, so an earlier line is never taken for its own.
+        ChildSetup setup;
+        setup.err = dir.file("err-" + std::to_string(&c - refused) + ".txt");
+        ChildProcess reader(ORVANDEL_REPORT_PATH,
+            { "atlas", report, "--players", "--reveal", "@" + c.file, "-o", dir.file("out/atlas.html") }, setup);
+        const std::string said = testing::waitForALine(setup.err);
+        if (said.empty()) {
+            ADD_FAILURE() << c.file << " held the tool";
+            continue; // the child is killed as it goes out of scope
+        }
+        EXPECT_EQ(reader.wait().exitCode, 2) << c.file;
+        EXPECT_EQ(said, "orvandel-report: --reveal cannot read \"" + c.file + "\": " + c.reason
+                      + " (see orvandel-report --help)\n");
+        EXPECT_TRUE(filesIn(dir.file("out")).empty()) << c.file;
+    }
+
+    const Said atLimit = runReport(dir,
+        { "atlas", report, "--players", "--reveal", "@" + dir.file("at-limit.txt"), "-o", dir.file("out/atlas.html") });
+    EXPECT_EQ(atLimit.ended.exitCode, 0) << atLimit.err;
+    EXPECT_FALSE(testing::readFile(dir.file("out/atlas.html")).empty());
+}
+
+// A run past the report's last is a bad argument for every command that
+// takes --run, as the other bad arguments are, and nothing is written.
+TEST(ReportToolProcess, ARunPastTheLastExitsTwo)
+{
+    testing::TempDir dir;
+    const std::string report = dir.file("one-run.txt");
+    ChildProcess cli(ORVANDEL_CLI_PATH, { "-x", "3", "-y", "3", "-z", "3", "--seed", "3", "-o", report });
+    ASSERT_EQ(cli.wait().exitCode, 0);
+    std::filesystem::create_directory(dir.file("out"));
+    for (const std::string command : { "map", "atlas", "worlds" }) {
+        const Said said = runReport(dir, { command, report, "--run", "7", "-o", dir.file("out/made") });
+        EXPECT_EQ(said.ended.exitCode, 2) << command;
+        EXPECT_EQ(said.err, "orvandel-report: the report holds no run 7 (it holds 1)\n") << command;
+        EXPECT_TRUE(filesIn(dir.file("out")).empty()) << command;
+    }
+}
+
 } // namespace
 } // namespace orvandel

@@ -69,7 +69,7 @@ namespace {
         } cases[] = {
             { "not a report", "Dear diary,\r\n", options(last, {}), 1,
               "diary.txt:1: expected the line \"-----\" that begins a run, found \"Dear diary,\"" },
-            { "no such run", handMade, options({ 9, false }, {}), 1, "the report holds no run 9 (it holds 2)" },
+            { "no such run", handMade, options({ 9, false }, {}), 2, "the report holds no run 9 (it holds 2)" },
             { "a box outside the sector", handMade, options(last, Box { { 9, 9, 9 }, { 10, 10, 10 } }), 2,
               "the box 9-10,9-10,9-10 lies outside the sector, whose cells reach 3,1,1" },
             { "too many cells", tooMany, options(last, {}), 2,

@@ -308,8 +308,8 @@ namespace {
             { { "atlas", everyLine, "--players", "--reveal", "1,1,2" }, 2, "--reveal names 1,1,2, which holds no star" },
             { { "atlas", everyLine, "--players", "--reveal", "2,2,3", "--run", "2" }, 2, "--reveal names 2,2,3" },
             { { "atlas", everyLine, "--players", "--reveal", "2,2,3", "--box", "1-1,1-3,1-3" }, 2, "--reveal names 2,2,3" },
-            { { "atlas", everyLine, "--run", "3" }, 1, "the report holds no run 3 (it holds 2)" },
-            { { "worlds", everyLine, "--run", "3" }, 1, "the report holds no run 3 (it holds 2)" },
+            { { "atlas", everyLine, "--run", "3" }, 2, "the report holds no run 3 (it holds 2)" },
+            { { "worlds", everyLine, "--run", "3" }, 2, "the report holds no run 3 (it holds 2)" },
         };
         for (const auto& c : cases) {
             std::vector<std::string> arguments = c.arguments;
@@ -517,7 +517,7 @@ namespace {
         EXPECT_EQ(missing.err.rfind("orvandel-report: cannot start xdg-open: ", 0), 0u) << missing.err;
 
         const ToolOutcome badRun = runTool({ "open", everyLine, "--run", "3" });
-        EXPECT_EQ(badRun.exitCode, 1);
+        EXPECT_EQ(badRun.exitCode, 2);
         EXPECT_EQ(badRun.err, "orvandel-report: the report holds no run 3 (it holds 2)\n");
         EXPECT_FALSE(std::filesystem::exists(dir_.file("cache") + "/orvandel/every_line-run-3.html"));
 

@@ -102,7 +102,6 @@ namespace {
         } cases[] = {
             { { "json", dir.file("missing.txt") }, "cannot open \"" + dir.file("missing.txt") + "\": No such file" },
             { { "summary", dir.file("empty.txt") }, dir.file("empty.txt") + ":1: the file is empty" },
-            { { "map", everyLine, "--run", "3" }, "the report holds no run 3 (it holds 2)" },
             { { "json", everyLine, "-o", dir.file("no/such/folder.jsonl") }, "cannot write" },
         };
         for (const auto& c : cases) {
@@ -127,6 +126,7 @@ namespace {
             { "json", everyLine, "--players=yes" },
             { "json", "--", everyLine, "-o", "out.jsonl" },
             { "summary", everyLine, "--run", "1" },
+            { "map", everyLine, "--run", "3" },
         };
         for (const auto& arguments : cases) {
             const ToolOutcome outcome = runTool(arguments);
