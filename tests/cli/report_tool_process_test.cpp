@@ -201,7 +201,9 @@ TEST(ReportToolProcess, ASignalOrAKillLeavesTheOutputAsItWasAndNothingBehind)
 // orvandel-report's arguments as a program that runs it with its outputs
 // written aside under a name, as on a file system without unnamed files:
 // /proc is out of its sight, and an unnamed file can only be linked into its
-// folder through /proc. The run is root in a mount namespace of its own.
+// folder through /proc. The run is root in a mount namespace of its own. A
+// sanitizer build cannot run so: its runtime reads its options and stops
+// the program for the leak check through /proc.
 const std::string unshare = "/usr/bin/unshare";
 
 std::vector<std::string> withoutProc(const std::string& script, const std::vector<std::string>& arguments)
@@ -221,8 +223,18 @@ std::vector<std::string> withNamedAsides(const std::vector<std::string>& argumen
     return withoutProc("exec \"$0\" \"$@\"", words);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool sanitizerBuild = true;
+#elif defined(__has_feature)
+constexpr bool sanitizerBuild = __has_feature(address_sanitizer);
+#else
+constexpr bool sanitizerBuild = false;
+#endif
+
 bool namedAsidesCanBeTried()
 {
+    if (sanitizerBuild)
+        return false;
     ChildProcess probe(unshare, withoutProc("test ! -e /proc/self/fd", {}));
     return probe.wait().exitCode == 0;
 }
@@ -278,7 +290,7 @@ void anHourOld(const std::string& path)
 TEST(ReportToolProcess, OnlyAsidesThatStoppedRunsLeftAreSweptAndOnlyWhereAsidesHaveNames)
 {
     if (!namedAsidesCanBeTried())
-        GTEST_SKIP() << "cannot run the tool with /proc out of its sight (unshare --mount)";
+        GTEST_SKIP() << "cannot run the tool with /proc out of its sight (unshare --mount; not in a sanitizer build)";
     testing::TempDir dir;
     const std::string report = largeReport(dir);
     const std::string output = dir.file("export.jsonl");
@@ -314,7 +326,7 @@ TEST(ReportToolProcess, AnotherUsersAsideIsNotSwept)
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root can give a file to another user";
     if (!namedAsidesCanBeTried())
-        GTEST_SKIP() << "cannot run the tool with /proc out of its sight (unshare --mount)";
+        GTEST_SKIP() << "cannot run the tool with /proc out of its sight (unshare --mount; not in a sanitizer build)";
     testing::TempDir dir;
     std::filesystem::permissions(dir.path(), std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
     const std::string report = largeReport(dir);
@@ -334,7 +346,7 @@ TEST(ReportToolProcess, AnotherUsersAsideIsNotSwept)
 TEST(ReportToolProcess, OutputsIntoOneFolderAtOnceAllArrive)
 {
     if (!namedAsidesCanBeTried())
-        GTEST_SKIP() << "cannot run the tool with /proc out of its sight (unshare --mount)";
+        GTEST_SKIP() << "cannot run the tool with /proc out of its sight (unshare --mount; not in a sanitizer build)";
     testing::TempDir dir;
     const std::string report = dir.file("report.txt");
     ChildProcess cli(ORVANDEL_CLI_PATH, { "-x", "3", "-y", "3", "-z", "3", "--seed", "3", "-o", report });
