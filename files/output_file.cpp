@@ -78,21 +78,6 @@ namespace {
         return ::access("/proc/self/fd", X_OK) == 0;
     }
 
-    // Six letters and digits that differ from run to run and attempt to
-    // attempt, as mkstemp makes them.
-    std::string uniqueNamePart(unsigned attempt)
-    {
-        static constexpr char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-        timespec now {};
-        ::clock_gettime(CLOCK_REALTIME, &now);
-        auto value = static_cast<unsigned long long>(now.tv_nsec) * 2654435761u
-            ^ static_cast<unsigned long long>(::getpid()) << 20 ^ attempt * 40503u;
-        std::string part;
-        for (int i = 0; i < 6; ++i, value /= sizeof letters - 1)
-            part += letters[value % (sizeof letters - 1)];
-        return part;
-    }
-
     // A file without a name in the temporary folder, which vanishes with the
     // program whatever ends it; -1 with errno set when none can be made.
     int unnamedTemporaryFile()
@@ -215,6 +200,7 @@ OutputFile::~OutputFile()
     if (!asidePath_.empty())
         ::unlink(asidePath_.c_str());
     closeChecked(asideFd_);
+    closeChecked(asideLock_);
     closeChecked(targetFd_);
 }
 
@@ -300,37 +286,76 @@ bool OutputFile::open(const std::string& path)
 // The output is written aside in the target's folder, so that renaming it
 // over the target is one step. Where the file system allows, the file has
 // no name while it is written (O_TMPFILE): whatever ends the program, even
-// a kill, takes it away. Elsewhere it has a short name of its own, removed
-// again on a signal, and the asides that runs stopped hard left in the
-// folder are swept. The aside is locked while the run lives, so that no
-// other run's sweep takes it.
+// a kill, takes it away, and there is nothing to sweep. Elsewhere it has an
+// aside name of its own, removed again on a signal, and the asides that runs
+// stopped hard left in the folder are swept. The aside is locked from the
+// start until it is renamed into place, so that no other run's sweep takes
+// it.
 bool OutputFile::openAside(const std::string& folder)
 {
     timespec runStart {};
     ::clock_gettime(CLOCK_REALTIME, &runStart);
     folder_ = folder;
     asideFd_ = canLinkUnnamedFiles() ? ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600) : -1;
-    if (asideFd_ < 0) {
-        std::string pattern = folder + "/" + std::string(asideNamePrefix) + "XXXXXX";
-        asideFd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
-        if (asideFd_ < 0) {
-            error_ = std::strerror(errno);
-            return false;
-        }
-        asidePath_ = pattern;
-        signalCleanup_.emplace(SignalCleanup { -1, 0, asidePath_.c_str() });
-    }
-    (void)::flock(asideFd_, LOCK_EX | LOCK_NB);
+    if (asideFd_ >= 0)
+        return holdTheAside();
+    if (!makeNamedAside())
+        return false;
     removeStaleAsides(folder, runStart);
     return true;
 }
 
-// An unnamed aside gets a name of the asides' pattern beside the target
-// first, as a link cannot replace a file.
+// The lock stays with a second descriptor of the aside, so that closing the
+// first one before the rename (where a write the system put off still fails
+// in time) leaves the aside held.
+bool OutputFile::holdTheAside()
+{
+    asideLock_ = ::dup(asideFd_);
+    int locked = -1;
+    while (asideLock_ >= 0 && (locked = ::flock(asideLock_, LOCK_EX)) != 0 && errno == EINTR) { }
+    if (locked != 0) {
+        fail(errno);
+        closeChecked(asideLock_);
+        closeChecked(asideFd_);
+        return false;
+    }
+    return true;
+}
+
+// A new file under an aside name. A sweep that took it before it was
+// locked leaves it without a name: then another is made.
+bool OutputFile::makeNamedAside()
+{
+    int error = EEXIST;
+    for (unsigned attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
+        std::string name = folder_ + "/" + asideName(::geteuid());
+        asideFd_ = ::open(name.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0600);
+        if (asideFd_ < 0) {
+            error = errno;
+            continue;
+        }
+        asidePath_ = std::move(name);
+        signalCleanup_.emplace(SignalCleanup { -1, 0, asidePath_.c_str() });
+        if (!holdTheAside())
+            return false;
+        struct stat held {};
+        if (::fstat(asideFd_, &held) == 0 && held.st_nlink > 0)
+            return true;
+        signalCleanup_.reset();
+        asidePath_.clear();
+        closeChecked(asideLock_);
+        closeChecked(asideFd_);
+    }
+    fail(error);
+    return false;
+}
+
+// An unnamed aside gets an aside name beside the target first, as a link
+// cannot replace a file.
 bool OutputFile::nameTheAside()
 {
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
-        std::string name = folder_ + "/" + std::string(asideNamePrefix) + uniqueNamePart(attempt);
+        std::string name = folder_ + "/" + asideName(::geteuid());
         if (::linkat(AT_FDCWD, descriptorPath(asideFd_).c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
             asidePath_ = std::move(name);
             signalCleanup_.emplace(SignalCleanup { -1, 0, asidePath_.c_str() });
@@ -380,6 +405,7 @@ bool OutputFile::replaceByRename()
     }
     asidePath_.clear();
     signalCleanup_.reset();
+    closeChecked(asideLock_);
     return true;
 }
 

@@ -52,6 +52,8 @@ private:
     enum class Way { Straight, Rename, InPlace };
 
     bool openAside(const std::string& folder);
+    bool holdTheAside();
+    bool makeNamedAside();
     bool nameTheAside();
     bool replaceByRename();
     bool copyInPlace();
@@ -63,6 +65,7 @@ private:
     int targetFd_ = -1;         // the target, open for writing (Straight, InPlace)
     bool targetReadable_ = false; // and open for reading too
     int asideFd_ = -1;          // the output written aside (Rename, InPlace)
+    int asideLock_ = -1;        // the aside again, holding its lock until the rename (Rename)
     std::string asidePath_;     // its name while it has one (Rename)
     std::string folder_;        // where it is written (Rename)
     unsigned permissions_ = 0;  // the mode the renamed file takes

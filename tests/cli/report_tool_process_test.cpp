@@ -1,6 +1,7 @@
 // orvandel-report -o run as a user would run it: as another user than the
 // file's owner, under a file-size limit, stopped by Ctrl+C, on reports an
 // editor or a typing hand has changed.
+#include "files/stale_asides.h"
 #include "reader/report_file_fixtures.h"
 #include "support/child_process.h"
 #include "support/temp_dir.h"
@@ -8,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <sys/file.h>
 #include <sys/stat.h>
 
@@ -28,6 +31,11 @@ std::string largeReport(const testing::TempDir& dir, const std::string& edge = "
     ChildProcess cli(ORVANDEL_CLI_PATH, { "-x", edge, "-y", edge, "-z", "30", "--seed", "3", "-o", report });
     EXPECT_EQ(cli.wait().exitCode, 0);
     return report;
+}
+
+std::string folderOf(const std::string& path)
+{
+    return std::filesystem::path(path).parent_path().string();
 }
 
 std::vector<std::string> filesIn(const std::filesystem::path& folder)
@@ -191,27 +199,172 @@ TEST(ReportToolProcess, ASignalOrAKillLeavesTheOutputAsItWasAndNothingBehind)
     }
 }
 
-// An output written aside under a name that a run stopped hard left behind
-// (as a file system without unnamed files has them) goes with the next
-// output into its folder; one that a running run holds stays.
-TEST(ReportToolProcess, AsidesThatStoppedRunsLeftAreSweptAndHeldOnesKept)
+// orvandel-report's arguments as a program that runs it with its outputs
+// written aside under a name, as on a file system without unnamed files:
+// /proc is out of its sight, and an unnamed file can only be linked into its
+// folder through /proc. The run is root in a mount namespace of its own. A
+// sanitizer build cannot run so: its runtime reads its options and stops
+// the program for the leak check through /proc.
+const std::string unshare = "/usr/bin/unshare";
+
+std::vector<std::string> withoutProc(const std::string& script, const std::vector<std::string>& arguments)
 {
+    std::vector<std::string> words { "--mount" };
+    if (::geteuid() != 0)
+        words.push_back("--map-root-user");
+    words.insert(words.end(), { "--", "/bin/sh", "-c", "mount -t tmpfs none /proc && " + script });
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    return words;
+}
+
+std::vector<std::string> withNamedAsides(const std::vector<std::string>& arguments)
+{
+    std::vector<std::string> words { ORVANDEL_REPORT_PATH };
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    return withoutProc("exec \"$0\" \"$@\"", words);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool sanitizerBuild = true;
+#elif defined(__has_feature)
+constexpr bool sanitizerBuild = __has_feature(address_sanitizer);
+#else
+constexpr bool sanitizerBuild = false;
+#endif
+
+bool namedAsidesCanBeTried()
+{
+    if (sanitizerBuild)
+        return false;
+    ChildProcess probe(unshare, withoutProc("test ! -e /proc/self/fd", {}));
+    return probe.wait().exitCode == 0;
+}
+
+// The user a run with named asides is, in its own namespace.
+constexpr uid_t namedAsidesUser = 0;
+
+std::vector<std::string> asidesIn(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names = filesIn(folder);
+    std::erase_if(names, [](const std::string& name) { return !isAsideName(name, namedAsidesUser); });
+    return names;
+}
+
+// Whether a running program holds a file of more than `bytes` open under an
+// aside name.
+bool writesANamedAsideOfMoreThan(pid_t pid, std::uintmax_t bytes)
+{
+    std::error_code failed;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", failed)) {
+        struct stat open {};
+        const std::filesystem::path name = std::filesystem::read_symlink(entry.path(), failed);
+        if (!failed && isAsideName(name.filename().string(), namedAsidesUser) && ::stat(entry.path().c_str(), &open) == 0
+            && static_cast<std::uintmax_t>(open.st_size) > bytes)
+            return true;
+    }
+    return false;
+}
+
+// What a run with named asides killed halfway leaves: a true stale aside.
+std::string asideOfAKilledRun(const std::string& report, const std::string& output)
+{
+    const std::vector<std::string> before = asidesIn(folderOf(output));
+    ChildProcess reader(unshare, withNamedAsides({ "json", report, "-o", output }));
+    EXPECT_TRUE(testing::waitUntil([&] { return writesANamedAsideOfMoreThan(reader.pid(), 100'000); }))
+        << "the output should be on its way under an aside name";
+    reader.signal(SIGKILL);
+    EXPECT_EQ(reader.wait().signal, SIGKILL);
+    std::vector<std::string> left = asidesIn(folderOf(output));
+    std::erase_if(left, [&](const std::string& name) { return std::ranges::count(before, name) > 0; });
+    EXPECT_EQ(left.size(), 1u) << ::testing::PrintToString(filesIn(folderOf(output)));
+    return left.empty() ? std::string() : left.front();
+}
+
+void anHourOld(const std::string& path)
+{
+    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+}
+
+// The aside that a killed run left is swept by the next output that needs a
+// named aside, and by no output written aside unnamed. Files that only look
+// like asides stay, as does an aside that a running run holds.
+TEST(ReportToolProcess, OnlyAsidesThatStoppedRunsLeftAreSweptAndOnlyWhereAsidesHaveNames)
+{
+    if (!namedAsidesCanBeTried())
+        GTEST_SKIP() << "cannot run the tool with /proc out of its sight (unshare --mount; not in a sanitizer build)";
+    testing::TempDir dir;
+    const std::string report = largeReport(dir);
+    const std::string output = dir.file("export.jsonl");
+    const std::string stale = asideOfAKilledRun(report, output);
+    ASSERT_FALSE(stale.empty());
+
+    ChildProcess unnamed(ORVANDEL_REPORT_PATH, { "json", report, "-o", output });
+    EXPECT_EQ(unnamed.wait().exitCode, 0);
+    EXPECT_TRUE(std::filesystem::exists(dir.file(stale))) << "no sweep where asides have no name";
+
+    std::string otherCheck = stale;
+    otherCheck.back() = otherCheck.back() == '0' ? '1' : '0';
+    const std::string held = asideName(namedAsidesUser);
+    for (const std::string& name : { std::string(".orvandel-notes1"), std::string(".orvandel-Stale1"), otherCheck, held }) {
+        testing::writeFile(dir.file(name), "notes");
+        anHourOld(dir.file(name));
+    }
+    const int holder = ::open(dir.file(held).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    ChildProcess named(unshare, withNamedAsides({ "json", report, "-o", output }));
+    EXPECT_EQ(named.wait().exitCode, 0);
+    ::close(holder);
+    std::vector<std::string> expected { ".orvandel-notes1", ".orvandel-Stale1", otherCheck, held, "export.jsonl",
+        "report.txt" };
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(filesIn(dir.path()), expected);
+    EXPECT_EQ(testing::readFile(dir.file(".orvandel-notes1")), "notes");
+}
+
+// In a folder everyone may write, root's run leaves another user's aside.
+TEST(ReportToolProcess, AnotherUsersAsideIsNotSwept)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file to another user";
+    if (!namedAsidesCanBeTried())
+        GTEST_SKIP() << "cannot run the tool with /proc out of its sight (unshare --mount; not in a sanitizer build)";
+    testing::TempDir dir;
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
+    const std::string report = largeReport(dir);
+    const std::string output = dir.file("export.jsonl");
+    const std::string others = asideOfAKilledRun(report, output);
+    ASSERT_FALSE(others.empty());
+    ASSERT_EQ(::chown(dir.file(others).c_str(), 65534, 65534), 0);
+    anHourOld(dir.file(others));
+    ChildProcess named(unshare, withNamedAsides({ "json", report, "-o", output }));
+    EXPECT_EQ(named.wait().exitCode, 0);
+    EXPECT_EQ(filesIn(dir.path()), (std::vector<std::string> { others, "export.jsonl", "report.txt" }));
+}
+
+// Runs writing into one folder at once, each sweeping as it starts, never
+// take each other's asides, not even between an aside's close and its
+// rename.
+TEST(ReportToolProcess, OutputsIntoOneFolderAtOnceAllArrive)
+{
+    if (!namedAsidesCanBeTried())
+        GTEST_SKIP() << "cannot run the tool with /proc out of its sight (unshare --mount; not in a sanitizer build)";
     testing::TempDir dir;
     const std::string report = dir.file("report.txt");
     ChildProcess cli(ORVANDEL_CLI_PATH, { "-x", "3", "-y", "3", "-z", "3", "--seed", "3", "-o", report });
     ASSERT_EQ(cli.wait().exitCode, 0);
-    const auto anHourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
-    for (const char* name : { ".orvandel-Stale1", ".orvandel-Held22", ".orvandel-other-name", "orvandel-Plain3" }) {
-        testing::writeFile(dir.file(name), "half an export");
-        std::filesystem::last_write_time(dir.file(name), anHourAgo);
+    std::filesystem::create_directory(dir.file("o"));
+    std::vector<std::unique_ptr<ChildProcess>> writers;
+    for (const char* name : { "a", "b", "c", "d" }) {
+        ChildSetup setup;
+        setup.err = dir.file(std::string(name) + ".err");
+        writers.push_back(std::make_unique<ChildProcess>(unshare,
+            withoutProc("for i in $(seq 60); do \"$0\" json \"$1\" -o \"$2\" || exit 1; done",
+                { ORVANDEL_REPORT_PATH, report, dir.file("o/" + std::string(name) + ".json") }),
+            setup));
     }
-    const int held = ::open(dir.file(".orvandel-Held22").c_str(), O_RDONLY | O_CLOEXEC);
-    ASSERT_EQ(::flock(held, LOCK_EX), 0);
-    ChildProcess reader(ORVANDEL_REPORT_PATH, { "json", report, "-o", dir.file("export.jsonl") });
-    EXPECT_EQ(reader.wait().exitCode, 0);
-    ::close(held);
-    EXPECT_EQ(filesIn(dir.path()), (std::vector<std::string> { ".orvandel-Held22", ".orvandel-other-name",
-                                                               "export.jsonl", "orvandel-Plain3", "report.txt" }));
+    for (std::size_t i = 0; i < writers.size(); ++i)
+        EXPECT_EQ(writers[i]->wait().exitCode, 0) << testing::readFile(dir.file(std::string(1, char('a' + i)) + ".err"));
+    EXPECT_EQ(filesIn(dir.file("o")), (std::vector<std::string> { "a.json", "b.json", "c.json", "d.json" }));
 }
 
 // Runs orvandel-report with the arguments: how it ended and what it said on
