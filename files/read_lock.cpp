@@ -1,16 +1,28 @@
 #include "files/read_lock.h"
 
+#include <sys/file.h>
 #include <sys/stat.h>
 
 namespace orvandel {
 
-ReportLock lockForReading(int fd, const ReadLockOptions& options)
+ReadableReport measureForReading(int fd, const ReadLockOptions& options)
 {
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
-        return ReportLock::Unguarded;
+        return {};
     const auto limit = options.wait ? options.waitLimit : std::chrono::milliseconds::zero();
-    return lockReportFile(fd, LockUse::Reading, { limit, options.onWait });
+    auto onWait = [&options](LockHolder) {
+        if (options.onWait)
+            options.onWait();
+    };
+    const ReportLock lock = lockReportFile(fd, LockUse::Reading, { limit, onWait });
+    if (lock == ReportLock::Unguarded)
+        return {};
+    // The length now; should the call fail, the one taken above.
+    (void)::fstat(fd, &info);
+    if (lock == ReportLock::Held)
+        ::flock(fd, LOCK_UN);
+    return { lock, info.st_size };
 }
 
 } // namespace orvandel

@@ -131,8 +131,10 @@ bool ReportFile::openForAppend(const std::string& path)
 bool ReportFile::lockForTheRun(int fd)
 {
     // On a file system without locks the run is written as before, unguarded.
-    if (lockReportFile(fd, LockUse::Writing, { options_.lockWaitLimit, options_.onLockWait }) == ReportLock::BeingWritten) {
-        error_ = "another run has been writing to it for over " + waitLimitText(options_.lockWaitLimit);
+    const ReportLock lock = lockReportFile(fd, LockUse::Writing, { options_.lockWaitLimit, options_.onLockWait });
+    if (lock == ReportLock::BeingWritten || lock == ReportLock::BeingRead) {
+        error_ = (lock == ReportLock::BeingWritten ? "another run has been writing to it" : "another program has been reading it")
+            + std::string(" for over ") + waitLimitText(options_.lockWaitLimit);
         return false;
     }
     holdFd_ = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);

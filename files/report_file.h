@@ -16,7 +16,7 @@ namespace orvandel {
 // How a run waits for another run that is writing the same report file.
 struct ReportFileOptions {
     std::chrono::milliseconds lockWaitLimit { reportLockWaitLimit };
-    std::function<void()> onLockWait;       // told once, when the wait begins
+    std::function<void(LockHolder)> onLockWait; // told once, when the wait begins
     FileOperations* operations = nullptr;   // the system's calls when null
 };
 

@@ -10,6 +10,17 @@ namespace {
 
     constexpr auto lockRetryPause = std::chrono::milliseconds(20);
 
+    // Who holds the lock that `fd` could not take. Readers alone let a
+    // shared lock be taken, which is let go again at once; a reader never
+    // meets readers in its way.
+    LockHolder holderOf(int fd, LockUse use)
+    {
+        if (use == LockUse::Reading || ::flock(fd, LOCK_SH | LOCK_NB) != 0)
+            return LockHolder::Writer;
+        ::flock(fd, LOCK_UN);
+        return LockHolder::Readers;
+    }
+
 } // namespace
 
 ReportLock lockReportFile(int fd, LockUse use, const ReportLockWait& wait)
@@ -23,9 +34,9 @@ ReportLock lockReportFile(int fd, LockUse use, const ReportLockWait& wait)
         if (errno != EWOULDBLOCK)
             return ReportLock::Unguarded;
         if (std::chrono::steady_clock::now() >= deadline)
-            return ReportLock::BeingWritten;
+            return holderOf(fd, use) == LockHolder::Readers ? ReportLock::BeingRead : ReportLock::BeingWritten;
         if (!toldWaiting && wait.onWait)
-            wait.onWait();
+            wait.onWait(holderOf(fd, use));
         toldWaiting = true;
         std::this_thread::sleep_for(lockRetryPause);
     }

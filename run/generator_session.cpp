@@ -35,8 +35,10 @@ RunResult GeneratorSession::run(const RunRequest& request, ReportTarget target)
     const RunSettings& settings = *std::get_if<RunSettings>(&prepared);
     ReportFileOptions fileOptions;
     if (state_->waitNotice)
-        fileOptions.onLockWait = [&] {
-            state_->waitNotice("waiting for another run on " + quoted(settings.outputFileName) + " to finish");
+        fileOptions.onLockWait = [&](LockHolder holder) {
+            const std::string file = quoted(settings.outputFileName);
+            state_->waitNotice(holder == LockHolder::Writer ? "waiting for another run on " + file + " to finish"
+                                                            : "waiting for another program to finish reading " + file);
         };
     return executeRun(settings, state_->dice, state_->clock, target, fileOptions);
 }

@@ -24,7 +24,6 @@
 #include <optional>
 #include <span>
 #include <variant>
-#include <sys/stat.h>
 
 namespace orvandel::reader {
 
@@ -224,20 +223,16 @@ namespace {
         lockOptions.onWait = [&] {
             err << toolName << "waiting for the run being written into " << shownName << " to be finished" << std::endl;
         };
-        // The length the file has while its writer is at work bounds what is read of it.
-        struct stat atWork {};
-        const ReportLock lock = lockForReading(fileno(file), lockOptions);
-        if (lock == ReportLock::BeingWritten && ::fstat(fileno(file), &atWork) != 0)
-            return Refusal { failed, "cannot read " + shownName + ": " + std::strerror(errno) };
-        if (lock == ReportLock::BeingWritten && !options.noWait) {
+        const ReadableReport readable = measureForReading(fileno(file), lockOptions);
+        if (readable.lock == ReportLock::BeingWritten && !options.noWait) {
             return Refusal { failed, "cannot read " + shownName + ": another program has been writing a run into it"
                                          + " for over " + waitLimitText(lockOptions.waitLimit)
                                          + "; --no-wait reads the runs finished before it" };
         }
         int runBeingWritten = 0;
-        FileInput input(file);
-        auto error = lock == ReportLock::BeingWritten
-            ? readFinishedRuns(fileno(file), atWork.st_size, name, consumer, runBeingWritten)
+        FileInput input(file, readable.length);
+        auto error = readable.lock == ReportLock::BeingWritten
+            ? readFinishedRuns(fileno(file), *readable.length, name, consumer, runBeingWritten)
             : readReport(input, name, consumer);
         if (error)
             return Refusal { failed, std::move(error->message) };

@@ -9,7 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace orvandel {
 namespace {
@@ -137,6 +140,50 @@ TEST(ReportLockProcess, WithoutWaitingTheFinishedRunsAreReadAndTheRunBeingWritte
         EXPECT_EQ(noRunTwo.ended.exitCode, 2);
         EXPECT_EQ(noRunTwo.err, beingWritten + "orvandel-report: the report holds no run 2 (it holds 1)\n");
     }
+}
+
+// A reader whose output nobody takes (`orvandel-report json r.txt | sleep`)
+// stands still in the middle of its reading. A run appended meanwhile goes
+// in at once, and the reader reads the runs the file held when it began.
+TEST(ReportLockProcess, AReaderThatStandsStillKeepsNoRunWaiting)
+{
+    testing::TempDir dir;
+    const std::string report = dir.file("report.txt");
+    ASSERT_EQ(ChildProcess(ORVANDEL_CLI_PATH, { "-x", "12", "-y", "12", "-z", "12", "--seed", "3", "-o", report })
+                  .wait()
+                  .exitCode,
+              0);
+    const std::string before = testing::readFile(report);
+    const std::string expectedJson = runReport(dir, { "json", report }).out;
+    ASSERT_GT(expectedJson.size(), 4u * 65536) << "much more than a pipe holds, so that the reader stands still";
+
+    const std::string pipe = dir.file("json.fifo");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    ChildSetup readerSetup;
+    readerSetup.out = pipe;
+    readerSetup.err = dir.file("reader-err.txt");
+    ChildProcess reader(ORVANDEL_REPORT_PATH, { "json", report }, readerSetup);
+    const int taken = ::open(pipe.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(taken, 0);
+    // Its first output shows it has begun reading; it then fills the pipe and waits.
+    pollfd output { taken, POLLIN, 0 };
+    ASSERT_TRUE(testing::waitUntil([&] { return ::poll(&output, 1, 0) == 1; }));
+
+    ChildSetup cliSetup;
+    cliSetup.err = dir.file("cli-err.txt");
+    ChildProcess cli(ORVANDEL_CLI_PATH, { "-x", "2", "-y", "2", "-z", "2", "--seed", "4", "-o", report }, cliSetup);
+    EXPECT_EQ(cli.wait().exitCode, 0);
+    EXPECT_EQ(testing::readFile(cliSetup.err), "") << "no waiting for the reader";
+    EXPECT_GT(testing::readFile(report).size(), before.size());
+
+    std::string json;
+    char chunk[65536];
+    for (ssize_t got; (got = ::read(taken, chunk, sizeof chunk)) > 0;)
+        json.append(chunk, static_cast<std::size_t>(got));
+    ::close(taken);
+    EXPECT_EQ(reader.wait().exitCode, 0);
+    EXPECT_EQ(testing::readFile(readerSetup.err), "");
+    EXPECT_TRUE(json == expectedJson) << "the run appended during the reading is not read";
 }
 
 } // namespace

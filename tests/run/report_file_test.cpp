@@ -142,13 +142,31 @@ TEST(ReportFile, ARunGivesUpWaitingForAnotherRunAfterTheLimitAndWritesNothing)
     int told = 0;
     ReportFileOptions options;
     options.lockWaitLimit = std::chrono::seconds(1);
-    options.onLockWait = [&] { ++told; };
+    options.onLockWait = [&](LockHolder) { ++told; };
     const RunResult result = run(sector(1, file), options);
     ::close(holder);
     EXPECT_EQ(told, 1);
     EXPECT_EQ(result.outcome, RunOutcome::Failed);
     EXPECT_EQ(result.message,
               "Cannot open the output file \"" + file + "\": another run has been writing to it for over 1 second");
+    EXPECT_EQ(testing::readFile(file), "earlier\r\n");
+}
+
+// A reader that holds the file (one paused before it let go) is named as
+// what the run waited for.
+TEST(ReportFile, ARunThatWaitedForAReaderSaysSo)
+{
+    testing::TempDir dir;
+    const std::string file = dir.file("read.txt");
+    testing::writeFile(file, "earlier\r\n");
+    const int reader = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(reader, LOCK_SH), 0);
+    ReportFileOptions options;
+    options.lockWaitLimit = std::chrono::seconds(1);
+    const RunResult result = run(sector(1, file), options);
+    ::close(reader);
+    EXPECT_EQ(result.message,
+              "Cannot open the output file \"" + file + "\": another program has been reading it for over 1 second");
     EXPECT_EQ(testing::readFile(file), "earlier\r\n");
 }
 
