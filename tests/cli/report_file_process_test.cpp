@@ -160,24 +160,34 @@ TEST(ReportFileProcess, EightRunsIntoOneFileAtOnceFollowOneAnother)
             << "a run in the shared file differs from its seed alone";
 }
 
-TEST(ReportFileProcess, ARunWaitsForAnotherRunOnTheSameFileAndSaysSo)
+// The run says what it waits for: another run, or a reader stopped while
+// it held the file.
+TEST(ReportFileProcess, ARunWaitsForWhatHoldsTheFileAndSaysWhat)
 {
-    testing::TempDir dir;
-    const std::string file = dir.file("busy.txt");
-    testing::writeFile(file, earlier);
-    const int holder = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
-    ChildSetup setup;
-    setup.err = dir.file("err.txt");
-    ChildProcess run(ORVANDEL_CLI_PATH, runArguments("1", file, "2"), setup);
-    // The run says so when it finds the file held, and then waits.
-    const std::string waiting = "orvandel-cli: waiting for another run on \"" + file + "\" to finish\n";
-    EXPECT_EQ(testing::waitForALine(setup.err), waiting);
-    EXPECT_EQ(testing::readFile(file), earlier) << "nothing written while the other run holds the file";
-    ::close(holder);
-    EXPECT_EQ(run.wait().exitCode, 0);
-    EXPECT_EQ(testing::readFile(setup.err), waiting) << "said once, and nothing else";
-    EXPECT_EQ(runsOf(testing::readFile(file)).size(), 2u);
+    struct Holder {
+        int lock;
+        std::string waitingFor;
+    };
+    for (const Holder& held : { Holder { LOCK_EX, "another run on \"%\" to finish" },
+             Holder { LOCK_SH, "another program to finish reading \"%\"" } }) {
+        testing::TempDir dir;
+        const std::string file = dir.file("busy.txt");
+        testing::writeFile(file, earlier);
+        const int holder = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_EQ(::flock(holder, held.lock), 0);
+        ChildSetup setup;
+        setup.err = dir.file("err.txt");
+        ChildProcess run(ORVANDEL_CLI_PATH, runArguments("1", file, "2"), setup);
+        // The run says so when it finds the file held, and then waits.
+        std::string waiting = "orvandel-cli: waiting for " + held.waitingFor + "\n";
+        waiting.replace(waiting.find('%'), 1, file);
+        EXPECT_EQ(testing::waitForALine(setup.err), waiting);
+        EXPECT_EQ(testing::readFile(file), earlier) << "nothing written while the file is held";
+        ::close(holder);
+        EXPECT_EQ(run.wait().exitCode, 0);
+        EXPECT_EQ(testing::readFile(setup.err), waiting) << "said once, and nothing else";
+        EXPECT_EQ(runsOf(testing::readFile(file)).size(), 2u);
+    }
 }
 
 TEST(ReportFileProcess, APipeThatNoProgramReadsIsRefusedAtOnce)
