@@ -3,6 +3,12 @@
 // browser has no such API. Only the current piece is in memory on the way
 // to a file; a download gathers its pieces into a Blob, which the browser
 // may keep on disk. A new file is offered under the form's file name.
+//
+// A destination has its name, the text of a cancelled run, the whole file
+// for the atlas, the run's turn (only appends wait for one: page-append.js)
+// and open(), which gives what the run is written to. Its close() is true
+// once the run is in, false when the run is to be written again.
+import { appendingDestination } from "./page-append.js";
 import { element, settingsForm } from "./page-form.js";
 
 const reportTypes = [{ description: "Sector report", accept: { "text/plain": [".txt"] } }];
@@ -12,31 +18,29 @@ const stepBytes = 1 << 20;
 // A download's pieces are folded into its Blob every few megabytes.
 const foldBytes = 8 << 20;
 
-// A picked file written through a writable stream. The stream writes to a
-// copy that replaces the file on close; abort leaves the file as it was.
-function fileDestination(handle, writable, cancelledText) {
-  return {
-    name: handle.name,
-    cancelledText,
-    write: (piece) => writable.write(piece),
-    close: () => writable.close(),
-    abort: () => writable.abort(),
-    whole: () => handle.getFile(),
-  };
-}
+const withoutTurn = (work) => work();
 
+// A new file picked, written through a writable stream. The stream writes
+// to a copy that replaces the file on close; abort leaves the file as it was.
 async function newFileDestination(fileName) {
   const handle = await window.showSaveFilePicker({ suggestedName: fileName, types: reportTypes });
   // The browser may have made the new file, empty, when it was picked.
-  return fileDestination(handle, await handle.createWritable(), `Cancelled: nothing was written to ${handle.name}.`);
-}
-
-// A report file the user picks, written on after its last byte.
-async function appendingDestination() {
-  const [handle] = await window.showOpenFilePicker({ types: reportTypes });
-  const writable = await handle.createWritable({ keepExistingData: true });
-  await writable.seek((await handle.getFile()).size);
-  return fileDestination(handle, writable, `Cancelled: ${handle.name} is as it was.`);
+  const writable = await handle.createWritable();
+  const sink = {
+    write: (piece) => writable.write(piece),
+    close: async () => {
+      await writable.close();
+      return true;
+    },
+    abort: () => writable.abort(),
+  };
+  return {
+    name: handle.name,
+    cancelledText: `Cancelled: nothing was written to ${handle.name}.`,
+    whole: () => handle.getFile(),
+    inTurn: withoutTurn,
+    open: () => sink,
+  };
 }
 
 function downloadDestination(fileName) {
@@ -48,9 +52,7 @@ function downloadDestination(fileName) {
     pieces = [];
     held = 0;
   };
-  return {
-    name: fileName,
-    cancelledText: "Cancelled: nothing was downloaded.",
+  const sink = {
     write(piece) {
       pieces.push(piece);
       held += piece.length;
@@ -65,12 +67,19 @@ function downloadDestination(fileName) {
       link.remove();
       // The download has its own hold on the bytes once it has started.
       setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+      return true;
     },
     abort() {
       blob = null;
       pieces = [];
     },
+  };
+  return {
+    name: fileName,
+    cancelledText: "Cancelled: nothing was downloaded.",
     whole: () => blob,
+    inTurn: withoutTurn,
+    open: () => sink,
   };
 }
 
@@ -80,7 +89,9 @@ export async function pickDestination(fileName) {
   if (!canPickFiles) return downloadDestination(fileName);
   const append = settingsForm.querySelector("input[name=destination]:checked").value === "append";
   try {
-    return await (append ? appendingDestination() : newFileDestination(fileName));
+    if (!append) return await newFileDestination(fileName);
+    const [handle] = await window.showOpenFilePicker({ types: reportTypes });
+    return appendingDestination(handle);
   } catch (error) {
     if (error.name === "AbortError") return null;
     throw error;
@@ -91,31 +102,48 @@ export async function pickDestination(fileName) {
 const nextTurn = () => (globalThis.scheduler?.yield ? globalThis.scheduler.yield()
   : new Promise((resolve) => setTimeout(resolve)));
 
-// Writes a begun run to its destination. `cancelled()` is asked between
-// pieces; a cancelled or failed run is aborted, so that a picked file keeps
-// its bytes. The run's own bytes are kept while its occupied cells fit an
-// atlas. Returns { cancelled } or { runBytes } (a Blob, or null when the
-// run is too large for an atlas).
-export async function writeRun(run, destination, { mostAtlasCells, cancelled, progress }) {
+// Writes the run from its first cell to one opening of the destination:
+// { cancelled }, { runBytes }, or null when the run is to be written again.
+// A cancelled or failed run is aborted, so that a picked file keeps its
+// bytes. The run's own bytes are kept while its occupied cells fit an atlas.
+async function writeOnce(run, sink, { signal, mostAtlasCells, progress }) {
   let kept = [];
   try {
     for (;;) {
-      if (cancelled()) {
-        await destination.abort();
+      if (signal.aborted) {
+        await sink.abort();
         return { cancelled: true };
       }
       const { piece, done } = run.step(stepBytes);
-      if (piece.length) await destination.write(piece);
+      if (piece.length) await sink.write(piece);
       if (kept && run.occupied > mostAtlasCells) kept = null;
       kept?.push(piece);
       progress(run);
       if (done) break;
       await nextTurn();
     }
-    await destination.close();
+    if (!await sink.close()) return null;
   } catch (error) {
-    await Promise.resolve(destination.abort()).catch(() => {});
+    await Promise.resolve(sink.abort()).catch(() => {});
     throw error;
   }
   return { runBytes: kept && new Blob(kept, { type: "text/plain" }) };
+}
+
+// Writes a begun run to its destination in the run's turn; `runAgain()`
+// begins the same run anew when it is to be written again. `signal` is
+// Cancel, waiting for the turn or between pieces. Returns { cancelled } or
+// { runBytes } (a Blob, or null when the run is too large for an atlas).
+export async function writeRun(run, destination, { runAgain, signal, waiting, mostAtlasCells, progress }) {
+  try {
+    return await destination.inTurn(async () => {
+      for (let begun = run; ; begun = runAgain()) {
+        const written = await writeOnce(begun, await destination.open(), { signal, mostAtlasCells, progress });
+        if (written) return written;
+      }
+    }, { signal, waiting });
+  } catch (error) {
+    if (error === signal.reason) return { cancelled: true };
+    throw error;
+  }
 }

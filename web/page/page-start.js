@@ -9,7 +9,8 @@ import { clockSeed } from "./page-seed.js";
 
 let generator = null;
 let form = null;
-let cancelRequested = false;
+// Cancel's signal for the run under way.
+let cancelling = null;
 
 const generateButton = document.getElementById("generate");
 const running = document.getElementById("running");
@@ -32,6 +33,10 @@ function showProgress(run) {
     `${run.scanned.toLocaleString("en-US")} of ${run.total.toLocaleString("en-US")} cells`;
 }
 
+function showWaiting(text) {
+  document.getElementById("progress-text").textContent = text;
+}
+
 function showOutcome(text, seed) {
   document.getElementById("outcome-text").textContent = text;
   document.getElementById("seed-used").value = String(seed);
@@ -48,23 +53,28 @@ async function generateStars() {
     return;
   }
   const { seed } = typed;
-  const started = generator.begin({ ...readSettings(), seed }, new Date());
+  const settings = { ...readSettings(), seed };
+  const generatedOn = new Date();
+  const started = generator.begin(settings, generatedOn);
   if (started.refused) {
     showMessage(started.refused.title, started.refused.message);
     return;
   }
-  const { run } = started;
+  let { run } = started;
+  // The same run from its first cell, with the same header, for an append
+  // that must be written again.
+  const runAgain = () => (run = generator.begin(settings, generatedOn).run);
   generateButton.disabled = true;
   try {
     const destination = await pickDestination(form.fileName);
     if (!destination) return;
-    cancelRequested = false;
+    cancelling = new AbortController();
     outcome.hidden = true;
     showProgress(run);
     running.hidden = false;
     document.getElementById("cancel").focus();
     const written = await writeRun(run, destination, {
-      mostAtlasCells: form.mostAtlasCells, cancelled: () => cancelRequested, progress: showProgress,
+      runAgain, signal: cancelling.signal, waiting: showWaiting, mostAtlasCells: form.mostAtlasCells, progress: showProgress,
     });
     if (written.cancelled) {
       showOutcome(destination.cancelledText, seed);
@@ -108,7 +118,7 @@ async function start() {
     event.preventDefault();
     if (!generateButton.disabled) generateStars();
   });
-  document.getElementById("cancel").addEventListener("click", () => { cancelRequested = true; });
+  document.getElementById("cancel").addEventListener("click", () => cancelling?.abort());
   document.getElementById("copy-seed").addEventListener("click", copySeed);
   setUpAtlas(generator);
   document.body.dataset.ready = "yes";
