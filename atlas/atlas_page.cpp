@@ -65,6 +65,7 @@ std::string scriptSafeJson(std::string_view json)
 
 SectorAtlas::SectorAtlas(AtlasSettings settings)
     : settings_(std::move(settings))
+    , worlds_(settings_.disclosure)
 {
 }
 
@@ -75,7 +76,7 @@ void SectorAtlas::runBegins(const RunHeader& header)
     systemCount_ = 0;
     complete_ = true;
     export_ = std::make_unique<JsonExport>(cells_, settings_.disclosure);
-    revealedExport_ = std::make_unique<JsonExport>(cells_, Disclosure::Everything);
+    revealedExport_ = std::make_unique<JsonExport>(cells_, Disclosure::Everything, LineNumbers::LeftOut);
     export_->runBegins(header);
     revealedExport_->runBegins(header);
     // The run object is written into the page's data on its own.
@@ -201,7 +202,7 @@ void SectorAtlas::writePage(std::ostream& out, const Coordinates& extent) const
     data.key("booklet");
     writeBookletMaps(data, bookletMaps(places_, shown));
     data.key("worldTable");
-    worlds_.writeJson(data, settings_.disclosure);
+    worlds_.writeJson(data);
     data.key("cells");
     const std::string json = std::string(data.text()) + cellArray(cells_.str(), summaries_) + '}';
 

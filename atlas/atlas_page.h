@@ -76,7 +76,7 @@ private:
     RunHeader header_;
     std::ostringstream cells_; // JSON Lines, one cell object per line
     std::unique_ptr<JsonExport> export_;
-    std::unique_ptr<JsonExport> revealedExport_; // the revealed systems, whole
+    std::unique_ptr<JsonExport> revealedExport_; // the revealed systems, whole but for their line numbers
     std::vector<std::string> summaries_; // one per cell object
     std::vector<NearBox> around_;
     std::vector<Coordinates> revealedFound_;

@@ -130,13 +130,17 @@ namespace {
         json.endObject();
     }
 
-    // The players' copy names only the world's starport, inside the natives'
-    // object where the full export has it.
-    void writeStarportOnly(JsonWriter& json, const Natives& natives)
+    // The players' copy names only the starport it shows, inside the
+    // natives' object where the full export has it; a world whose starport
+    // it does not show has no such object, as a world without natives.
+    void writeStarportOnly(JsonWriter& json, const World& world)
     {
+        const auto starport = starportShown(world, Disclosure::PlayersCopy);
+        if (!starport)
+            return;
         json.key("natives");
         json.beginObject();
-        json.wordField("starportClass", nameOf(natives.starport));
+        json.wordField("starportClass", nameOf(*starport));
         json.endObject();
     }
 
@@ -156,8 +160,7 @@ namespace {
         if (world.climate)
             json.wordField("climate", nameOf(*world.climate));
         if (disclosure == Disclosure::PlayersCopy) {
-            if (world.natives)
-                writeStarportOnly(json, *world.natives);
+            writeStarportOnly(json, world);
             json.endObject();
             return;
         }
@@ -257,8 +260,14 @@ namespace {
 } // namespace
 
 JsonExport::JsonExport(std::ostream& out, Disclosure disclosure)
+    : JsonExport(out, disclosure, disclosure == Disclosure::Everything ? LineNumbers::Written : LineNumbers::LeftOut)
+{
+}
+
+JsonExport::JsonExport(std::ostream& out, Disclosure disclosure, LineNumbers lineNumbers)
     : out_(out)
     , disclosure_(disclosure)
+    , lineNumbers_(lineNumbers)
 {
 }
 
@@ -268,7 +277,7 @@ void JsonExport::runBegins(const RunHeader& header)
     json_.beginObject();
     json_.wordField("type", "run");
     json_.field("run", header.number);
-    if (disclosure_ == Disclosure::Everything)
+    if (lineNumbers_ == LineNumbers::Written)
         json_.field("line", header.firstLine);
     if (!header.program.empty())
         json_.field("program", header.program);
@@ -285,7 +294,7 @@ void JsonExport::cellRead(const Cell& cell)
     json_.beginObject();
     json_.wordField("type", "cell");
     json_.field("run", run_);
-    if (disclosure_ == Disclosure::Everything)
+    if (lineNumbers_ == LineNumbers::Written)
         json_.field("line", cell.firstLine);
     json_.field("x", cell.at.x);
     json_.field("y", cell.at.y);
@@ -306,7 +315,7 @@ void JsonExport::runEnds(const RunEnd& end)
         json_.beginObject();
         json_.wordField("type", "runEnd");
         json_.field("run", end.number);
-        if (disclosure_ == Disclosure::Everything)
+        if (lineNumbers_ == LineNumbers::Written)
             json_.field("line", end.closingLine);
         json_.field("complete", false);
         json_.endObject();

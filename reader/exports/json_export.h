@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reader/exports/disclosure.h"
 #include "reader/exports/json_writer.h"
 #include "reader/parse/report_model.h"
 
@@ -7,20 +8,19 @@
 
 namespace orvandel::reader {
 
-// How much of a cell the export tells. The players' copy keeps what a crew
-// sees from orbit (stars, orbits, the worlds' physical data, air, climate
-// and starport class) and leaves the rest out of the text altogether: life,
-// natives, government, installations, production, terrain, water, resources
-// and system phenomena. It holds no report line numbers either: the gap
-// between two cells' lines would tell how much of a cell is left out.
-enum class Disclosure : unsigned char { Everything, PlayersCopy };
+// Whether each object names its first line in the report ("line"): the
+// full export does; any copy for the players does not, not even for the
+// systems it shows whole (see Disclosure).
+enum class LineNumbers : unsigned char { Written, LeftOut };
 
 // Writes a report as JSON Lines (docs/json-format.md): one object per run
 // header, then one per occupied cell, each on its own line, as the reader
 // hands them over.
 class JsonExport final : public ReportConsumer {
 public:
+    // Line numbers with everything, none in the players' copy.
     explicit JsonExport(std::ostream& out, Disclosure disclosure = Disclosure::Everything);
+    JsonExport(std::ostream& out, Disclosure disclosure, LineNumbers lineNumbers);
 
     void runBegins(const RunHeader& header) override;
     void cellRead(const Cell& cell) override;
@@ -32,6 +32,7 @@ private:
     std::ostream& out_;
     JsonWriter json_; // the object being written
     Disclosure disclosure_;
+    LineNumbers lineNumbers_;
     int run_ = 0;
 };
 

@@ -42,21 +42,18 @@ namespace {
         return composition && breathable(*composition, world.atmosphere.pressure);
     }
 
-    int starportOf(const World& world)
-    {
-        return world.natives ? starportRank(world.natives->starport) : -1;
-    }
-
     // How good a world is for the copy's reader, larger being better:
     // natives (by population), life, breathable air, starport, any air,
-    // size. The players' copy knows neither natives nor life.
+    // size. The players' copy knows neither natives nor life, and ranks by
+    // the starport it shows.
     std::tuple<int, int, bool, int, bool, int> worldRank(const World& world, Disclosure disclosure)
     {
         const bool secretsKnown = disclosure == Disclosure::Everything;
         const int population = secretsKnown && world.natives ? world.natives->populationRating : -1;
         const int life = secretsKnown && world.biosphere ? biosphereRank(*world.biosphere) : -1;
-        return { population, life, breathes(world), starportOf(world), world.atmosphere.composition.has_value(),
-            world.diameterMiles };
+        const auto starport = starportShown(world, disclosure);
+        return { population, life, breathes(world), starport ? starportRank(*starport) : -1,
+            world.atmosphere.composition.has_value(), world.diameterMiles };
     }
 
     std::string airText(const Atmosphere& air)

@@ -18,8 +18,9 @@ namespace orvandel::reader {
 // ranked by their natives' population (worlds with natives first), then by
 // biosphere, breathable air, starport, any air at all and size; the first
 // of equals wins. The players' copy knows nothing of natives, life or
-// water: it ranks the same way without them, and its line names no water
-// and no natives. A starport is named only when it has facilities.
+// water: it ranks the same way without them, by the starport it shows (a
+// starport without facilities counting as none), and its line names no
+// water and no natives. A starport is named only when it has facilities.
 std::string systemSummary(const Cell& cell, Disclosure disclosure);
 
 } // namespace orvandel::reader

@@ -120,12 +120,12 @@ namespace {
         { "controlRating", "Control rating", true, true, nativeNumber<&Natives::controlRating>, nativeNumberKey<&Natives::controlRating> },
         { "starport", "Starport", false, false,
             [](const WorldPlace& p) {
-                const auto& natives = nativesOf(p);
-                return natives ? word("starportClass", natives->starport) : std::string();
+                const auto starport = starportShown(worldOf(p), p.disclosure);
+                return starport ? word("starportClass", *starport) : std::string();
             },
             [](const WorldPlace& p) {
-                const auto& natives = nativesOf(p);
-                return natives ? double(starportRank(natives->starport)) : missing;
+                const auto starport = starportShown(worldOf(p), p.disclosure);
+                return starport ? double(starportRank(*starport)) : missing;
             } },
     } };
 
@@ -192,7 +192,7 @@ void WorldTable::cellRead(const Cell& cell)
         for (std::size_t orbit = 0; orbit < orbits.size(); ++orbit) {
             if (!orbits[orbit].world)
                 continue;
-            const WorldPlace place { cell, static_cast<int>(star) + 1, orbits[orbit] };
+            const WorldPlace place { cell, static_cast<int>(star) + 1, orbits[orbit], disclosure_ };
             Row& row = rows_.emplace_back();
             row.cell = cell.at;
             row.star = star;
@@ -207,7 +207,7 @@ void WorldTable::cellRead(const Cell& cell)
     }
 }
 
-void WorldTable::writeCsv(std::ostream& out, Disclosure disclosure) const
+void WorldTable::writeCsv(std::ostream& out) const
 {
     // A run that broke off gets one more column, so that the table of a
     // whole run stays as it always was and every row still has as many
@@ -216,7 +216,7 @@ void WorldTable::writeCsv(std::ostream& out, Disclosure disclosure) const
     constexpr std::string_view brokeOffNote = "the run breaks off without its closing line; later worlds are missing";
     std::vector<std::string_view> fields;
     for (const WorldColumn& column : columns)
-        if (shown(column, disclosure))
+        if (shown(column, disclosure_))
             fields.push_back(column.label);
     if (!complete_)
         fields.push_back(brokeOffLabel);
@@ -224,7 +224,7 @@ void WorldTable::writeCsv(std::ostream& out, Disclosure disclosure) const
     for (const Row& row : rows_) {
         fields.clear();
         for (std::size_t i = 0; i < columns.size(); ++i)
-            if (shown(columns[i], disclosure))
+            if (shown(columns[i], disclosure_))
                 fields.push_back(row.values[i]);
         if (!complete_)
             fields.push_back(brokeOffNote);
@@ -232,13 +232,13 @@ void WorldTable::writeCsv(std::ostream& out, Disclosure disclosure) const
     }
 }
 
-void WorldTable::writeJson(JsonWriter& json, Disclosure disclosure) const
+void WorldTable::writeJson(JsonWriter& json) const
 {
     json.beginObject();
     json.key("columns");
     json.beginArray();
     for (const WorldColumn& column : columns) {
-        if (!shown(column, disclosure))
+        if (!shown(column, disclosure_))
             continue;
         json.beginObject();
         json.field("name", column.name);
@@ -267,7 +267,7 @@ void WorldTable::writeJson(JsonWriter& json, Disclosure disclosure) const
         std::vector<double> sortKeys;
         for (std::size_t i = 0; i < columns.size(); ++i) {
             const bool sorted = columns[i].sortKey != nullptr;
-            if (shown(columns[i], disclosure)) {
+            if (shown(columns[i], disclosure_)) {
                 json.value(std::string_view(row.values[i]));
                 if (sorted)
                     sortKeys.push_back(row.sortKeys[key]);

@@ -12,12 +12,14 @@
 
 namespace orvandel::reader {
 
-// A world of the table: the cell, the number of its star (from 1) and the
-// orbit that holds it (a habitable moon's orbit for a moon).
+// A world of the table: the cell, the number of its star (from 1), the
+// orbit that holds it (a habitable moon's orbit for a moon), and the copy
+// the table is made for.
 struct WorldPlace {
     const Cell& cell;
     int star;
     const Orbit& orbit;
+    Disclosure disclosure;
 };
 
 // A column of the world table. Its label heads the CSV and the atlas page's
@@ -41,23 +43,26 @@ std::span<const WorldColumn> worldColumns();
 // of the run's cells, their stars and orbits. The CSV is RFC 4180: a header
 // row, fields quoted where they hold a comma, a quote or a line break,
 // lines ended by CR LF; UTF-8. A run that broke off has one more column at
-// the end, "Incomplete", saying so in every row.
+// the end, "Incomplete", saying so in every row. The table is made for one
+// copy: the players' copy leaves the secret columns out and shows the
+// starports as that copy does.
 class WorldTable final : public ReportConsumer {
 public:
+    explicit WorldTable(Disclosure disclosure = Disclosure::Everything) : disclosure_(disclosure) { }
+
     void runBegins(const RunHeader& header) override;
     void cellRead(const Cell& cell) override;
     void runEnds(const RunEnd& end) override;
 
-    // The players' copy leaves the secret columns out.
-    void writeCsv(std::ostream& out, Disclosure disclosure = Disclosure::Everything) const;
+    void writeCsv(std::ostream& out) const;
 
-    // The table for the atlas page, the players' copy without its secret
-    // columns: {"columns":[{"name":..,"label":..,"figure":..,"sorted":..},..],
+    // The table for the atlas page:
+    // {"columns":[{"name":..,"label":..,"figure":..,"sorted":..},..],
     // "rows":[{"cell":[x,y,z],"star":..,"orbit":..,"moon":..,"values":[..],
     // "sortKeys":[..]},..]}, each row with its world's place (the star's and
     // the orbit's places in their lists, from 0, and whether the world is a
     // habitable moon), the sort keys being those of the sorted columns only.
-    void writeJson(JsonWriter& json, Disclosure disclosure) const;
+    void writeJson(JsonWriter& json) const;
 
 private:
     struct Row {
@@ -68,6 +73,7 @@ private:
         std::vector<std::string> values;   // one per column
         std::vector<double> sortKeys;      // one per column that has a sort key
     };
+    Disclosure disclosure_;
     std::vector<Row> rows_;
     bool complete_ = true; // false for a run that broke off without its closing line
 };

@@ -294,11 +294,11 @@ namespace {
 
     int produceWorldTable(const ToolOptions& options, std::ostream& out, std::ostream& err)
     {
-        WorldTable table;
+        WorldTable table(disclosureFor(options));
         RunSelection selection(options.run, options.box, table);
         if (const auto refusal = readChosenRun(options, selection, err))
             return refused(*refusal, err);
-        table.writeCsv(out, disclosureFor(options));
+        table.writeCsv(out);
         return done;
     }
 

@@ -64,13 +64,15 @@ test("players' copy", async (t) => {
       const header = report(["worlds", reportFile, "--run", String(runNumber)]).split("\r\n")[0].split(",");
       assert.deepEqual(heads, header.filter((label) => !secretColumns.includes(label)));
       assert.ok(heads.includes("Starport") && heads.includes("Gravity (G)"));
-      const kept = /^\s*(Coordinates|Stellar Mass|Oort Cloud|Distance from star|Diameter|Density|Gravity|Axial Tilt|Length of Day|Length of Year|Atmosphere Pressure|Composition|Climate|Starport|Special Feature|Planet #\d+$|Star #\d|Unusual Stellar Object|\d+ [A-Z])/;
+      // A starport without facilities (class 0) reads there as none: only natives have a starport line.
+      const kept = /^\s*(Coordinates|Stellar Mass|Oort Cloud|Distance from star|Diameter|Density|Gravity|Axial Tilt|Length of Day|Length of Year|Atmosphere Pressure|Composition|Climate|Starport: Class (?!0 )|Special Feature|Planet #\d+$|Star #\d|Unusual Stellar Object|\d+ [A-Z])/;
       for (const cell of cells) {
         await page.evaluate((key) => { location.hash = key; }, cellKey(cell));
         await page.waitForSelector(`#card .card[data-cell="${cellKey(cell)}"]`);
         const card = normalised(await cardText(page));
         for (const line of reportBlock(text, cell))
           if (kept.test(line)) assert.ok(card.includes(statement(line)), `card of ${cellKey(cell)} lacks "${line.trim()}"`);
+        assert.ok(!card.includes("No facilities"), `card of ${cellKey(cell)} shows a starport without facilities`);
       }
       assert.deepEqual(page.problems, []);
       await page.close();

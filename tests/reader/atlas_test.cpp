@@ -337,9 +337,10 @@ namespace {
     }
 
     // The players' copy with systems revealed holds those whole, as the
-    // referee's copy has them, and every other cell as the players' copy
-    // has it, to the byte of its object; the world table keeps the players'
-    // columns.
+    // referee's copy has them but for their report line numbers (which
+    // would tell how many lines, secrets among them, stand before them), and
+    // every other cell as the players' copy has it, to the byte of its
+    // object; the world table keeps the players' columns.
     TEST(SectorAtlas, RevealedSystemsAreWholeAndTheOthersKeepTheirSecrets)
     {
         const nlohmann::json full = pageJson({ "atlas", everyLine });
@@ -355,7 +356,9 @@ namespace {
             for (std::size_t i = 0; i < page["cells"].size(); ++i) {
                 const nlohmann::json& cell = page["cells"][i];
                 const bool whole = std::ranges::count(revealed, keyOf(cell)) > 0;
-                EXPECT_EQ(cell, (whole ? full : players)["cells"][i]) << reveal << " " << keyOf(cell);
+                nlohmann::json expected = (whole ? full : players)["cells"][i];
+                expected.erase("line");
+                EXPECT_EQ(cell, expected) << reveal << " " << keyOf(cell);
             }
             EXPECT_TRUE(page["playersCopy"].get<bool>());
             EXPECT_EQ(page["worldTable"]["columns"], players["worldTable"]["columns"]);
