@@ -51,10 +51,11 @@ namespace {
         ::setsid();
         std::signal(SIGCHLD, SIG_DFL);
         news = ::fcntl(news, F_DUPFD_CLOEXEC, STDERR_FILENO + 1); // clear of the streams replaced below
-        ::dup2(nothing, STDIN_FILENO);
-        ::dup2(nothing, STDOUT_FILENO);
-        if (!keepErrors)
-            ::dup2(nothing, STDERR_FILENO);
+        for (const int stream : { STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO }) {
+            if (stream != STDERR_FILENO || !keepErrors)
+                ::dup2(nothing, stream);
+            ::fcntl(stream, F_SETFD, 0); // kept by xdg-open, also where it was `nothing` itself
+        }
         if (news > STDERR_FILENO + 1)
             ::close_range(STDERR_FILENO + 1, static_cast<unsigned>(news) - 1, 0);
         ::close_range(static_cast<unsigned>(news) + 1, ~0u, 0);
