@@ -7,9 +7,10 @@
 namespace orvandel::reader {
 
 // How long open waits for xdg-open to say whether it failed. Opening a file
-// takes it well under a second where a desktop does the work; where it
-// starts the browser itself it may stay until the browser is closed.
-inline constexpr std::chrono::seconds openerVerdictWait { 5 };
+// takes it well under a second where a desktop does the work, and its
+// failures come as soon, even on a busy machine; where it starts the browser
+// itself it may stay until the browser is closed.
+inline constexpr std::chrono::seconds openerVerdictWait { 10 };
 
 // Opens the file in the user's default program for it (their browser, for
 // an atlas) through xdg-open, started directly with the path as its one

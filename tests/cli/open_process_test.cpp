@@ -116,13 +116,13 @@ protected:
 };
 
 // A browser opener that never ends (here one that waits on a pipe no one
-// writes) is left running: open ends, and holds neither its output nor
-// anything else of the program's open.
+// writes) is left running: open ends, and the opener holds none of its
+// output open.
 TEST_F(OpenProcess, EndsWhileTheOpenerStillRuns)
 {
     const std::string fifo = dir_.file("never");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    setOpener("echo $$ > '" + dir_.file("opener") + "'\nprintf '%s|' \"$@\" > '" + dir_.file("opened") + "'\nread line < '"
+    setOpener("printf '%s|' \"$@\" > '" + dir_.file("opened") + "'\necho $$ > '" + dir_.file("opener") + "'\nread line < '"
         + fifo + "'\n");
     const Said said = open(everyLine, dir_.file("cache"));
     EXPECT_EQ(said.exitCode, 0) << said.err;
@@ -132,11 +132,10 @@ TEST_F(OpenProcess, EndsWhileTheOpenerStillRuns)
 
     // The opener got the file and is still waiting; it is ended here.
     ASSERT_TRUE(testing::waitUntil([&] { return testing::readFile(dir_.file("opener")).ends_with('\n'); }));
+    EXPECT_EQ(testing::readFile(dir_.file("opened")), path + "|");
     const pid_t opener = std::stoi(testing::readFile(dir_.file("opener")));
     EXPECT_EQ(::kill(opener, 0), 0) << "the opener had ended";
     ::kill(opener, SIGKILL);
-    EXPECT_TRUE(testing::waitUntil([&] { return testing::readFile(dir_.file("opened")).ends_with('|'); }));
-    EXPECT_EQ(testing::readFile(dir_.file("opened")), path + "|");
 }
 
 // A line feed, a terminal's escape code or a bidirectional override in the
@@ -194,6 +193,7 @@ TEST_F(OpenProcess, LongNamesAndNamesakesInOtherFoldersKeepTheirOwnFiles)
     EXPECT_TRUE(fs::is_regular_file(path)) << opened.out;
     EXPECT_TRUE(path.filename().string().starts_with(std::string(100, 'n') + "-")) << path;
     EXPECT_LE(path.filename().string().size(), 129u);
+    testing::waitUntil([&] { return testing::readFile(dir_.file("opened")).ends_with('|'); });
     EXPECT_EQ(testing::readFile(dir_.file("opened")), path.string() + "|");
 
     std::vector<std::string> paths;

@@ -4,6 +4,7 @@
 #include "atlas/atlas_page.h"
 #include "reader/tool/cache_folder.h"
 #include "report_file_fixtures.h"
+#include "support/wait_until.h"
 #include "tool_run.h"
 
 #include <gtest/gtest.h>
@@ -500,6 +501,7 @@ namespace {
         const std::string path = dir_.file("cache") + "/orvandel/" + cachedAtlasName(everyLine, 2);
         EXPECT_EQ(outcome.out, path + "\n");
         EXPECT_EQ(outcome.err, "");
+        testing::waitUntil([&] { return testing::readFile(dir_.file("opened")).ends_with('|'); });
         EXPECT_EQ(testing::readFile(dir_.file("opened")), path + "|");
         EXPECT_EQ(testing::readFile(path), runTool({ "atlas", everyLine, "--run", "2" }).out);
     }
