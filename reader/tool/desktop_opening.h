@@ -1,26 +1,24 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 
 namespace orvandel::reader {
 
-// Where `orvandel-report open` keeps the atlases it opens: the "orvandel"
-// folder of the user's cache folder ($XDG_CACHE_HOME when it is an absolute
-// path, else ~/.cache). Either the folder's path or what is wrong.
-struct CacheFolder {
-    std::optional<std::string> path;
-    std::string problem;
-};
-CacheFolder atlasCacheFolder();
-
-// Makes the folder and the folders above it as needed; the problem, if any.
-std::optional<std::string> makeFolder(const std::string& path);
+// How long open waits for xdg-open to say whether it failed. Opening a file
+// takes it well under a second where a desktop does the work, and its
+// failures come as soon, even on a busy machine; where it starts the browser
+// itself it may stay until the browser is closed.
+inline constexpr std::chrono::seconds openerVerdictWait { 10 };
 
 // Opens the file in the user's default program for it (their browser, for
 // an atlas) through xdg-open, started directly with the path as its one
-// argument, and waits for it. The problem when xdg-open cannot be started
-// or says it failed.
+// argument, in a session of its own and holding nothing of the program's
+// (no open file, no pipe a reader waits on): it runs on whatever ends the
+// program. Waits for it at most `openerVerdictWait`; one still running then
+// is left to finish on its own. The problem when xdg-open cannot be started
+// or, within that time, says it failed.
 std::optional<std::string> openWithDesktop(const std::string& path);
 
 } // namespace orvandel::reader

@@ -11,6 +11,7 @@
 #include "reader/exports/sector_summary.h"
 #include "reader/exports/world_table.h"
 #include "reader/parse/report_reader.h"
+#include "reader/tool/cache_folder.h"
 #include "reader/tool/desktop_opening.h"
 #include "reader/tool/file_input.h"
 #include "reader/tool/finished_runs.h"
@@ -302,44 +303,37 @@ namespace {
         return done;
     }
 
-    // The atlas's file in the cache folder: the report's name without its
-    // ".txt", and the run, as in "sector-run-2.html".
-    std::string cachedAtlasName(const std::string& reportPath, int run)
-    {
-        std::string name = reportPath == standardStream ? "standard-input" : fileName(reportPath);
-        constexpr std::string_view reportEnding = ".txt";
-        if (name.size() > reportEnding.size() && name.ends_with(reportEnding))
-            name.resize(name.size() - reportEnding.size());
-        return name + "-run-" + std::to_string(run) + ".html";
-    }
-
     // Writes the run's atlas into the cache folder, names the file on `out`
-    // and opens it in the user's browser.
+    // (as messages show names, so that it stays one line) and opens it in the
+    // user's browser.
     int openAtlas(const ToolOptions& options, std::ostream& out, std::ostream& err)
     {
-        const CacheFolder folder = atlasCacheFolder();
-        if (!folder.path) {
-            err << toolName << folder.problem << '\n';
+        const CacheFolderPlace place = atlasCacheFolder();
+        if (!place.path) {
+            err << toolName << place.problem << '\n';
             return failed;
         }
         const auto read = readChosenAtlas(options, err);
         if (const auto* refusal = std::get_if<Refusal>(&read))
             return refused(*refusal, err);
         const ReadyAtlas& atlas = *std::get_if<ReadyAtlas>(&read);
-        if (const auto problem = makeFolder(*folder.path)) {
+        const auto opened = openCacheFolder(*place.path);
+        if (const auto* problem = std::get_if<std::string>(&opened)) {
             err << toolName << *problem << '\n';
             return failed;
         }
-        const std::string path = *folder.path + '/' + cachedAtlasName(options.reportPath, atlas.runNumber());
+        const OpenCacheFolder& folder = *std::get_if<OpenCacheFolder>(&opened);
+        const std::string name = cachedAtlasName(options.reportPath, atlas.runNumber());
+        const std::string path = folder.path() + '/' + name;
         OutputFile output;
-        const bool opened = output.open(path);
-        if (opened)
+        const bool writing = output.open(folder.placeOf(name));
+        if (writing)
             atlas.writePage(output.stream());
-        if (!opened || !output.commit()) {
+        if (!writing || !output.commit()) {
             err << toolName << "cannot write " << orvandel::quoted(path) << ": " << output.errorText() << '\n';
             return failed;
         }
-        out << path << '\n' << std::flush;
+        out << orvandel::escaped(path) << '\n' << std::flush;
         if (const auto problem = openWithDesktop(path)) {
             err << toolName << *problem << '\n';
             return failed;
@@ -432,10 +426,11 @@ std::string reportToolUsage()
            "(--output=FILE, --run=last) or at once after -o (-oFILE); \"--\" ends the options.\n"
            "\n"
            "Exit status: 0 done; 1 the report cannot be read or is not understood, a run is still being\n"
-           "written into it after the wait, the output cannot be written, or xdg-open fails; 2 bad\n"
-           "arguments (also a run the report does not hold, a box outside the sector, a sector too\n"
-           "large for one atlas, a cell to reveal that holds no star system of the atlas, or a file\n"
-           "of cells to reveal that cannot be read).\n";
+           "written into it after the wait, the output cannot be written, the cache folder is another\n"
+           "user's or others may write it, or xdg-open fails; 2 bad arguments (also a run the report\n"
+           "does not hold, a box outside the sector, a sector too large for one atlas, a cell to\n"
+           "reveal that holds no star system of the atlas, or a file of cells to reveal that cannot\n"
+           "be read).\n";
 }
 
 int runReportTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)

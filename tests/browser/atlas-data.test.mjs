@@ -179,8 +179,10 @@ test("atlas data", async (t) => {
       encoding: "utf8", env: { ...process.env, PATH: bin, XDG_CACHE_HOME: cache },
     });
     assert.equal(result.status, 0, result.stderr);
-    const written = path.join(cache, "orvandel", "cluster-run-1.html");
-    assert.equal(result.stdout, `${written}\n`);
+    // The report's name, a hash of its full path and the run.
+    const written = result.stdout.replace(/\n$/, "");
+    assert.equal(path.dirname(written), path.join(cache, "orvandel"));
+    assert.match(path.basename(written), /^cluster-[0-9a-f]{8}-run-1\.html$/);
     assert.equal(readFileSync(recorded, "utf8"), `1\n${written}\n`);
     assert.equal(readText(written), readText(full));
   });

@@ -2,7 +2,9 @@
 // players' copy, the choice of run and box, the size limit and bad input.
 // The page itself is tried in a real browser (tests/browser).
 #include "atlas/atlas_page.h"
+#include "reader/tool/cache_folder.h"
 #include "report_file_fixtures.h"
+#include "support/wait_until.h"
 #include "tool_run.h"
 
 #include <gtest/gtest.h>
@@ -499,9 +501,10 @@ namespace {
     {
         const ToolOutcome outcome = runTool({ "open", everyLine, "--run", "last" });
         ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
-        const std::string path = dir_.file("cache") + "/orvandel/every_line-run-2.html";
+        const std::string path = dir_.file("cache") + "/orvandel/" + cachedAtlasName(everyLine, 2);
         EXPECT_EQ(outcome.out, path + "\n");
         EXPECT_EQ(outcome.err, "");
+        testing::waitUntil([&] { return testing::readFile(dir_.file("opened")).ends_with('|'); });
         EXPECT_EQ(testing::readFile(dir_.file("opened")), path + "|");
         EXPECT_EQ(testing::readFile(path), runTool({ "atlas", everyLine, "--run", "2" }).out);
     }
@@ -511,8 +514,8 @@ namespace {
         setXdgOpen("exit 4\n");
         const ToolOutcome refused = runTool({ "open", everyLine });
         EXPECT_EQ(refused.exitCode, 1);
-        EXPECT_EQ(refused.err, "orvandel-report: xdg-open could not open \"" + dir_.file("cache")
-                                   + "/orvandel/every_line-run-1.html\" (exit status 4)\n");
+        EXPECT_EQ(refused.err, "orvandel-report: xdg-open could not open \"" + dir_.file("cache") + "/orvandel/"
+                                   + cachedAtlasName(everyLine, 1) + "\" (exit status 4)\n");
 
         std::filesystem::remove(dir_.file("bin") + "/xdg-open");
         const ToolOutcome missing = runTool({ "open", everyLine });
@@ -522,7 +525,7 @@ namespace {
         const ToolOutcome badRun = runTool({ "open", everyLine, "--run", "3" });
         EXPECT_EQ(badRun.exitCode, 2);
         EXPECT_EQ(badRun.err, "orvandel-report: the report holds no run 3 (it holds 2)\n");
-        EXPECT_FALSE(std::filesystem::exists(dir_.file("cache") + "/orvandel/every_line-run-3.html"));
+        EXPECT_FALSE(std::filesystem::exists(dir_.file("cache") + "/orvandel/" + cachedAtlasName(everyLine, 3)));
 
         const ToolOutcome output = runTool({ "open", everyLine, "-o", dir_.file("atlas.html") });
         EXPECT_EQ(output.exitCode, 2);

@@ -1,0 +1,62 @@
+// The names open gives the atlases it keeps in the cache folder.
+#include "reader/tool/cache_folder.h"
+
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+
+namespace orvandel::reader {
+namespace {
+
+    // The name's readable start, without the hash and the run.
+    std::string startOf(const std::string& name)
+    {
+        std::smatch parts;
+        const std::regex form("(.*)-[0-9a-f]{8}-run-([0-9]+)\\.html");
+        return std::regex_match(name, parts, form) ? parts[1].str() : "not of the form: " + name;
+    }
+
+    TEST(CachedAtlasName, KeepsAReadableStartOfTheNameCutBetweenCharacters)
+    {
+        const std::string umlauts = [] {
+            std::string text;
+            for (int i = 0; i < 60; ++i)
+                text += "\u00fc";
+            return text;
+        }();
+        const std::pair<std::string, std::string> cases[] = {
+            { "campaign/sector-001.txt", "sector-001" },
+            { "notes.text", "notes.text" },
+            { ".txt", ".txt" },
+            { std::string(300, 'n') + ".txt", std::string(100, 'n') },
+            // 100 bytes would end inside the 50th two-byte character.
+            { "a" + umlauts + ".txt", "a" + umlauts.substr(0, 98) },
+            { "odd\x1b[2J\u202e\n.txt", "odd\\x1b[2J\\u202e\\n" },
+        };
+        for (const auto& [path, start] : cases)
+            EXPECT_EQ(startOf(cachedAtlasName(path, 2)), start) << path;
+        EXPECT_EQ(cachedAtlasName("-", 3), "standard-input-run-3.html");
+        EXPECT_TRUE(cachedAtlasName("x.txt", 2147483647).ends_with("-run-2147483647.html"));
+    }
+
+    // The hash tells reports of one name apart by their folder, and a report
+    // named in two ways is one report.
+    TEST(CachedAtlasName, OneReportOneNameTwoReportsTwoNames)
+    {
+        testing::TempDir dir;
+        std::filesystem::create_directories(dir.path() / "a" / "sub");
+        std::filesystem::create_directories(dir.path() / "b");
+        testing::writeFile(dir.file("a/r.txt"), "");
+        testing::writeFile(dir.file("b/r.txt"), "");
+        const std::string name = cachedAtlasName(dir.file("a/r.txt"), 1);
+        EXPECT_EQ(cachedAtlasName(dir.file("a/sub/../r.txt"), 1), name);
+        EXPECT_EQ(cachedAtlasName(dir.file("a/./r.txt"), 1), name);
+        EXPECT_NE(cachedAtlasName(dir.file("b/r.txt"), 1), name);
+        EXPECT_NE(cachedAtlasName(dir.file("a/r.txt"), 2), name);
+    }
+
+} // namespace
+} // namespace orvandel::reader
