@@ -2,9 +2,9 @@
 
 #include "files/file_copying.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -187,6 +187,32 @@ namespace {
         return fd;
     }
 
+    // The folder the journals go under, when it is the user's: the missing
+    // part of it is made (0700) when `make` says, but only inside a folder
+    // of the user's own, so that a run as another user (sudo keeps HOME)
+    // makes nothing in a home that is not its own. -1 when there is none.
+    int ownBase(const std::string& base, bool make)
+    {
+        std::string existing = base;
+        struct stat info {};
+        bool found = false;
+        while (!(found = ::stat(existing.c_str(), &info) == 0) && errno == ENOENT && existing.size() > 1)
+            existing.resize(std::max<std::size_t>(existing.rfind('/'), 1));
+        if (make && found && existing.size() < base.size() && info.st_uid == ::geteuid()) {
+            for (std::size_t slash = base.find('/', existing.size() + 1);; slash = base.find('/', slash + 1)) {
+                (void)::mkdir(base.substr(0, slash).c_str(), 0700);
+                if (slash == std::string::npos)
+                    break;
+            }
+        }
+        const int fd = ::open(base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd >= 0 && (::fstat(fd, &info) != 0 || info.st_uid != ::geteuid())) {
+            ::close(fd);
+            return -1;
+        }
+        return fd;
+    }
+
     // The user's journal folder, made where it is missing and `make` says:
     // -1 when there is none of the user's own.
     int journalFolder(bool make)
@@ -198,12 +224,7 @@ namespace {
             base = std::string(home) + "/.local/state";
         else
             return -1;
-        for (std::size_t slash = base.find('/', 1); make; slash = base.find('/', slash + 1)) {
-            (void)::mkdir(base.substr(0, slash).c_str(), 0700);
-            if (slash == std::string::npos)
-                break;
-        }
-        const int state = ::open(base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const int state = ownBase(base, make);
         if (state < 0)
             return -1;
         const int program = ownFolder(state, "orvandel", make, S_IWGRP | S_IWOTH);
