@@ -122,7 +122,8 @@ int runReport(const std::vector<std::string>& arguments, const std::string& errF
 // copy leaves part of the new content over the old, never zeros; the next
 // output run, into any file, puts the old content back under both names,
 // and one into the file itself does so before it writes. A journal that is
-// not whole is never put back.
+// not whole is never put back, and a journal folder that others may open
+// is not used (nor trusted): the file is then left part new.
 TEST(OutputFileProcess, AKillDuringTheCopyInPlaceIsUndoneByTheNextRun)
 {
     std::string longer;
@@ -134,11 +135,13 @@ TEST(OutputFileProcess, AKillDuringTheCopyInPlaceIsUndoneByTheNextRun)
         std::string newContent;
         bool nextIntoTheFile;
         bool journalCut;
+        bool journalFolderOpen;
     } cases[] = {
-        { "the new content is longer", longer.substr(0, 100 * 1024), std::string(600 * 1024, 'n'), false, false },
-        { "the new content is shorter", longer, std::string(100 * 1024, 'n'), false, false },
-        { "the next run writes into the file", longer, std::string(100 * 1024, 'n'), true, false },
-        { "the journal is not whole", longer, std::string(100 * 1024, 'n'), false, true },
+        { "the new content is longer", longer.substr(0, 100 * 1024), std::string(600 * 1024, 'n'), false, false, false },
+        { "the new content is shorter", longer, std::string(100 * 1024, 'n'), false, false, false },
+        { "the next run writes into the file", longer, std::string(100 * 1024, 'n'), true, false, false },
+        { "the journal is not whole", longer, std::string(100 * 1024, 'n'), false, true, false },
+        { "others may open the journal folder", longer, std::string(100 * 1024, 'n'), false, false, true },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -149,14 +152,20 @@ TEST(OutputFileProcess, AKillDuringTheCopyInPlaceIsUndoneByTheNextRun)
         const std::string otherName = dir.file("other-name.jsonl");
         testing::writeFile(file, c.oldContent);
         std::filesystem::create_hard_link(file, otherName);
+        if (c.journalFolderOpen) {
+            std::filesystem::create_directories(journals);
+            std::filesystem::permissions(journals, std::filesystem::perms::all);
+        }
 
         killDuringTheCopy(file, c.newContent);
         const std::string killed = testing::readFile(file);
         EXPECT_NE(killed, c.oldContent) << "the kill should come in the middle of the copy";
         EXPECT_EQ(killed.rfind(c.newContent.substr(0, 1024), 0), 0u);
         EXPECT_EQ(killed.find('\0'), std::string::npos);
-        ASSERT_EQ(filesIn(journals).size(), 1u);
-        EXPECT_EQ(std::filesystem::status(journals).permissions(), std::filesystem::perms::owner_all);
+        ASSERT_EQ(filesIn(journals).size(), c.journalFolderOpen ? 0u : 1u);
+        if (!c.journalFolderOpen) {
+            EXPECT_EQ(std::filesystem::status(journals).permissions(), std::filesystem::perms::owner_all);
+        }
         if (c.journalCut) {
             const std::string journal = journals + "/" + filesIn(journals).front();
             std::filesystem::resize_file(journal, std::filesystem::file_size(journal) - 1);
@@ -165,7 +174,7 @@ TEST(OutputFileProcess, AKillDuringTheCopyInPlaceIsUndoneByTheNextRun)
         const std::string next = c.nextIntoTheFile ? otherName : dir.file("elsewhere.jsonl");
         ASSERT_EQ(runReport({ "json", everyLine, "-o", next }, dir.file("err.txt")), 0)
             << testing::readFile(dir.file("err.txt"));
-        const std::string expected = c.journalCut ? killed
+        const std::string expected = c.journalCut || c.journalFolderOpen ? killed
             : c.nextIntoTheFile                    ? testing::readerData("every_line.jsonl")
                                                    : c.oldContent;
         EXPECT_EQ(testing::readFile(file), expected);
