@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -159,7 +160,7 @@ TEST(OutputFileProcess, AKillDuringTheCopyInPlaceIsUndoneByTheNextRun)
 
         killDuringTheCopy(file, c.newContent);
         const std::string killed = testing::readFile(file);
-        EXPECT_NE(killed, c.oldContent) << "the kill should come in the middle of the copy";
+        EXPECT_TRUE(killed != c.oldContent) << "the kill should come in the middle of the copy";
         EXPECT_EQ(killed.rfind(c.newContent.substr(0, 1024), 0), 0u);
         EXPECT_EQ(killed.find('\0'), std::string::npos);
         ASSERT_EQ(filesIn(journals).size(), c.journalFolderOpen ? 0u : 1u);
@@ -177,8 +178,11 @@ TEST(OutputFileProcess, AKillDuringTheCopyInPlaceIsUndoneByTheNextRun)
         const std::string expected = c.journalCut || c.journalFolderOpen ? killed
             : c.nextIntoTheFile                    ? testing::readerData("every_line.jsonl")
                                                    : c.oldContent;
-        EXPECT_EQ(testing::readFile(file), expected);
-        EXPECT_EQ(testing::readFile(otherName), expected);
+        for (const std::string& name : { file, otherName }) {
+            const std::string held = testing::readFile(name);
+            EXPECT_TRUE(held == expected) << name << " holds " << held.size() << " bytes, not the " << expected.size()
+                                          << " expected, from byte " << std::ranges::mismatch(held, expected).in1 - held.begin();
+        }
         EXPECT_TRUE(filesIn(journals).empty());
     }
 }
