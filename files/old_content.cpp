@@ -327,7 +327,7 @@ int OldContent::takeJournal(int fd)
             return error;
     }
     writing_ = true;
-    return operations_.truncate(kept_, 0) == 0 ? 0 : errno;
+    return systemFileOperations().truncate(kept_, 0) == 0 ? 0 : errno;
 }
 
 int OldContent::keep(int fd, const std::string& path)
@@ -357,8 +357,9 @@ int OldContent::keep(int fd, const std::string& path)
         return ENAMETOOLONG;
     if (const int error = syncToDisk(kept_))
         return error;
-    if (::pwrite(kept_, header.data(), header.size(), 0) != static_cast<ssize_t>(header.size()))
-        return errno != 0 ? errno : ENOSPC;
+    if (const ssize_t written = ::pwrite(kept_, header.data(), header.size(), 0);
+        written != static_cast<ssize_t>(header.size()))
+        return written < 0 ? errno : ENOSPC;
     if (const int error = syncToDisk(kept_))
         return error;
     if (const int error = syncFolder(folder_))
