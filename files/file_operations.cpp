@@ -16,13 +16,20 @@ int FileOperations::truncate(int fd, off_t length)
     return result;
 }
 
+// Not posix_fallocate: where the file system cannot reserve, it writes
+// zeros past the file's end, which a run killed meanwhile would leave there.
 int FileOperations::reserve(int fd, off_t length)
 {
     int result = 0;
     do
-        result = ::posix_fallocate(fd, 0, length);
-    while (result == EINTR);
-    return result;
+        result = ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, length);
+    while (result != 0 && errno == EINTR);
+    return result == 0 ? 0 : errno;
+}
+
+ssize_t FileOperations::write(int fd, const char* data, std::size_t size)
+{
+    return ::write(fd, data, size);
 }
 
 FileOperations& systemFileOperations()

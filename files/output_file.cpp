@@ -1,12 +1,13 @@
 #include "files/output_file.h"
 
+#include "files/extended_attributes.h"
+#include "files/file_copying.h"
+#include "files/old_content.h"
 #include "files/stale_asides.h"
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
@@ -20,51 +21,6 @@ namespace {
 
     constexpr std::size_t bufferSize = 64 * 1024;
 
-    // Writes all `size` bytes at the descriptor's place: 0, or the error
-    // number of the failure. A signal's interruption is tried again.
-    int writeAll(int fd, const char* data, std::size_t size)
-    {
-        while (size > 0) {
-            const ssize_t written = ::write(fd, data, size);
-            if (written < 0 && errno == EINTR)
-                continue;
-            if (written <= 0)
-                return written < 0 ? errno : ENOSPC;
-            data += written;
-            size -= static_cast<std::size_t>(written);
-        }
-        return 0;
-    }
-
-    // Copies the first `size` bytes of one file over the start of another:
-    // 0, or the error number of the first failure.
-    int copyStart(int from, int to, off_t size)
-    {
-        if (::lseek(from, 0, SEEK_SET) < 0 || ::lseek(to, 0, SEEK_SET) < 0)
-            return errno;
-        std::array<char, bufferSize> bytes;
-        while (size > 0) {
-            const ssize_t got = ::read(from, bytes.data(), static_cast<std::size_t>(std::min<off_t>(size, bufferSize)));
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got <= 0)
-                return got < 0 ? errno : EIO;
-            if (const int error = writeAll(to, bytes.data(), static_cast<std::size_t>(got)))
-                return error;
-            size -= got;
-        }
-        return 0;
-    }
-
-    // Waits for the file's bytes to reach the disk, so that a write the
-    // system had put off fails while the old content can still be put back:
-    // 0, or the error number. A file that cannot be synchronized (EINVAL)
-    // has nothing put off to report.
-    int syncToDisk(int fd)
-    {
-        return ::fdatasync(fd) == 0 || errno == EINVAL ? 0 : errno;
-    }
-
     // The name under which a process reaches its open file: linking it
     // gives an unnamed file a name.
     std::string descriptorPath(int fd)
@@ -76,14 +32,6 @@ namespace {
     bool canLinkUnnamedFiles()
     {
         return ::access("/proc/self/fd", X_OK) == 0;
-    }
-
-    // A file without a name in the temporary folder, which vanishes with the
-    // program whatever ends it; -1 with errno set when none can be made.
-    int unnamedTemporaryFile()
-    {
-        const char* folder = std::getenv("TMPDIR");
-        return ::open(folder && *folder ? folder : "/tmp", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
     }
 
     // Writes a stream's bytes to a descriptor in large pieces and keeps the
@@ -170,6 +118,28 @@ namespace {
         return found ? std::optional(info) : std::nullopt;
     }
 
+    // Why the system refused the name: where it is a link that another user
+    // made, or another user's file, in a folder that others may write and
+    // only owners may empty (sticky), and the user could write the file
+    // otherwise, the system's protection of such folders says no.
+    std::string refusalOf(const std::string& path, int errorNumber)
+    {
+        const std::string reason = std::strerror(errorNumber);
+        struct stat named {};
+        struct stat folder {};
+        if (errorNumber != EACCES || ::lstat(path.c_str(), &named) != 0 || ::stat(folderOf(path).c_str(), &folder) != 0
+            || (folder.st_mode & S_ISVTX) == 0 || (folder.st_mode & (S_IWOTH | S_IWGRP)) == 0
+            || named.st_uid == ::geteuid() || named.st_uid == folder.st_uid)
+            return reason;
+        int ignored = 0;
+        const auto target = followLinks(path, ignored);
+        if (!target || (::faccessat(AT_FDCWD, target->c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT))
+            return reason;
+        return reason
+            + (S_ISLNK(named.st_mode) ? ": the system follows no link of another user in a folder others may write"
+                                      : ": the system protects another user's file in a folder others may write");
+    }
+
 } // namespace
 
 std::optional<std::string> inputOverwrittenBy(const std::string& output, const std::vector<std::string>& inputs)
@@ -209,25 +179,32 @@ void OutputFile::fail(int errorNumber)
     error_ = std::strerror(errorNumber);
 }
 
+// The file is opened as a redirect opens it, by the name given, before any
+// link is followed by hand: so the system's rules on shared folders apply
+// (where it protects them, a link that another user made in a folder that
+// others may write is not followed, and another user's file there is not
+// written by its name), and the way of writing is chosen for the file that
+// was opened.
 bool OutputFile::open(const std::string& path)
 {
     ignoreFileSizeSignal();
-    int errorNumber = 0;
-    const auto target = followLinks(path, errorNumber);
-    if (!target) {
-        fail(errorNumber);
-        return false;
-    }
-    target_ = *target;
+    putBackInterruptedOutputs(operations_);
     auto& buffer = static_cast<DescriptorBuffer&>(*buffer_);
     struct stat existing {};
-    if (::stat(target_.c_str(), &existing) != 0) {
+    if (::stat(path.c_str(), &existing) != 0) {
         if (errno != ENOENT) {
-            fail(errno);
+            error_ = refusalOf(path, errno);
             return false;
         }
-        // A new file: made beside its name and renamed into place, with
-        // the mode a newly made file gets.
+        // A new file, or the one a dangling link names: made beside its
+        // name and renamed into place, with the mode a newly made file gets.
+        int errorNumber = 0;
+        const auto target = followLinks(path, errorNumber);
+        if (!target) {
+            fail(errorNumber);
+            return false;
+        }
+        target_ = *target;
         const mode_t mask = ::umask(0);
         ::umask(mask);
         permissions_ = 0666 & ~mask;
@@ -241,17 +218,17 @@ bool OutputFile::open(const std::string& path)
     // Opening it for writing asks the system what a redirect would: may
     // this user write the file? A pipe with no reader is refused at once.
     // A regular file is opened for reading too, where the user may, so that
-    // its old content can be kept aside while it is replaced in place.
-    constexpr int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    // its old content can be kept while it is replaced in place.
+    constexpr int flags = O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
     targetReadable_ = S_ISREG(existing.st_mode);
-    targetFd_ = ::open(target_.c_str(), (targetReadable_ ? O_RDWR : O_WRONLY) | flags);
+    targetFd_ = ::open(path.c_str(), (targetReadable_ ? O_RDWR : O_WRONLY) | flags, 0666);
     if (targetFd_ < 0 && targetReadable_ && errno == EACCES) {
         targetReadable_ = false;
-        targetFd_ = ::open(target_.c_str(), O_WRONLY | flags);
+        targetFd_ = ::open(path.c_str(), O_WRONLY | flags, 0666);
     }
-    if (targetFd_ < 0) {
+    if (targetFd_ < 0 || ::fstat(targetFd_, &existing) != 0) {
         error_ = errno == ENXIO && S_ISFIFO(existing.st_mode) ? "it is a pipe that no program is reading"
-                                                               : std::strerror(errno);
+                                                               : refusalOf(path, errno);
         return false;
     }
     ::fcntl(targetFd_, F_SETFL, ::fcntl(targetFd_, F_GETFL) & ~O_NONBLOCK);
@@ -262,11 +239,17 @@ bool OutputFile::open(const std::string& path)
     }
     // Renaming a new file over the old one is the same as replacing its
     // content only for a file of the user's own, with one name, in a folder
-    // the user may write.
+    // the user may write, and only where the links lead to the file opened.
+    int errorNumber = 0;
+    const auto target = followLinks(path, errorNumber);
+    struct stat named {};
+    const bool found = target && ::stat(target->c_str(), &named) == 0 && named.st_dev == existing.st_dev
+        && named.st_ino == existing.st_ino;
+    target_ = found ? *target : path;
     permissions_ = existing.st_mode & 07777;
     const bool ownFile = existing.st_uid == ::geteuid() && existing.st_gid == ::getegid() && existing.st_nlink == 1;
     way_ = Way::Rename;
-    if (ownFile && openAside(folderOf(target_))) {
+    if (found && ownFile && openAside(folderOf(target_))) {
         buffer.attach(asideFd_);
         return true;
     }
@@ -391,8 +374,16 @@ bool OutputFile::commit()
     return false;
 }
 
+// The renamed file keeps what the old one had besides its content: its
+// mode, and its extended attributes with its access control lists.
 bool OutputFile::replaceByRename()
 {
+    if (targetFd_ >= 0) {
+        if (const int error = copyExtendedAttributes(targetFd_, asideFd_)) {
+            fail(error);
+            return false;
+        }
+    }
     if (::fchmod(asideFd_, static_cast<mode_t>(permissions_)) != 0) {
         fail(errno);
         return false;
@@ -409,25 +400,22 @@ bool OutputFile::replaceByRename()
     return true;
 }
 
-// The file's old content is kept aside before its first byte changes, and
-// the room for the new content is reserved where the file system can: a full
-// disk or a size limit then fails while the file is still as it was, and a
-// write that fails halfway puts the old content back.
+// The file's old content is kept before its first byte changes (see
+// OldContent), and the room for the new content is reserved where the file
+// system can, without changing the file's length: a full disk or a size
+// limit then fails while the file is still as it was, a write that fails
+// halfway puts the old content back, and so does the next run after a kill.
 bool OutputFile::copyInPlace()
 {
-    struct stat before {};
     const off_t size = ::lseek(asideFd_, 0, SEEK_END);
-    if (size < 0 || ::fstat(targetFd_, &before) != 0) {
+    if (size < 0) {
         fail(errno);
         return false;
     }
-    // A file the user may write but not read cannot be kept aside.
-    int oldContent = -1;
+    // A file the user may write but not read cannot be kept.
+    OldContent old(operations_);
     if (targetReadable_) {
-        oldContent = unnamedTemporaryFile();
-        const int error = oldContent < 0 ? errno : copyStart(targetFd_, oldContent, before.st_size);
-        if (error != 0) {
-            closeChecked(oldContent);
+        if (const int error = old.keep(targetFd_, target_)) {
             fail(error);
             return false;
         }
@@ -435,30 +423,32 @@ bool OutputFile::copyInPlace()
     const SignalHold hold;
     int error = size > 0 ? operations_.reserve(targetFd_, size) : 0;
     if (error == EOPNOTSUPP || error == EINVAL)
-        error = 0; // nothing reserved: the old content kept aside stands in
+        error = 0; // nothing reserved: the old content kept stands in
     const bool changing = error == 0;
     if (changing)
-        error = copyStart(asideFd_, targetFd_, size);
+        error = copyBytes(asideFd_, 0, targetFd_, 0, size, operations_);
     if (error == 0)
         error = operations_.truncate(targetFd_, size) == 0 ? syncToDisk(targetFd_) : errno;
-    if (error != 0) {
-        fail(error);
-        // A failed reservation changed nothing but perhaps the length.
-        int putBackError = changing ? (oldContent < 0 ? EACCES : copyStart(oldContent, targetFd_, before.st_size)) : 0;
-        if (putBackError == 0 && operations_.truncate(targetFd_, before.st_size) != 0)
-            putBackError = errno;
-        if (putBackError != 0)
-            error_ += std::string("; the file is left part new, its old content could not be put back: ")
-                + std::strerror(putBackError);
+    if (error == 0) {
+        old.letGo();
+        if (closeChecked(targetFd_) != 0) {
+            fail(errno);
+            return false;
+        }
+        return true;
     }
-    closeChecked(oldContent);
-    if (error != 0)
-        return false;
-    if (closeChecked(targetFd_) != 0) {
-        fail(errno);
+    fail(error);
+    if (!changing) {
+        old.letGo(); // a failed reservation changed nothing
         return false;
     }
-    return true;
+    if (const int putBackError = targetReadable_ ? old.putBack() : EACCES) {
+        error_ += std::string("; the file is left part new, its old content could not be put back: ")
+            + std::strerror(putBackError);
+        if (old.journaled())
+            error_ += " (the next output run puts it back)";
+    }
+    return false;
 }
 
 } // namespace orvandel

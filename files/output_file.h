@@ -18,21 +18,26 @@ namespace orvandel {
 std::optional<std::string> inputOverwrittenBy(const std::string& output, const std::vector<std::string>& inputs);
 
 // An output file that receives its new content whole or not at all, and is
-// otherwise treated as a shell redirect treats it: a file the user could not
-// write is refused, a link is followed (a dangling link's target is made),
-// the file's owner, group, mode and hard links are kept.
+// otherwise treated as a shell redirect treats it: it is opened by the name
+// given, so that a file the user could not write is refused and the
+// system's protection of links and files in shared folders applies; a link
+// is followed where the system allows (a dangling link's target is made);
+// the file's owner, group, mode, extended attributes (access control lists
+// among them) and hard links are kept.
 //
 // The output is first written aside. When the file is new, or is a plain
 // file of the user's own with one name, the finished output is renamed over
-// it. Otherwise (hard links, another owner, a folder the user cannot write)
-// the finished output is copied into the file itself: its old content is
-// kept aside first and the room for the new one reserved where the file
-// system can, so that a full disk, a size limit or a failed write leaves the
-// file as it was. Only a file the user may write but not read cannot be kept
-// aside: a write that fails even so leaves it part new, and the message says
-// so. What is not a regular file (a device such as /dev/null, a pipe) is
-// written straight into, as there is nothing to replace. Nothing written
-// aside outlives the program: see openAside.
+// it, after taking the file's mode and extended attributes. Otherwise (hard
+// links, another owner, a folder the user cannot write) the finished output
+// is copied into the file itself: its old content is kept first (see
+// OldContent: in a journal of the user's, so that even a kill during the
+// copy is undone by the next output run) and the room for the new one
+// reserved where the file system can, so that a full disk, a size limit or
+// a failed write leaves the file as it was. Only a file the user may write
+// but not read cannot be kept: a write that fails even so leaves it part
+// new, and the message says so. What is not a regular file (a device such
+// as /dev/null, a pipe) is written straight into, as there is nothing to
+// replace. Nothing written aside outlives the program: see openAside.
 class OutputFile {
 public:
     explicit OutputFile(FileOperations& operations = systemFileOperations());
@@ -41,7 +46,8 @@ public:
     OutputFile& operator=(const OutputFile&) = delete;
 
     // False when the file cannot be written; errorText() tells why. The
-    // file is not touched yet.
+    // file is not touched yet, but what a killed run left half rewritten is
+    // put back first (putBackInterruptedOutputs).
     bool open(const std::string& path);
     std::ostream& stream() { return stream_; }
     // Puts the new content in place; false when a write failed.
