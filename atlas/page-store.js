@@ -1,5 +1,5 @@
 // What the page keeps in the browser (the ticks) belongs to one copy of one
-// run: a report's name, the run, the day it was generated on, and whose copy
+// run: a report's name, the run, when the run was generated, and whose copy
 // it is. The referee's copy and the players' copy of a run keep theirs apart,
 // so that the players' copy never opens with the referee's picks. Players'
 // copies that reveal different systems are one copy: each handout of a
@@ -9,8 +9,8 @@ import { data } from "./page-data.js";
 
 const run = [data.report, data.run, data.generatedOn];
 const keyOf = (name) => [`orvandel-atlas-${name}`, ...run, data.playersCopy ? "players" : "referee"].join("\n");
-// Before the copies were kept apart, the key ended with the day; what is kept
-// so is read as the referee's, and is replaced by the referee's own key.
+// Before the copies were kept apart, the key ended with the run's time; what is
+// kept so is read as the referee's, and is replaced by the referee's own key.
 const olderKeyOf = (name) => [`orvandel-atlas-${name}`, ...run].join("\n");
 
 // The browser may refuse its storage to a page opened from a file.
