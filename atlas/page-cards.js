@@ -290,3 +290,12 @@ export function goToCell(key) {
   location.hash = key;
   openCard(key);
 }
+
+// A cell chosen on the map. On a narrow screen its card lies under the map:
+// when the card's heading is below the view, the card is brought up.
+export function chooseOnMap(key) {
+  goToCell(key);
+  const heading = document.querySelector("#card h3");
+  if (heading && heading.getBoundingClientRect().bottom > window.innerHeight)
+    document.getElementById("card-panel").scrollIntoView({ block: "start" });
+}

@@ -1,35 +1,33 @@
 // Printing: what the referee chose (the ticked cards, the cards the search
 // and the Z layers show, or the sector booklet) is built into the page when
 // printing starts and taken out when it ends, so that the page holds only
-// what goes on paper. The ticks are kept in the browser, per report run.
+// what goes on paper. The ticks are kept in the browser, per copy of a run.
+// Until the referee picks a choice by hand, the choice follows the ticks:
+// the ticked cards while there are any, else the sector booklet.
 import { card, ticked } from "./page-cards.js";
 import { cellKey, cells, cellsByKey, data, element } from "./page-data.js";
 import { isShown, map, marksByKey, paperMap } from "./page-map.js";
+import { keep, kept } from "./page-store.js";
 
 const printArea = document.getElementById("print-area");
 const printChoices = document.getElementById("print-choices");
 
 // ---- Ticks that survive a reload ----------------------------------------
 
-const tickStore = `orvandel-atlas-ticks\n${data.report}\n${data.run}\n${data.generatedOn}`;
-// The browser may refuse its storage to a page opened from a file.
-const storage = (() => {
-  try {
-    return window.localStorage;
-  } catch {
-    return null;
-  }
-})();
+// The ticks of cells this page does not hold (another box's atlas of the
+// same run) stay kept as they were.
+const ticksElsewhere = [];
 
 function restoreTicks() {
-  const kept = storage && storage.getItem(tickStore);
-  for (const key of kept ? JSON.parse(kept) : []) if (cellsByKey.has(key)) ticked.add(key);
+  const stored = kept("ticks");
+  for (const key of Array.isArray(stored) ? stored : [])
+    if (cellsByKey.has(key)) ticked.add(key);
+    else ticksElsewhere.push(key);
 }
 
 function keepTicks() {
-  if (!storage) return;
-  if (ticked.size) storage.setItem(tickStore, JSON.stringify([...ticked]));
-  else storage.removeItem(tickStore);
+  const all = [...ticksElsewhere, ...ticked];
+  keep("ticks", all.length ? all : null);
 }
 
 // ---- What is printed -----------------------------------------------------
@@ -102,12 +100,23 @@ function countChoices() {
   document.getElementById("shown-count").textContent = String(shownCells().length);
 }
 
+// The choice that follows the ticks.
+const followTicks = () => {
+  printChoices.querySelector(`input[value=${ticked.size ? "ticked" : "booklet"}]`).checked = true;
+};
+
 export function setUpPrinting() {
   restoreTicks();
-  printChoices.querySelector(`input[value=${ticked.size ? "ticked" : "booklet"}]`).checked = true;
+  followTicks();
+  let chosenByHand = false;
+  // A click on a choice (the keyboard's too), even on the one already made.
+  printChoices.addEventListener("click", (event) => {
+    if (event.target.matches("input[name=print-choice]")) chosenByHand = true;
+  });
   document.addEventListener("change", (event) => {
     if (!event.target.closest(".print-choice")) return;
     keepTicks();
+    if (!chosenByHand) followTicks();
     countChoices();
   });
   // After the search's and the layers' own handlers, which mark the map.

@@ -1,6 +1,6 @@
 // The page's start: its title, the map, the search and the card that the
 // address names.
-import { goToCell, openFromAddress } from "./page-cards.js";
+import { chooseOnMap, openFromAddress } from "./page-cards.js";
 import { data } from "./page-data.js";
 import { drawMap } from "./page-map.js";
 import { setUpPrinting } from "./page-print.js";
@@ -15,7 +15,7 @@ document.getElementById("subtitle").textContent = `Generated on ${data.generated
 document.getElementById("broken-off-note").hidden = data.complete !== false;
 document.getElementById("players-note").hidden = !data.playersCopy;
 document.body.classList.toggle("players", data.playersCopy);
-drawMap(goToCell);
+drawMap(chooseOnMap);
 setUpSearch();
 setUpPrinting();
 window.addEventListener("hashchange", openFromAddress);

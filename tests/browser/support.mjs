@@ -132,10 +132,11 @@ async function watchedPage(browser, allowed) {
   return page;
 }
 
-// Opens an atlas file; any script error or dialog on the page fails the test.
-export async function openAtlas(browser, file, hash = "") {
+// Opens an atlas file in a window of that size (puppeteer's viewport);
+// any script error or dialog on the page fails the test.
+export async function openAtlas(browser, file, hash = "", viewport = { width: 1400, height: 1000 }) {
   const page = await watchedPage(browser, (url) => url.startsWith("file:") || url.startsWith("data:"));
-  await page.setViewport({ width: 1400, height: 1000 });
+  await page.setViewport(viewport);
   await page.goto(pathToFileURL(file).href + hash);
   await page.waitForSelector("body[data-ready=yes]");
   return page;
