@@ -1,13 +1,16 @@
 // The run's atlas in the same page: the generator's atlas page (the GM's
 // or the players' copy) in a frame that fills the view, with a way back to
-// the settings. The frame's document shares the page's origin, so that the
-// atlas's ticks are kept in the browser's storage as when it is opened
-// from a file.
+// the settings. The page is handed to the frame as a Blob URL, which the
+// browser loads and parses as it does a file; a Blob URL's document shares
+// the page's origin, so that the atlas's ticks are kept in the browser's
+// storage as when it is opened from a file.
 import { showMessage } from "./page-message.js";
 
 const atlasView = document.getElementById("atlas-view");
 const atlasFrame = document.getElementById("atlas-frame");
 const settingsView = document.getElementById("settings-view");
+const atlasChoices = document.getElementById("atlas-choices");
+const making = document.getElementById("atlas-making");
 // A report file up to this size is read whole for the atlas, so that the
 // atlas numbers the run among the file's runs; past it, the run's own bytes
 // are taken.
@@ -16,6 +19,8 @@ const mostWholeReportBytes = 32 << 20;
 // The report the atlas is made from: the last run's destination and bytes.
 let atlasSource = null;
 let openedBy = null;
+// The Blob URL of the atlas in the frame, released when the frame leaves it.
+let shownAtlas = null;
 
 async function atlasReport() {
   const whole = await atlasSource.destination.whole();
@@ -33,14 +38,57 @@ async function madeAtlas(generator, players) {
   }
 }
 
+// The module makes the atlas in one call that holds the page's thread: the
+// busy sign is painted first (after the next frame, or at once in a tab
+// that paints no frames while hidden).
+const painted = () => new Promise((resolve) => {
+  requestAnimationFrame(() => setTimeout(resolve));
+  setTimeout(resolve, 100);
+});
+
+function showMaking(button) {
+  const buttons = atlasChoices.querySelectorAll("button");
+  for (const choice of buttons) choice.disabled = true;
+  const caption = button.textContent;
+  button.textContent = button.dataset.working;
+  atlasChoices.setAttribute("aria-busy", "true");
+  making.hidden = false;
+  return () => {
+    making.hidden = true;
+    atlasChoices.removeAttribute("aria-busy");
+    button.textContent = caption;
+    for (const choice of buttons) choice.disabled = false;
+  };
+}
+
+function releaseAtlas() {
+  if (shownAtlas) URL.revokeObjectURL(shownAtlas);
+  shownAtlas = null;
+}
+
+function showAtlas(page) {
+  releaseAtlas();
+  shownAtlas = URL.createObjectURL(new Blob([page], { type: "text/html; charset=utf-8" }));
+  atlasView.setAttribute("aria-busy", "true");
+  atlasFrame.addEventListener("load", () => atlasView.removeAttribute("aria-busy"), { once: true });
+  // Replaced, not followed, so that the browser's Back never leads into
+  // an atlas closed before.
+  atlasFrame.contentWindow.location.replace(shownAtlas);
+}
+
 async function openAtlas(generator, players, button) {
+  if (button.disabled) return;
+  const madeOnce = showMaking(button);
+  await painted();
   const made = await madeAtlas(generator, players);
+  madeOnce();
   if (made.message !== undefined) {
+    button.focus();
     showMessage(button.textContent, made.message);
     return;
   }
   openedBy = button;
-  atlasFrame.srcdoc = made.page;
+  showAtlas(made.page);
   settingsView.hidden = true;
   atlasView.hidden = false;
   document.getElementById("back").focus();
@@ -48,7 +96,9 @@ async function openAtlas(generator, players, button) {
 
 function closeAtlas() {
   atlasView.hidden = true;
-  atlasFrame.removeAttribute("srcdoc");
+  atlasView.removeAttribute("aria-busy");
+  atlasFrame.contentWindow.location.replace("about:blank");
+  releaseAtlas();
   settingsView.hidden = false;
   openedBy?.focus();
 }
@@ -57,7 +107,7 @@ function closeAtlas() {
 // otherwise why there is none. A cancelled run (no source) has neither.
 export function offerAtlas(source, occupied, mostAtlasCells) {
   atlasSource = source?.runBytes ? source : null;
-  document.getElementById("atlas-choices").hidden = !atlasSource;
+  atlasChoices.hidden = !atlasSource;
   document.getElementById("atlas-note").textContent = source && !atlasSource ?
     `This run has ${occupied} occupied cells; an atlas shows at most ${mostAtlasCells}.` : "";
 }

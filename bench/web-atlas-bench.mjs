@@ -1,0 +1,98 @@
+// "Open the atlas" in the web page against the same atlas opened from a
+// file, side by side in Debian's chromium: a 30×30×10 globular cluster
+// (seed 1 unless given, about 1,700 occupied cells) generated in the page
+// and saved into a picked file; then, five times each and in turn, the
+// atlas opened from the web page (from the press of the button to the
+// atlas's own "atlas-ready" mark in the frame) and orvandel-report's atlas
+// of the saved report opened as a file:// page (from the start of its
+// navigation to the same mark). Both times are taken by the browser's
+// clock, so puppeteer's polling adds nothing. The web page's time is also
+// split at the moment the frame is shown: before it, the report read and
+// the atlas made; after it, the atlas page's parse and start.
+// A record, not a test: see bench/README.md.
+//
+// Usage: node bench/web-atlas-bench.mjs [SEED [XxYxZ]]
+//   (ORVANDEL_WEB_PAGE names the page, ORVANDEL_CLI and ORVANDEL_REPORT the programs)
+import { statSync, writeFileSync } from "node:fs";
+import path from "node:path";
+import { pathToFileURL } from "node:url";
+import {
+  fillSettings, generateStars, launchBrowser, openWebPage, privateFile, runReportTool, scratchFolder, serveWebPage,
+} from "../tests/browser/support.mjs";
+
+const cleanups = [];
+const context = { after: (cleanup) => cleanups.push(cleanup) };
+const seed = process.argv[2] ?? "1";
+const [x, y, z] = (process.argv[3] ?? "30x30x10").split("x");
+const attempts = 5;
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const span = (values) => `${Math.round(Math.min(...values))}–${Math.round(Math.max(...values))}`;
+
+// One "Open the atlas" (or the players' copy): the times from the press to
+// the frame shown and to the atlas ready, by the page's clock.
+async function openFromPage(page, caption) {
+  await page.evaluate(() => {
+    window.pressedAt = null;
+    window.shownAt = null;
+    document.addEventListener("click", () => { window.pressedAt = performance.timeOrigin + performance.now(); },
+      { capture: true, once: true });
+    new MutationObserver((changes, observer) => {
+      if (document.getElementById("atlas-view").hidden) return;
+      window.shownAt = performance.timeOrigin + performance.now();
+      observer.disconnect();
+    }).observe(document.getElementById("atlas-view"), { attributes: true });
+  });
+  await page.click(`aria/${caption}[role="button"]`);
+  const frame = await (await page.waitForSelector("#atlas-view:not([hidden]) #atlas-frame")).contentFrame();
+  await frame.waitForSelector("body[data-ready=yes]");
+  const readyAt = await frame.evaluate(() => performance.timeOrigin + performance.getEntriesByName("atlas-ready")[0].startTime);
+  const { pressedAt, shownAt } = await page.evaluate(() => ({ pressedAt: window.pressedAt, shownAt: window.shownAt }));
+  await page.click(`aria/Back to the settings[role="button"]`);
+  await page.waitForSelector("#settings-view:not([hidden])");
+  return { ready: readyAt - pressedAt, made: shownAt - pressedAt };
+}
+
+// The atlas file opened in a tab of its own, as at the same width.
+async function openFromFile(browser, file) {
+  const tab = await browser.newPage();
+  await tab.setViewport({ width: 1000, height: 900 });
+  await tab.goto(pathToFileURL(file).href);
+  await tab.waitForSelector("body[data-ready=yes]");
+  const ready = await tab.evaluate(() => performance.getEntriesByName("atlas-ready")[0].startTime);
+  await tab.close();
+  return ready;
+}
+
+try {
+  const folder = scratchFolder(context);
+  const browser = await launchBrowser(context);
+  const page = await openWebPage(browser, await serveWebPage(context));
+  await fillSettings(page, { x, y, z, region: "cluster", seed });
+  await generateStars(page);
+  const reportFile = path.join(folder, "sector-001.txt");
+  const reportBytes = await privateFile(page, "sector-001.txt");
+  writeFileSync(reportFile, reportBytes);
+  const cells = reportBytes.toString("latin1").match(/^Coordinates: /gm).length;
+  console.log(`${x}×${y}×${z} globular cluster, seed ${seed}: ${cells} occupied cells, report ${reportBytes.length.toLocaleString("en-US")} bytes`);
+  console.log(`load average ${(await import("node:os")).loadavg().map((load) => load.toFixed(1)).join(" ")}`);
+  console.log("| copy | atlas bytes | from a file ms | web page ms | of which made ms | web page / file |");
+  console.log("|---|---:|---:|---:|---:|---:|");
+  for (const [copy, caption, options] of [["GM's", "Open the atlas", []], ["players'", "Open the players' copy", ["--players"]]]) {
+    const atlasFile = path.join(folder, `atlas${options.join("")}.html`);
+    const made = runReportTool(["atlas", reportFile, ...options, "-o", atlasFile]);
+    if (made.status !== 0) throw new Error(`orvandel-report atlas: ${made.stderr}`);
+    const fromFile = [];
+    const fromPage = [];
+    for (let attempt = 0; attempt < attempts; ++attempt) {
+      fromFile.push(await openFromFile(browser, atlasFile));
+      fromPage.push(await openFromPage(page, caption));
+    }
+    const ready = fromPage.map((times) => times.ready);
+    console.log(`| ${copy} | ${statSync(atlasFile).size.toLocaleString("en-US")} | `
+      + `${span(fromFile)} (median ${Math.round(median(fromFile))}) | ${span(ready)} (median ${Math.round(median(ready))}) | `
+      + `${span(fromPage.map((times) => times.made))} | ${(median(ready) / median(fromFile)).toFixed(2)} |`);
+  }
+} finally {
+  for (const cleanup of cleanups.reverse()) await cleanup();
+}
