@@ -7,8 +7,8 @@
 // of the saved report opened as a file:// page (from the start of its
 // navigation to the same mark). Both times are taken by the browser's
 // clock, so puppeteer's polling adds nothing. The web page's time is also
-// split at the moment the frame is shown: before it, the report read and
-// the atlas made; after it, the atlas page's parse and start.
+// split at the moment the atlas's frame is made: before it, the report read
+// and the atlas made; after it, the atlas page's parse and start.
 // A record, not a test: see bench/README.md.
 //
 // Usage: node bench/web-atlas-bench.mjs [SEED [XxYxZ]]
@@ -34,20 +34,18 @@ const span = (values) => `${Math.round(Math.min(...values))}–${Math.round(Math
 async function openFromPage(page, caption) {
   await page.evaluate(() => {
     window.pressedAt = null;
-    window.shownAt = null;
     document.addEventListener("click", () => { window.pressedAt = performance.timeOrigin + performance.now(); },
       { capture: true, once: true });
-    new MutationObserver((changes, observer) => {
-      if (document.getElementById("atlas-view").hidden) return;
-      window.shownAt = performance.timeOrigin + performance.now();
-      observer.disconnect();
-    }).observe(document.getElementById("atlas-view"), { attributes: true });
   });
   await page.click(`aria/${caption}[role="button"]`);
   const frame = await (await page.waitForSelector("#atlas-view:not([hidden]) #atlas-frame")).contentFrame();
   await frame.waitForSelector("body[data-ready=yes]");
-  const readyAt = await frame.evaluate(() => performance.timeOrigin + performance.getEntriesByName("atlas-ready")[0].startTime);
-  const { pressedAt, shownAt } = await page.evaluate(() => ({ pressedAt: window.pressedAt, shownAt: window.shownAt }));
+  // The frame is made afresh for each atlas, just before the page is
+  // written into it: its time origin is the moment the atlas was made.
+  const { shownAt, readyAt } = await frame.evaluate(() => ({
+    shownAt: performance.timeOrigin, readyAt: performance.timeOrigin + performance.getEntriesByName("atlas-ready")[0].startTime,
+  }));
+  const pressedAt = await page.evaluate(() => window.pressedAt);
   await page.click(`aria/Back to the settings[role="button"]`);
   await page.waitForSelector("#settings-view:not([hidden])");
   return { ready: readyAt - pressedAt, made: shownAt - pressedAt };

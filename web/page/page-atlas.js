@@ -1,13 +1,13 @@
 // The run's atlas in the same page: the generator's atlas page (the GM's
 // or the players' copy) in a frame that fills the view, with a way back to
-// the settings. The page is handed to the frame as a Blob URL, which the
-// browser loads and parses as it does a file; a Blob URL's document shares
-// the page's origin, so that the atlas's ticks are kept in the browser's
-// storage as when it is opened from a file.
+// the settings. The page is written into the frame's empty document, which
+// shares the page's origin (also when the page is opened from a file), so
+// that the atlas's ticks are kept in the browser's storage as when it is
+// opened from a file.
 import { showMessage } from "./page-message.js";
 
 const atlasView = document.getElementById("atlas-view");
-const atlasFrame = document.getElementById("atlas-frame");
+let atlasFrame = document.getElementById("atlas-frame");
 const settingsView = document.getElementById("settings-view");
 const atlasChoices = document.getElementById("atlas-choices");
 const making = document.getElementById("atlas-making");
@@ -19,8 +19,6 @@ const mostWholeReportBytes = 32 << 20;
 // The report the atlas is made from: the last run's destination and bytes.
 let atlasSource = null;
 let openedBy = null;
-// The Blob URL of the atlas in the frame, released when the frame leaves it.
-let shownAtlas = null;
 
 async function atlasReport() {
   const whole = await atlasSource.destination.whole();
@@ -61,19 +59,22 @@ function showMaking(button) {
   };
 }
 
-function releaseAtlas() {
-  if (shownAtlas) URL.revokeObjectURL(shownAtlas);
-  shownAtlas = null;
+// A frame of its own for each atlas, so that nothing of one atlas's
+// window (its scripts' names, its timers) is left for the next.
+function freshFrame() {
+  const frame = atlasFrame.cloneNode(false);
+  atlasFrame.replaceWith(frame);
+  atlasFrame = frame;
 }
 
 function showAtlas(page) {
-  releaseAtlas();
-  shownAtlas = URL.createObjectURL(new Blob([page], { type: "text/html; charset=utf-8" }));
+  freshFrame();
   atlasView.setAttribute("aria-busy", "true");
   atlasFrame.addEventListener("load", () => atlasView.removeAttribute("aria-busy"), { once: true });
-  // Replaced, not followed, so that the browser's Back never leads into
-  // an atlas closed before.
-  atlasFrame.contentWindow.location.replace(shownAtlas);
+  const shown = atlasFrame.contentDocument;
+  shown.open();
+  shown.write(page);
+  shown.close();
 }
 
 async function openAtlas(generator, players, button) {
@@ -88,17 +89,17 @@ async function openAtlas(generator, players, button) {
     return;
   }
   openedBy = button;
-  showAtlas(made.page);
+  // Shown before it is written: the atlas lays out its map at the frame's size.
   settingsView.hidden = true;
   atlasView.hidden = false;
+  showAtlas(made.page);
   document.getElementById("back").focus();
 }
 
 function closeAtlas() {
   atlasView.hidden = true;
   atlasView.removeAttribute("aria-busy");
-  atlasFrame.contentWindow.location.replace("about:blank");
-  releaseAtlas();
+  freshFrame();
   settingsView.hidden = false;
   openedBy?.focus();
 }
