@@ -130,8 +130,7 @@ test("the run's atlas", async (t) => {
     assert.deepEqual(await page.evaluate(() => window.busyStates[0]), {
       captions: ["Making the atlas…", "Open the players' copy"], disabled: [true, true], making: true, said: true,
     });
-    await page.waitForSelector("#atlas-view:not([aria-busy])");
-    assert.equal(await frame.$eval("body", (body) => body.dataset.ready), "yes");
+    assert.equal(await frame.$eval("#title", (title) => title.textContent), "Sector atlas: cluster.txt, run 1");
     await backToSettings(page);
     assert.deepEqual(await idleState(page), {
       busy: null, captions: ["Open the atlas", "Open the players' copy"], disabled: [false, false], making: false,

@@ -36,8 +36,8 @@ async function madeAtlas(generator, players) {
   }
 }
 
-// The module makes the atlas in one call that holds the page's thread: the
-// busy sign is painted first (after the next frame, or at once in a tab
+// The module makes the atlas in one call that holds the page's thread, and
+// the frame parses it on that thread too: the busy sign is painted first (after the next frame, or at once in a tab
 // that paints no frames while hidden).
 const painted = () => new Promise((resolve) => {
   requestAnimationFrame(() => setTimeout(resolve));
@@ -67,10 +67,10 @@ function freshFrame() {
   atlasFrame = frame;
 }
 
+// The page is parsed and started as it is written, as when it is opened
+// from a file.
 function showAtlas(page) {
   freshFrame();
-  atlasView.setAttribute("aria-busy", "true");
-  atlasFrame.addEventListener("load", () => atlasView.removeAttribute("aria-busy"), { once: true });
   const shown = atlasFrame.contentDocument;
   shown.open();
   shown.write(page);
@@ -98,7 +98,6 @@ async function openAtlas(generator, players, button) {
 
 function closeAtlas() {
   atlasView.hidden = true;
-  atlasView.removeAttribute("aria-busy");
   freshFrame();
   settingsView.hidden = false;
   openedBy?.focus();
