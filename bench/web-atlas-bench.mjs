@@ -11,19 +11,25 @@
 // and the atlas made; after it, the atlas page's parse and start.
 // A record, not a test: see bench/README.md.
 //
-// Usage: node bench/web-atlas-bench.mjs [SEED [XxYxZ]]
+// With EARLIER runs, the page's run is appended to a file of that many
+// runs of the same size (other seeds), as a campaign's file grows: the
+// module then reads the whole file, every run, to number the last.
+//
+// Usage: node bench/web-atlas-bench.mjs [SEED [XxYxZ [EARLIER]]]
 //   (ORVANDEL_WEB_PAGE names the page, ORVANDEL_CLI and ORVANDEL_REPORT the programs)
-import { statSync, writeFileSync } from "node:fs";
+import { readFileSync, statSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
 import {
-  fillSettings, generateStars, launchBrowser, openWebPage, privateFile, runReportTool, scratchFolder, serveWebPage,
+  cliOptions, fillSettings, generate, generateStars, launchBrowser, openWebPage, privateFile, putPrivateFile, runReportTool,
+  scratchFolder, serveWebPage,
 } from "../tests/browser/support.mjs";
 
 const cleanups = [];
 const context = { after: (cleanup) => cleanups.push(cleanup) };
 const seed = process.argv[2] ?? "1";
 const [x, y, z] = (process.argv[3] ?? "30x30x10").split("x");
+const earlierRuns = Number(process.argv[4] ?? "0");
 const attempts = 5;
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -66,13 +72,20 @@ try {
   const folder = scratchFolder(context);
   const browser = await launchBrowser(context);
   const page = await openWebPage(browser, await serveWebPage(context));
-  await fillSettings(page, { x, y, z, region: "cluster", seed });
+  // The earlier runs of a campaign's file, written by orvandel-cli, for
+  // the page's run to be appended to.
+  let earlier = Buffer.alloc(0);
+  for (let run = 1; run <= earlierRuns; ++run)
+    earlier = readFileSync(generate(folder, "earlier.txt", cliOptions({ x, y, z, region: "cluster", seed: String(1000 + run) })));
+  await putPrivateFile(page, "sector-001.txt", earlier);
+  await fillSettings(page, { x, y, z, region: "cluster", seed }, earlierRuns ? "Append to a report file…" : "Save as a new file");
   await generateStars(page);
   const reportFile = path.join(folder, "sector-001.txt");
   const reportBytes = await privateFile(page, "sector-001.txt");
   writeFileSync(reportFile, reportBytes);
-  const cells = reportBytes.toString("latin1").match(/^Coordinates: /gm).length;
-  console.log(`${x}×${y}×${z} globular cluster, seed ${seed}: ${cells} occupied cells, report ${reportBytes.length.toLocaleString("en-US")} bytes`);
+  const cells = reportBytes.subarray(earlier.length).toString("latin1").match(/^Coordinates: /gm).length;
+  console.log(`${x}×${y}×${z} globular cluster, seed ${seed}: ${cells} occupied cells, after ${earlierRuns} earlier runs `
+    + `in a report of ${reportBytes.length.toLocaleString("en-US")} bytes`);
   console.log(`load average ${(await import("node:os")).loadavg().map((load) => load.toFixed(1)).join(" ")}`);
   console.log("| copy | atlas bytes | from a file ms | web page ms | of which made ms | web page / file |");
   console.log("|---|---:|---:|---:|---:|---:|");
