@@ -20,30 +20,36 @@ const mostWholeReportBytes = 32 << 20;
 let atlasSource = null;
 let openedBy = null;
 
-async function atlasReport() {
-  const whole = await atlasSource.destination.whole();
-  return whole.size <= mostWholeReportBytes ? whole : atlasSource.runBytes;
+async function atlasReport(source) {
+  const whole = await source.destination.whole();
+  return whole.size <= mostWholeReportBytes ? whole : source.runBytes;
 }
 
 // The atlas's page, or the message why there is none (the report file
-// may have gone since the run, or be unreadable).
+// may have gone since the run, or be unreadable). The run is the one
+// offered when the button was pressed, even if another is written while
+// its report is read.
 async function madeAtlas(generator, players) {
+  const source = atlasSource;
   try {
-    const bytes = new Uint8Array(await (await atlasReport()).arrayBuffer());
-    return generator.atlas(bytes, { players, reportName: atlasSource.destination.name });
+    const bytes = new Uint8Array(await (await atlasReport(source)).arrayBuffer());
+    return generator.atlas(bytes, { players, reportName: source.destination.name });
   } catch (error) {
     return { message: error.message };
   }
 }
 
 // The module makes the atlas in one call that holds the page's thread, and
-// the frame parses it on that thread too: the busy sign is painted first (after the next frame, or at once in a tab
-// that paints no frames while hidden).
+// the frame parses it on that thread too: the busy sign is painted first
+// (after the next frame, or at once in a tab that paints no frames while
+// hidden).
 const painted = () => new Promise((resolve) => {
   requestAnimationFrame(() => setTimeout(resolve));
   setTimeout(resolve, 100);
 });
 
+// The busy sign while an atlas is made; gives the function that takes it
+// off again.
 function showMaking(button) {
   const buttons = atlasChoices.querySelectorAll("button");
   for (const choice of buttons) choice.disabled = true;
@@ -79,10 +85,10 @@ function showAtlas(page) {
 
 async function openAtlas(generator, players, button) {
   if (button.disabled) return;
-  const madeOnce = showMaking(button);
+  const doneMaking = showMaking(button);
   await painted();
   const made = await madeAtlas(generator, players);
-  madeOnce();
+  doneMaking();
   if (made.message !== undefined) {
     button.focus();
     showMessage(button.textContent, made.message);
