@@ -27,13 +27,61 @@ async function backToSettings(page) {
   await page.waitForSelector("#settings-view:not([hidden])");
 }
 
+// What the web page writes into each frame's document, kept by the frame,
+// so that the atlas in the frame can be read back as the text it was given.
+const keepWrittenPages = (page) => page.evaluate(() => {
+  window.writtenPages = new WeakMap();
+  const frameDocument = Object.getOwnPropertyDescriptor(HTMLIFrameElement.prototype, "contentDocument").get;
+  Object.defineProperty(HTMLIFrameElement.prototype, "contentDocument", {
+    get() {
+      const frame = this;
+      const written = frameDocument.call(frame);
+      if (written && !Object.hasOwn(written, "write")) {
+        const write = written.write;
+        written.write = (...texts) => {
+          window.writtenPages.set(frame, (window.writtenPages.get(frame) ?? "") + texts.join(""));
+          return write.apply(written, texts);
+        };
+      }
+      return written;
+    },
+  });
+});
+
 // The atlas page in the frame, as its text.
-const shownAtlas = (page) => page.$eval("#atlas-frame", (frame) => frame.srcdoc);
+const shownAtlas = (page) => page.$eval("#atlas-frame", (frame) => window.writtenPages.get(frame));
+
+// Every state of the atlas's choices while busy, as seen by an observer set
+// before the press.
+const watchBusy = (page) => page.evaluate(() => {
+  window.busyStates = [];
+  const choices = document.getElementById("atlas-choices");
+  new MutationObserver(() => {
+    if (choices.getAttribute("aria-busy") !== "true") return;
+    window.busyStates.push({
+      captions: [...choices.querySelectorAll("button")].map((button) => button.textContent),
+      disabled: [...choices.querySelectorAll("button")].map((button) => button.disabled),
+      making: getComputedStyle(document.getElementById("atlas-making")).display !== "none",
+      said: document.getElementById("atlas-making").closest("[role=status]") !== null,
+    });
+  }).observe(choices, { attributes: true, subtree: true, childList: true, characterData: true });
+});
+
+const idleState = (page) => page.evaluate(() => {
+  const choices = document.getElementById("atlas-choices");
+  return {
+    busy: choices.getAttribute("aria-busy"),
+    captions: [...choices.querySelectorAll("button")].map((button) => button.textContent),
+    disabled: [...choices.querySelectorAll("button")].map((button) => button.disabled),
+    making: getComputedStyle(document.getElementById("atlas-making")).display !== "none",
+  };
+});
 
 test("the run's atlas", async (t) => {
   const folder = scratchFolder(t);
   const browser = await launchBrowser(t);
   const page = await openWebPage(browser, await serveWebPage(t));
+  await keepWrittenPages(page);
   await pick(page, "cluster.txt");
   await fillSettings(page, { x: "8", y: "8", z: "4", region: "cluster", habitable: 3, seed: "5" });
   assert.equal((await generateStars(page)).outcome, "Generated!");
@@ -74,6 +122,19 @@ test("the run's atlas", async (t) => {
     const again = await openCopy(page, "Open the atlas");
     assert.equal(await again.$eval("#ticked-count", (count) => count.textContent), "1", "the tick is not kept");
     await backToSettings(page);
+  });
+
+  await t.test("while the atlas is made the button says so, both are disabled, a status tells it; after, all as before", async () => {
+    await watchBusy(page);
+    const frame = await openCopy(page, "Open the atlas");
+    assert.deepEqual(await page.evaluate(() => window.busyStates[0]), {
+      captions: ["Making the atlas…", "Open the players' copy"], disabled: [true, true], making: true, said: true,
+    });
+    assert.equal(await frame.$eval("#title", (title) => title.textContent), "Sector atlas: cluster.txt, run 1");
+    await backToSettings(page);
+    assert.deepEqual(await idleState(page), {
+      busy: null, captions: ["Open the atlas", "Open the players' copy"], disabled: [false, false], making: false,
+    });
   });
 
   await t.test("the players' copy", async () => {

@@ -98,11 +98,22 @@ test("reports", async (t) => {
     const saved = readFileSync(path.join(folder, "sector-001.txt"), "latin1");
     assert.equal(withoutDate(saved), withoutDate(cliReport(folder, "cli.txt", settings)));
 
-    // The atlas from the downloaded bytes, in a page opened from a file.
-    await fromFile.click(`aria/Open the atlas[role="button"]`);
-    const frame = await (await fromFile.waitForSelector("#atlas-view:not([hidden]) #atlas-frame")).contentFrame();
-    await frame.waitForSelector("body[data-ready=yes]");
+    // The atlas from the downloaded bytes, in a page opened from a file,
+    // its ticks kept by the browser there too.
+    const openAtlas = async () => {
+      await fromFile.click(`aria/Open the atlas[role="button"]`);
+      const frame = await (await fromFile.waitForSelector("#atlas-view:not([hidden]) #atlas-frame")).contentFrame();
+      await frame.waitForSelector("body[data-ready=yes]");
+      return frame;
+    };
+    const frame = await openAtlas();
     assert.equal(await frame.$eval("#title", (title) => title.textContent), "Sector atlas: sector-001.txt, run 1");
+    const key = await frame.$eval("#map .mark", (mark) => mark.dataset.cell);
+    await frame.click(`#map .mark[data-cell="${key}"]`);
+    await frame.waitForSelector(`#card .card[data-cell="${key}"]`);
+    await frame.click("#card .print-choice input");
+    await fromFile.click(`aria/Back to the settings[role="button"]`);
+    assert.equal(await (await openAtlas()).$eval("#ticked-count", (count) => count.textContent), "1", "the tick is not kept");
     assert.deepEqual(fromFile.problems, []);
     await fromFile.close();
   });

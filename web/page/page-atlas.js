@@ -1,13 +1,16 @@
 // The run's atlas in the same page: the generator's atlas page (the GM's
 // or the players' copy) in a frame that fills the view, with a way back to
-// the settings. The frame's document shares the page's origin, so that the
-// atlas's ticks are kept in the browser's storage as when it is opened
-// from a file.
+// the settings. The page is written into the frame's empty document, which
+// shares the page's origin (also when the page is opened from a file), so
+// that the atlas's ticks are kept in the browser's storage as when it is
+// opened from a file.
 import { showMessage } from "./page-message.js";
 
 const atlasView = document.getElementById("atlas-view");
-const atlasFrame = document.getElementById("atlas-frame");
+let atlasFrame = document.getElementById("atlas-frame");
 const settingsView = document.getElementById("settings-view");
+const atlasChoices = document.getElementById("atlas-choices");
+const making = document.getElementById("atlas-making");
 // A report file up to this size is read whole for the atlas, so that the
 // atlas numbers the run among the file's runs; past it, the run's own bytes
 // are taken.
@@ -17,38 +20,91 @@ const mostWholeReportBytes = 32 << 20;
 let atlasSource = null;
 let openedBy = null;
 
-async function atlasReport() {
-  const whole = await atlasSource.destination.whole();
-  return whole.size <= mostWholeReportBytes ? whole : atlasSource.runBytes;
+async function atlasReport(source) {
+  const whole = await source.destination.whole();
+  return whole.size <= mostWholeReportBytes ? whole : source.runBytes;
 }
 
 // The atlas's page, or the message why there is none (the report file
-// may have gone since the run, or be unreadable).
+// may have gone since the run, or be unreadable). The run is the one
+// offered when the button was pressed, even if another is written while
+// its report is read.
 async function madeAtlas(generator, players) {
+  const source = atlasSource;
   try {
-    const bytes = new Uint8Array(await (await atlasReport()).arrayBuffer());
-    return generator.atlas(bytes, { players, reportName: atlasSource.destination.name });
+    const bytes = new Uint8Array(await (await atlasReport(source)).arrayBuffer());
+    return generator.atlas(bytes, { players, reportName: source.destination.name });
   } catch (error) {
     return { message: error.message };
   }
 }
 
+// The module makes the atlas in one call that holds the page's thread, and
+// the frame parses it on that thread too: the busy sign is painted first
+// (after the next frame, or at once in a tab that paints no frames while
+// hidden).
+const painted = () => new Promise((resolve) => {
+  requestAnimationFrame(() => setTimeout(resolve));
+  setTimeout(resolve, 100);
+});
+
+// The busy sign while an atlas is made; gives the function that takes it
+// off again.
+function showMaking(button) {
+  const buttons = atlasChoices.querySelectorAll("button");
+  for (const choice of buttons) choice.disabled = true;
+  const caption = button.textContent;
+  button.textContent = button.dataset.working;
+  atlasChoices.setAttribute("aria-busy", "true");
+  making.hidden = false;
+  return () => {
+    making.hidden = true;
+    atlasChoices.removeAttribute("aria-busy");
+    button.textContent = caption;
+    for (const choice of buttons) choice.disabled = false;
+  };
+}
+
+// A frame of its own for each atlas, so that nothing of one atlas's
+// window (its scripts' names, its timers) is left for the next.
+function freshFrame() {
+  const frame = atlasFrame.cloneNode(false);
+  atlasFrame.replaceWith(frame);
+  atlasFrame = frame;
+}
+
+// The page is parsed and started as it is written, as when it is opened
+// from a file.
+function showAtlas(page) {
+  freshFrame();
+  const shown = atlasFrame.contentDocument;
+  shown.open();
+  shown.write(page);
+  shown.close();
+}
+
 async function openAtlas(generator, players, button) {
+  if (button.disabled) return;
+  const doneMaking = showMaking(button);
+  await painted();
   const made = await madeAtlas(generator, players);
+  doneMaking();
   if (made.message !== undefined) {
+    button.focus();
     showMessage(button.textContent, made.message);
     return;
   }
   openedBy = button;
-  atlasFrame.srcdoc = made.page;
+  // Shown before it is written: the atlas lays out its map at the frame's size.
   settingsView.hidden = true;
   atlasView.hidden = false;
+  showAtlas(made.page);
   document.getElementById("back").focus();
 }
 
 function closeAtlas() {
   atlasView.hidden = true;
-  atlasFrame.removeAttribute("srcdoc");
+  freshFrame();
   settingsView.hidden = false;
   openedBy?.focus();
 }
@@ -57,7 +113,7 @@ function closeAtlas() {
 // otherwise why there is none. A cancelled run (no source) has neither.
 export function offerAtlas(source, occupied, mostAtlasCells) {
   atlasSource = source?.runBytes ? source : null;
-  document.getElementById("atlas-choices").hidden = !atlasSource;
+  atlasChoices.hidden = !atlasSource;
   document.getElementById("atlas-note").textContent = source && !atlasSource ?
     `This run has ${occupied} occupied cells; an atlas shows at most ${mostAtlasCells}.` : "";
 }
