@@ -400,7 +400,7 @@ TEST_F(OpenProcess, ARefusalWithoutATerminalIsShownInTheBrowser)
         EXPECT_EQ(text.find("<script"), std::string::npos) << text;
         EXPECT_EQ(text.find('\x07'), std::string::npos);
         EXPECT_EQ(text.find("\u202e"), std::string::npos);
-        EXPECT_NE(text.find("script-src"), std::string::npos) << "no policy forbids scripts";
+        EXPECT_NE(text.find("default-src 'none'"), std::string::npos) << "no policy forbids scripts";
     }
 }
 
