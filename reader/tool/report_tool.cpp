@@ -392,7 +392,6 @@ namespace {
         return 1;
     }
 
-
     // Says what is wrong with the arguments, or reads the report and writes
     // what the command makes of it; returns the exit status.
     int runParsed(const ToolOptions& options, const std::optional<BadArguments>& bad, std::ostream& out, std::ostream& err)
