@@ -1,6 +1,8 @@
 #include "reader/exports/sector_map.h"
 
 #include "reader/exports/map_style.h"
+
+#include "core/markup_text.h"
 #include "words/stars.h"
 #include "words/word_table.h"
 
@@ -54,21 +56,6 @@ namespace {
         std::string result = text;
         if (result.size() > 2 && result.compare(result.size() - 2, 2, ".0") == 0)
             result.resize(result.size() - 2);
-        return result;
-    }
-
-    std::string escaped(std::string_view text)
-    {
-        std::string result;
-        for (const char c : text) {
-            switch (c) {
-            case '&': result += "&amp;"; break;
-            case '<': result += "&lt;"; break;
-            case '>': result += "&gt;"; break;
-            case '"': result += "&quot;"; break;
-            default: result.push_back(c);
-            }
-        }
         return result;
     }
 
@@ -207,7 +194,7 @@ private:
     void text(double x, double y, double size, std::string_view content, std::string_view anchor = "start")
     {
         out_ << "<text x=\"" << number(x) << "\" y=\"" << number(y) << "\" font-size=\"" << number(size)
-             << "\" fill=\"" << inkColour << "\" text-anchor=\"" << anchor << "\">" << escaped(content)
+             << "\" fill=\"" << inkColour << "\" text-anchor=\"" << anchor << "\">" << orvandel::markupEscaped(content)
              << "</text>\n";
     }
 

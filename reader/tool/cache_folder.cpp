@@ -2,6 +2,7 @@
 
 #include "core/quoted_text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -74,6 +75,31 @@ namespace {
         return text.substr(0, end);
     }
 
+    // The file name for the report: a readable start of its name without
+    // its ".txt", a short hash of its full path, then `ending`.
+    std::string nameFor(const std::string& reportPath, const std::string& ending)
+    {
+        if (reportPath == "-")
+            return "standard-input" + ending;
+        // The start shown is the name as messages show it, so a line feed
+        // or a terminal's escape code in a report's name is no part of the
+        // file's. Whatever follows it, the whole name stays within 129
+        // bytes, under the 143 a name may have in an encrypted home folder
+        // (eCryptfs), the least of the usual limits: the start has 100
+        // bytes, fewer when a box or the players' copy lengthens the ending.
+        constexpr std::size_t longestName = 129;
+        constexpr std::size_t hashPart = 9; // "-1f2e3d4c"
+        std::string name = std::filesystem::path(reportPath).filename().string();
+        constexpr std::string_view reportEnding = ".txt";
+        if (name.size() > reportEnding.size() && name.ends_with(reportEnding))
+            name.resize(name.size() - reportEnding.size());
+        std::error_code unresolved;
+        const std::filesystem::path resolved = std::filesystem::canonical(reportPath, unresolved);
+        const std::string fullPath = unresolved ? reportPath : resolved.string();
+        const std::size_t shownStart = std::min<std::size_t>(100, longestName - hashPart - ending.size());
+        return std::string(startOf(orvandel::escaped(name), shownStart)) + "-" + hexDigits(fnv1a(fullPath)) + ending;
+    }
+
 } // namespace
 
 CacheFolderPlace atlasCacheFolder()
@@ -132,25 +158,32 @@ std::variant<OpenCacheFolder, std::string> openCacheFolder(const std::string& pa
     return folder;
 }
 
-std::string cachedAtlasName(const std::string& reportPath, int run)
+std::string cachedAtlasName(const std::string& reportPath, int run, const AtlasOptions& copy)
 {
-    const std::string ending = "-run-" + std::to_string(run) + ".html";
-    if (reportPath == "-")
-        return "standard-input" + ending;
-    // The start shown is the name as messages show it, so a line feed or a
-    // terminal's escape code in a report's name is no part of the file's.
-    // 100 bytes of it and at most 29 after it stay under the 143 bytes a
-    // name may have in an encrypted home folder (eCryptfs), the least of
-    // the usual limits.
-    constexpr std::size_t shownStart = 100;
-    std::string name = std::filesystem::path(reportPath).filename().string();
-    constexpr std::string_view reportEnding = ".txt";
-    if (name.size() > reportEnding.size() && name.ends_with(reportEnding))
-        name.resize(name.size() - reportEnding.size());
-    std::error_code unresolved;
-    const std::filesystem::path resolved = std::filesystem::canonical(reportPath, unresolved);
-    const std::string fullPath = unresolved ? reportPath : resolved.string();
-    return std::string(startOf(orvandel::escaped(name), shownStart)) + "-" + hexDigits(fnv1a(fullPath)) + ending;
+    // The run, then the copy: the box, and the players' copy with a mark of
+    // the set of systems it reveals, so that no copy of a run replaces
+    // another.
+    std::string ending = "-run-" + std::to_string(run);
+    if (copy.box)
+        ending += "-box-" + boxText(*copy.box);
+    if (copy.disclosure == Disclosure::PlayersCopy)
+        ending += "-players";
+    if (!copy.revealed.empty()) {
+        std::vector<Coordinates> cells = copy.revealed;
+        std::ranges::sort(cells);
+        const auto [end, last] = std::ranges::unique(cells);
+        cells.erase(end, last);
+        std::string list;
+        for (const Coordinates& cell : cells)
+            list += cellText(cell) + ';';
+        ending += "-reveals-" + hexDigits(fnv1a(list));
+    }
+    return nameFor(reportPath, ending + ".html");
+}
+
+std::string cachedNoticeName(const std::string& reportPath)
+{
+    return reportPath.empty() ? "no-report-failed.html" : nameFor(reportPath, "-failed.html");
 }
 
 } // namespace orvandel::reader

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "atlas/atlas_making.h"
+
 #include <optional>
 #include <string>
 #include <variant>
@@ -49,9 +51,17 @@ std::variant<OpenCacheFolder, std::string> openCacheFolder(const std::string& pa
 // The atlas's file name in the cache folder: a readable start of the
 // report's name without its ".txt", a short hash of the report's full path,
 // so that reports of one name in different folders keep files of their own,
-// and the run: "sector-001-1f2e3d4c-run-2.html". The name is short enough
-// for any file system (at most 129 bytes) whatever the report's name, and
-// holds no control character, as the report's name shows in messages.
-std::string cachedAtlasName(const std::string& reportPath, int run);
+// the run and which copy of it `copy` asks for (its run choice aside): the
+// box, and the players' copy with a short hash of the systems it reveals,
+// "sector-001-1f2e3d4c-run-2-box-1-10,1-10,1-4-players.html", so that
+// neither copy replaces the other. The name is short enough for any file
+// system (at most 129 bytes) whatever the report's name, and holds no
+// control character, as the report's name shows in messages.
+std::string cachedAtlasName(const std::string& reportPath, int run, const AtlasOptions& copy = {});
+
+// The file name of the page that tells why open failed for the report (an
+// empty path when none was given): its name's start and hash as above,
+// ending "-failed.html", which no atlas's name ends with.
+std::string cachedNoticeName(const std::string& reportPath);
 
 } // namespace orvandel::reader

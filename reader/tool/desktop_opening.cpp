@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 extern char** environ;
 
@@ -104,54 +105,71 @@ namespace {
         }
     }
 
-    std::string cannotStart(const std::string& reason)
+    // How a program started on its own fared within the wait: it could not
+    // be started (and why), still runs, or ended with a wait status.
+    struct StartedOnItsOwn {
+        enum Kind { CannotStart, StillRunning, Ended } kind;
+        std::string reason; // CannotStart
+        int status = 0; // Ended
+    };
+
+    // Starts the program (searched on PATH) with its arguments, in a session
+    // of its own and holding nothing of the program's, and waits at most
+    // `openerVerdictWait` for it to end.
+    StartedOnItsOwn startOnItsOwn(std::vector<std::string> arguments)
     {
-        return "cannot start xdg-open: " + reason;
+        std::vector<char*> pointers;
+        for (std::string& argument : arguments)
+            pointers.push_back(argument.data());
+        pointers.push_back(nullptr);
+        int news[2];
+        if (::pipe2(news, O_CLOEXEC) != 0)
+            return { StartedOnItsOwn::CannotStart, std::strerror(errno) };
+        const int nothing = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+        const pid_t child = nothing < 0 ? -1 : ::fork();
+        if (child == 0) {
+            ::close(news[0]);
+            const pid_t watcher = ::fork();
+            if (watcher == 0)
+                watchOpener(pointers.data(), news[1], nothing, errorsMayStay());
+            if (watcher < 0)
+                tell(news[1], { OpenerNews::CannotStart, errno });
+            ::_exit(0);
+        }
+        const int startError = errno; // of the open or the fork that failed, if one did
+        ::close(news[1]);
+        if (nothing >= 0)
+            ::close(nothing);
+        if (child < 0) {
+            ::close(news[0]);
+            return { StartedOnItsOwn::CannotStart, std::strerror(startError) };
+        }
+        while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) { }
+
+        const auto started = nextNews(news[0], std::nullopt);
+        const auto ended = started && started->kind == OpenerNews::Started
+            ? nextNews(news[0], std::chrono::steady_clock::now() + openerVerdictWait)
+            : std::nullopt;
+        ::close(news[0]);
+        if (!started)
+            return { StartedOnItsOwn::CannotStart, "the process to start it ended at once" };
+        if (started->kind == OpenerNews::CannotStart)
+            return { StartedOnItsOwn::CannotStart, std::strerror(started->value) };
+        if (!ended)
+            return { StartedOnItsOwn::StillRunning, {} };
+        return { StartedOnItsOwn::Ended, {}, ended->value };
     }
 
 } // namespace
 
 std::optional<std::string> openWithDesktop(const std::string& path)
 {
-    std::string program = "xdg-open";
-    std::string argument = path;
-    char* const arguments[] = { program.data(), argument.data(), nullptr };
-    int news[2];
-    if (::pipe2(news, O_CLOEXEC) != 0)
-        return cannotStart(std::strerror(errno));
-    const int nothing = ::open("/dev/null", O_RDWR | O_CLOEXEC);
-    const pid_t child = nothing < 0 ? -1 : ::fork();
-    if (child == 0) {
-        ::close(news[0]);
-        const pid_t watcher = ::fork();
-        if (watcher == 0)
-            watchOpener(arguments, news[1], nothing, errorsMayStay());
-        if (watcher < 0)
-            tell(news[1], { OpenerNews::CannotStart, errno });
-        ::_exit(0);
-    }
-    const int startError = errno; // of the open or the fork that failed, if one did
-    ::close(news[1]);
-    if (nothing >= 0)
-        ::close(nothing);
-    if (child < 0) {
-        ::close(news[0]);
-        return cannotStart(std::strerror(startError));
-    }
-    while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) { }
-
-    const auto started = nextNews(news[0], std::nullopt);
-    const auto ended = started && started->kind == OpenerNews::Started
-        ? nextNews(news[0], std::chrono::steady_clock::now() + openerVerdictWait)
-        : std::nullopt;
-    ::close(news[0]);
-    if (!started)
-        return cannotStart("the process to start it ended at once");
-    if (started->kind == OpenerNews::CannotStart)
-        return cannotStart(std::strerror(started->value));
-    if (!ended)
+    const StartedOnItsOwn opener = startOnItsOwn({ "xdg-open", path });
+    if (opener.kind == StartedOnItsOwn::CannotStart)
+        return "cannot start xdg-open: " + opener.reason;
+    if (opener.kind == StartedOnItsOwn::StillRunning)
         return std::nullopt; // still at work: it opens the file on its own
-    const int status = ended->value;
+    const int status = opener.status;
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
         return std::nullopt;
     if (WIFEXITED(status))
@@ -159,6 +177,13 @@ std::optional<std::string> openWithDesktop(const std::string& path)
             + ")";
     return "xdg-open could not open " + orvandel::quoted(path) + " (it was stopped by signal "
         + std::to_string(WTERMSIG(status)) + ")";
+}
+
+bool notifyDesktop(const std::string& summary, const std::string& body)
+{
+    const StartedOnItsOwn notifier = startOnItsOwn({ "notify-send", "--", summary, body });
+    return notifier.kind == StartedOnItsOwn::StillRunning
+        || (notifier.kind == StartedOnItsOwn::Ended && WIFEXITED(notifier.status) && WEXITSTATUS(notifier.status) == 0);
 }
 
 } // namespace orvandel::reader

@@ -21,4 +21,9 @@ inline constexpr std::chrono::seconds openerVerdictWait { 10 };
 // or, within that time, says it failed.
 std::optional<std::string> openWithDesktop(const std::string& path);
 
+// Shows a desktop notification through notify-send, started the same way
+// and waited for as long; whether it was shown (notify-send is on PATH and
+// did not fail).
+bool notifyDesktop(const std::string& summary, const std::string& body);
+
 } // namespace orvandel::reader

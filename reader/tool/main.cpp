@@ -2,6 +2,7 @@
 #include "reader/tool/report_tool.h"
 
 #include <iostream>
+#include <unistd.h>
 
 int main(int argc, char** argv)
 {
@@ -11,5 +12,7 @@ int main(int argc, char** argv)
     // A file-size limit is an ordinary write failure, reported like any other.
     orvandel::ignoreFileSizeSignal();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    return orvandel::reader::runReportTool(arguments, std::cout, std::cerr);
+    using orvandel::reader::MessagesSeen;
+    const MessagesSeen messages = ::isatty(STDERR_FILENO) ? MessagesSeen::OnATerminal : MessagesSeen::NotOnATerminal;
+    return orvandel::reader::runReportTool(arguments, std::cout, std::cerr, messages);
 }

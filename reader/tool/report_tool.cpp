@@ -13,8 +13,10 @@
 #include "reader/parse/report_reader.h"
 #include "reader/tool/cache_folder.h"
 #include "reader/tool/desktop_opening.h"
+#include "reader/tool/failure_notice.h"
 #include "reader/tool/file_input.h"
 #include "reader/tool/finished_runs.h"
+#include "reader/tool/kept_line.h"
 #include "reader/tool/small_file.h"
 
 #include <cerrno>
@@ -193,12 +195,13 @@ namespace {
             || options.command == Command::Worlds || options.command == Command::Open;
         if (options.runGiven && !oneRun)
             return BadArguments { "--run belongs to the map, atlas, worlds and open commands" };
-        if (options.box && options.command != Command::Atlas && options.command != Command::Worlds)
-            return BadArguments { "--box belongs to the atlas and worlds commands" };
-        if (options.playersCopy && options.command != Command::Atlas && options.command != Command::Worlds)
-            return BadArguments { "--players belongs to the atlas and worlds commands" };
-        if (!options.revealed.empty() && (options.command != Command::Atlas || !options.playersCopy))
-            return BadArguments { "--reveal belongs to the atlas command's players' copy (atlas --players)" };
+        const bool anAtlas = options.command == Command::Atlas || options.command == Command::Open;
+        if (options.box && !anAtlas && options.command != Command::Worlds)
+            return BadArguments { "--box belongs to the atlas, worlds and open commands" };
+        if (options.playersCopy && !anAtlas && options.command != Command::Worlds)
+            return BadArguments { "--players belongs to the atlas, worlds and open commands" };
+        if (!options.revealed.empty() && (!anAtlas || !options.playersCopy))
+            return BadArguments { "--reveal belongs to the players' copy of an atlas (atlas or open with --players)" };
         if (options.outputGiven && options.command == Command::Open)
             return BadArguments { "open writes the atlas into the cache folder; --output belongs to the other commands" };
         return std::nullopt;
@@ -323,7 +326,7 @@ namespace {
             return failed;
         }
         const OpenCacheFolder& folder = *std::get_if<OpenCacheFolder>(&opened);
-        const std::string name = cachedAtlasName(options.reportPath, atlas.runNumber());
+        const std::string name = cachedAtlasName(options.reportPath, atlas.runNumber(), atlasOptions(options));
         const std::string path = folder.path() + '/' + name;
         OutputFile output;
         const bool writing = output.open(folder.placeOf(name));
@@ -389,6 +392,43 @@ namespace {
         return 1;
     }
 
+    // Says what is wrong with the arguments, or reads the report and writes
+    // what the command makes of it; returns the exit status.
+    int runParsed(const ToolOptions& options, const std::optional<BadArguments>& bad, std::ostream& out, std::ostream& err)
+    {
+        if (bad) {
+            err << toolName << bad->message << " (see orvandel-report --help)\n";
+            return 2;
+        }
+
+        if (const auto input = inputOverwrittenBy(options.outputPath, { options.reportPath })) {
+            err << toolName << "the output file " << orvandel::quoted(options.outputPath) << " is the report being read"
+                << (*input == standardStream ? " (on standard input)" : "") << '\n';
+            return 2;
+        }
+        if (options.outputPath == standardStream) {
+            const int status = produce(options, out, err);
+            out.flush();
+            if (status == done && !out) {
+                err << toolName << "cannot write to standard output\n";
+                return failed;
+            }
+            return status;
+        }
+        OutputFile output;
+        if (!output.open(options.outputPath)) {
+            err << toolName << "cannot write " << orvandel::quoted(options.outputPath) << ": " << output.errorText() << '\n';
+            return 1;
+        }
+        if (const int status = produce(options, output.stream(), err); status != done)
+            return status;
+        if (!output.commit()) {
+            err << toolName << "cannot write " << orvandel::quoted(options.outputPath) << ": " << output.errorText() << '\n';
+            return 1;
+        }
+        return 0;
+    }
+
 } // namespace
 
 std::string reportToolUsage()
@@ -405,15 +445,17 @@ std::string reportToolUsage()
            "                                      one HTML page to browse, search and print a run's sector\n"
            "  worlds REPORT [-o FILE.csv] [--run N|last] [--players] [--box X1-X2,Y1-Y2,Z1-Z2]\n"
            "                                      CSV table of a run's worlds, one row per world\n"
-           "  open REPORT [--run N|last]          writes the run's atlas into ~/.cache/orvandel (or\n"
+           "  open REPORT [--run N|last] [--players [--reveal CELLS]] [--box X1-X2,Y1-Y2,Z1-Z2]\n"
+           "                                      writes the run's atlas into ~/.cache/orvandel (or\n"
            "                                      $XDG_CACHE_HOME/orvandel) and opens it in the browser\n"
            "\n"
            "  -o, --output FILE   write to FILE (replaced only when everything is written); \"-\" is standard output\n"
            "      --run N|last    the run to take, counted from 1, or the last (map, atlas, worlds, open)\n"
            "      --box X1-X2,Y1-Y2,Z1-Z2\n"
-           "                      only the cells in this block (atlas, worlds)\n"
+           "                      only the cells in this block (atlas, worlds, open)\n"
            "      --players       the players' copy: stars, orbits, worlds' physical data, air,\n"
-           "                      climate and starport; no life, natives or other secrets (atlas, worlds)\n"
+           "                      climate and starport; no life, natives or other secrets (atlas, worlds,\n"
+           "                      open)\n"
            "      --reveal CELLS  in the players' copy of an atlas, these systems whole, secrets and all:\n"
            "                      X,Y,Z;X,Y,Z (cells parted by \";\", blanks or line breaks), or @FILE\n"
            "                      for the cells written in FILE (a regular file of at most 1 MiB)\n"
@@ -433,7 +475,7 @@ std::string reportToolUsage()
            "be read).\n";
 }
 
-int runReportTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
+int runReportTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err, MessagesSeen messages)
 {
     if (!arguments.empty() && (arguments[0] == "-h" || arguments[0] == "--help"))
         return printed(reportToolUsage(), out, err);
@@ -448,37 +490,18 @@ int runReportTool(const std::vector<std::string>& arguments, std::ostream& out, 
         options.command = *command;
         bad = parseArguments(arguments, options);
     }
-    if (bad) {
-        err << toolName << bad->message << " (see orvandel-report --help)\n";
-        return 2;
-    }
-
-    if (const auto input = inputOverwrittenBy(options.outputPath, { options.reportPath })) {
-        err << toolName << "the output file " << orvandel::quoted(options.outputPath) << " is the report being read"
-            << (*input == standardStream ? " (on standard input)" : "") << '\n';
-        return 2;
-    }
-    if (options.outputPath == standardStream) {
-        const int status = produce(options, out, err);
-        out.flush();
-        if (status == done && !out) {
-            err << toolName << "cannot write to standard output\n";
-            return failed;
-        }
-        return status;
-    }
-    OutputFile output;
-    if (!output.open(options.outputPath)) {
-        err << toolName << "cannot write " << orvandel::quoted(options.outputPath) << ": " << output.errorText() << '\n';
-        return 1;
-    }
-    if (const int status = produce(options, output.stream(), err); status != done)
-        return status;
-    if (!output.commit()) {
-        err << toolName << "cannot write " << orvandel::quoted(options.outputPath) << ": " << output.errorText() << '\n';
-        return 1;
-    }
-    return 0;
+    if (messages == MessagesSeen::OnATerminal || command != Command::Open)
+        return runParsed(options, bad, out, err);
+    // Started without a terminal: what goes to standard error goes there as
+    // ever, and its last line, the refusal or failure, is shown again where
+    // the person sees it.
+    LastLineKept kept(*err.rdbuf());
+    std::ostream copied(&kept);
+    copied.flags(err.flags());
+    const int status = runParsed(options, bad, out, copied);
+    if (status != done)
+        showFailureWithoutTerminal(options.reportPath, kept.lastLine());
+    return status;
 }
 
 } // namespace orvandel::reader

@@ -15,7 +15,15 @@ namespace orvandel::reader {
 // was still being written into it after the wait, or the output cannot be
 // written; 2 bad arguments, a box outside the sector, or a
 // sector too large for one atlas.
-int runReportTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+//
+// `messages` says whether a person sees what goes to standard error: not
+// where the program was started without a terminal (from a file manager,
+// through the desktop entry). Then open also shows its refusal or failure
+// in the browser or as a desktop notification; the messages and the exit
+// status stay as they are.
+enum class MessagesSeen { OnATerminal, NotOnATerminal };
+int runReportTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+    MessagesSeen messages = MessagesSeen::OnATerminal);
 
 std::string reportToolUsage();
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <csignal>
@@ -16,6 +17,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pwd.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,6 +29,15 @@ using testing::ChildSetup;
 namespace fs = std::filesystem;
 
 const std::string everyLine = testing::readerDataPath("every_line.txt");
+
+// The text as it stands in markup, "&", "<", ">" and '"' as entities.
+std::string asMarkup(std::string text)
+{
+    for (const auto& [mark, entity] : { std::pair { '&', "&amp;" }, { '<', "&lt;" }, { '>', "&gt;" }, { '"', "&quot;" } })
+        for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1))
+            text.replace(at, 1, entity);
+    return text;
+}
 
 struct Said {
     int exitCode = -1;
@@ -82,17 +93,33 @@ protected:
         fs::permissions(program, fs::perms::owner_all);
     }
 
-    Said open(const std::string& report, const std::string& cache)
+    // Where open's standard error goes: a pipe, as from a file manager
+    // (no terminal), or a terminal, here a pseudo-terminal.
+    enum class Errors { Pipe, Terminal };
+
+    Said open(const std::string& report, const std::string& cache) { return open({ report }, cache, Errors::Pipe); }
+
+    Said open(const std::vector<std::string>& arguments, const std::string& cache, Errors errors)
     {
         int out[2];
         int err[2];
-        if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0)
+        if (::pipe2(out, O_CLOEXEC) != 0)
             ADD_FAILURE() << std::strerror(errno);
+        if (errors == Errors::Pipe && ::pipe2(err, O_CLOEXEC) != 0)
+            ADD_FAILURE() << std::strerror(errno);
+        if (errors == Errors::Terminal) {
+            err[0] = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+            if (err[0] < 0 || ::grantpt(err[0]) != 0 || ::unlockpt(err[0]) != 0)
+                ADD_FAILURE() << "no pseudo-terminal: " << std::strerror(errno);
+            err[1] = ::open(::ptsname(err[0]), O_RDWR | O_NOCTTY | O_CLOEXEC);
+        }
         ChildSetup setup;
         setup.out = "/dev/fd/" + std::to_string(out[1]);
         setup.err = "/dev/fd/" + std::to_string(err[1]);
-        ChildProcess reader("/usr/bin/env",
-            { "PATH=" + dir_.file("bin"), "XDG_CACHE_HOME=" + cache, ORVANDEL_REPORT_PATH, "open", report }, setup);
+        std::vector<std::string> words { "PATH=" + dir_.file("bin"), "XDG_CACHE_HOME=" + cache, ORVANDEL_REPORT_PATH,
+            "open" };
+        words.insert(words.end(), arguments.begin(), arguments.end());
+        ChildProcess reader("/usr/bin/env", words, setup);
         ::close(out[1]);
         ::close(err[1]);
         Said said;
@@ -102,7 +129,21 @@ protected:
         EXPECT_TRUE(ended) << "its output was still held open after " << testing::eventDeadline.count() << " s";
         if (ended)
             said.exitCode = reader.wait().exitCode;
+        if (errors == Errors::Terminal) // the terminal ends each line with a carriage return
+            for (std::size_t at = said.err.find("\r\n"); at != std::string::npos; at = said.err.find("\r\n", at))
+                said.err.erase(at, 1);
         return said;
+    }
+
+    // The files open made in the cache folder, by name.
+    static std::vector<std::string> madeIn(const std::string& folder)
+    {
+        std::vector<std::string> names;
+        if (fs::is_directory(folder))
+            for (const auto& entry : fs::directory_iterator(folder))
+                names.push_back(entry.path().filename().string());
+        std::ranges::sort(names);
+        return names;
     }
 
     // The file the printed line names, when nothing in its path had to be
@@ -156,9 +197,12 @@ TEST_F(OpenProcess, OddNamesAreEscapedInTheMessagesAndThePrintedPath)
     setOpener("exit 4\n");
     const Said failed = open(report, cache);
     EXPECT_EQ(failed.exitCode, 1);
+    // The atlas, and beside it the page telling why it could not be opened
+    // (standard error being no terminal here).
     std::vector<fs::path> made;
     for (const auto& entry : fs::directory_iterator(cache + "/orvandel"))
-        made.push_back(entry.path());
+        if (!entry.path().string().ends_with("-failed.html"))
+            made.push_back(entry.path());
     ASSERT_EQ(made.size(), 1u);
     const std::string name = made[0].filename().string();
     EXPECT_TRUE(name.starts_with("odd\\x1b[31m\\u202e\\n-") && name.ends_with("-run-1.html")) << name;
@@ -281,6 +325,107 @@ TEST_F(OpenProcess, OnlyACacheFolderOfTheUsersOwnThatNoOneElseMayWriteIsUsed)
     }
     if (!maySetOwners)
         GTEST_SKIP() << "the folder of another user needs root, to give it to the user nobody";
+}
+
+// The players' copy, a box's atlas and the whole run's each keep a file of
+// their own, and each is opened.
+TEST_F(OpenProcess, EachCopyOfARunIsOpenedFromAFileOfItsOwn)
+{
+    const std::string cache = dir_.file("cache");
+    const std::vector<std::string> copies[] = {
+        { everyLine },
+        { everyLine, "--box", "1-2,1-2,1-4" },
+        { everyLine, "--players" },
+        { everyLine, "--players", "--reveal", "2,2,3", "--box", "1-2,1-3,1-4" },
+    };
+    std::vector<std::string> paths;
+    for (const auto& arguments : copies) {
+        const Said said = open(arguments, cache, Errors::Pipe);
+        EXPECT_EQ(said.exitCode, 0) << said.err;
+        paths.push_back(printedPath(said));
+        ASSERT_TRUE(testing::waitUntil([&] { return testing::readFile(dir_.file("opened")) == paths.back() + "|"; }))
+            << testing::readFile(dir_.file("opened"));
+    }
+    std::vector<std::string> names;
+    for (const std::string& path : paths)
+        names.push_back(fs::path(path).filename().string());
+    std::ranges::sort(names);
+    EXPECT_EQ(madeIn(cache + "/orvandel"), names);
+    EXPECT_EQ(std::ranges::unique(names).size(), 0u);
+}
+
+// Started without a terminal (standard error a pipe, as from a file
+// manager), a refusal is also written as a page into the cache folder and
+// opened; standard error and the exit status stay what a terminal shows.
+// The page holds the message with every markup and control character of
+// the report's name made harmless, and runs no script. With a terminal,
+// nothing but the message.
+TEST_F(OpenProcess, ARefusalWithoutATerminalIsShownInTheBrowser)
+{
+    const std::string odd = "<script>alert(1)</script>\x07\u202e";
+    const std::string missing = dir_.file(odd + ".txt");
+    struct Case {
+        std::vector<std::string> arguments;
+        int exitCode;
+        std::string message;
+    };
+    const Case cases[] = {
+        { { missing }, 1, "cannot open " + orvandel::quoted(missing) + ": " + std::strerror(ENOENT) },
+        { { everyLine, "--run", "3" }, 2, "the report holds no run 3 (it holds 2)" },
+        { { everyLine, "--box", "1-5" }, 2,
+          "--box needs the cells to take as X1-X2,Y1-Y2,Z1-Z2 (1 to 100, low to high), not \"1-5\" (see orvandel-report --help)" },
+    };
+    for (const Case& each : cases) {
+        const std::string line = "orvandel-report: " + each.message;
+        const std::string cache = dir_.file("cache-" + std::to_string(each.exitCode) + "-" + std::to_string(&each - cases));
+        fs::remove(dir_.file("opened"));
+        const Said onATerminal = open(each.arguments, cache, Errors::Terminal);
+        EXPECT_EQ(onATerminal.exitCode, each.exitCode) << line;
+        EXPECT_EQ(onATerminal.err, line + "\n");
+        EXPECT_FALSE(fs::exists(cache)) << line;
+        EXPECT_FALSE(fs::exists(dir_.file("opened"))) << line;
+
+        const Said unseen = open(each.arguments, cache, Errors::Pipe);
+        EXPECT_EQ(unseen.exitCode, each.exitCode) << line;
+        EXPECT_EQ(unseen.err, line + "\n");
+        EXPECT_EQ(unseen.out, "");
+        const auto made = madeIn(cache + "/orvandel");
+        ASSERT_EQ(made.size(), 1u) << line;
+        EXPECT_TRUE(made[0].ends_with("-failed.html")) << made[0];
+        const std::string page = cache + "/orvandel/" + made[0];
+        ASSERT_TRUE(testing::waitUntil([&] { return testing::readFile(dir_.file("opened")).ends_with('|'); })) << line;
+        EXPECT_EQ(testing::readFile(dir_.file("opened")), page + "|");
+        const std::string text = testing::readFile(page);
+        EXPECT_NE(text.find("<pre>" + asMarkup(orvandel::escaped(line)) + "</pre>"), std::string::npos) << text;
+        EXPECT_EQ(text.find("<script"), std::string::npos) << text;
+        EXPECT_EQ(text.find('\x07'), std::string::npos);
+        EXPECT_EQ(text.find("\u202e"), std::string::npos);
+        EXPECT_NE(text.find("default-src 'none'"), std::string::npos) << "no policy forbids scripts";
+    }
+}
+
+// Where no page can be shown (here the cache folder cannot be made), a
+// desktop notification says it, through notify-send when it is on PATH;
+// standard error is as ever.
+TEST_F(OpenProcess, WithoutACacheFolderTheRefusalIsADesktopNotification)
+{
+    const std::string file = dir_.file("a-file");
+    testing::writeFile(file, "");
+    const std::string line = "orvandel-report: cannot make the folder " + orvandel::quoted(file + "/orvandel") + ": "
+        + std::strerror(ENOTDIR);
+    const Said unnoticed = open({ everyLine }, file, Errors::Pipe);
+    EXPECT_EQ(unnoticed.exitCode, 1);
+    EXPECT_EQ(unnoticed.err, line + "\n");
+
+    const std::string program = dir_.file("bin") + "/notify-send";
+    testing::writeFile(program, "#!/bin/sh\nprintf '%s|' \"$@\" > '" + dir_.file("notified") + "'\n");
+    fs::permissions(program, fs::perms::owner_all);
+    const Said notified = open({ everyLine }, file, Errors::Pipe);
+    EXPECT_EQ(notified.exitCode, 1);
+    EXPECT_EQ(notified.err, line + "\n");
+    ASSERT_TRUE(testing::waitUntil([&] { return testing::readFile(dir_.file("notified")).ends_with('|'); }));
+    EXPECT_EQ(testing::readFile(dir_.file("notified")), "--|Orvandel could not open every_line.txt|" + asMarkup(line) + "|");
+    EXPECT_FALSE(fs::exists(dir_.file("opened")));
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 
 #include <cstdlib>
 #include <algorithm>
+#include <filesystem>
+#include <set>
 #include <sstream>
 
 namespace orvandel::reader {
@@ -292,8 +294,8 @@ namespace {
             { { "atlas", everyLine, "--run", "0" }, 2, "--run needs a run number from 1 up or \"last\", not \"0\"" },
             { { "atlas", everyLine, "--run", "first" }, 2, "not \"first\"" },
             { { "map", everyLine, "--run", "0" }, 2, "--run needs a run number from 1 up or \"last\", not \"0\"" },
-            { { "json", everyLine, "--box", "1-2,1-2,1-2" }, 2, "--box belongs to the atlas and worlds commands" },
-            { { "summary", everyLine, "--players" }, 2, "--players belongs to the atlas and worlds commands" },
+            { { "json", everyLine, "--box", "1-2,1-2,1-2" }, 2, "--box belongs to the atlas, worlds and open commands" },
+            { { "summary", everyLine, "--players" }, 2, "--players belongs to the atlas, worlds and open commands" },
             { { "atlas", everyLine, "--players", "--reveal" }, 2, "--reveal needs the systems to show whole" },
             { { "atlas", everyLine, "--players", "--reveal", "2,2" }, 2, "X,Y,Z;X,Y,Z (1 to 100) or @FILE, not \"2,2\"" },
             { { "atlas", everyLine, "--players", "--reveal", "2,2,3;0,1,1" }, 2, "not \"2,2,3;0,1,1\"" },
@@ -303,7 +305,8 @@ namespace {
             { { "atlas", everyLine, "--players", "--reveal", "@" + everyLine }, 2,
               "--reveal: \"" + everyLine + "\" holds no list of cells X,Y,Z;X,Y,Z (1 to 100)" },
             { { "atlas", everyLine, "--players", "--reveal=" }, 2, "or @FILE, not \"\"" },
-            { { "atlas", everyLine, "--reveal", "2,2,3" }, 2, "--reveal belongs to the atlas command's players' copy" },
+            { { "atlas", everyLine, "--reveal", "2,2,3" }, 2, "--reveal belongs to the players' copy of an atlas" },
+            { { "open", everyLine, "--reveal", "2,2,3" }, 2, "--reveal belongs to the players' copy of an atlas" },
             { { "worlds", everyLine, "--players", "--reveal", "2,2,3" }, 2, "--reveal belongs to" },
             { { "atlas", everyLine, "--players", "--reveal", "2,2,3;9,9,9" }, 2,
               "--reveal names 9,9,9, which holds no star system of the atlas" },
@@ -507,6 +510,36 @@ namespace {
         testing::waitUntil([&] { return testing::readFile(dir_.file("opened")).ends_with('|'); });
         EXPECT_EQ(testing::readFile(dir_.file("opened")), path + "|");
         EXPECT_EQ(testing::readFile(path), runTool({ "atlas", everyLine, "--run", "2" }).out);
+    }
+
+    // open makes the atlas the atlas command makes with the same choices,
+    // each copy into a file of its own: the whole run, a box, the players'
+    // copy and one revealing systems never replace one another.
+    TEST_F(OpenCommand, EachCopyOfTheRunHasAFileOfItsOwn)
+    {
+        const std::vector<std::string> copies[] = {
+            {},
+            { "--box", "1-2,1-3,1-4" },
+            { "--players" },
+            { "--players", "--reveal", "2,2,3" },
+            { "--players", "--box", "1-2,1-3,1-4" },
+        };
+        std::set<std::string> paths;
+        for (const auto& choices : copies) {
+            std::vector<std::string> arguments { "open", everyLine };
+            arguments.insert(arguments.end(), choices.begin(), choices.end());
+            const ToolOutcome opened = runTool(arguments);
+            ASSERT_EQ(opened.exitCode, 0) << opened.err;
+            const std::string path = opened.out.substr(0, opened.out.size() - 1);
+            paths.insert(path);
+            testing::waitUntil([&] { return testing::readFile(dir_.file("opened")) == path + "|"; });
+            EXPECT_EQ(testing::readFile(dir_.file("opened")), path + "|");
+            arguments[0] = "atlas";
+            EXPECT_EQ(testing::readFile(path), runTool(arguments).out) << path;
+        }
+        EXPECT_EQ(paths.size(), std::size(copies));
+        for (const std::string& path : paths)
+            EXPECT_TRUE(std::filesystem::is_regular_file(path)) << path;
     }
 
     TEST_F(OpenCommand, FailuresSayWhatWentWrong)

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <regex>
+#include <set>
 
 namespace orvandel::reader {
 namespace {
@@ -56,6 +57,45 @@ namespace {
         EXPECT_EQ(cachedAtlasName(dir.file("a/./r.txt"), 1), name);
         EXPECT_NE(cachedAtlasName(dir.file("b/r.txt"), 1), name);
         EXPECT_NE(cachedAtlasName(dir.file("a/r.txt"), 2), name);
+    }
+
+    // Each copy of a run keeps a file of its own: the box and the players'
+    // copy, with the set of systems it reveals, are in the name, which stays
+    // short whatever they add.
+    TEST(CachedAtlasName, EachCopyOfARunHasANameOfItsOwn)
+    {
+        const Box box { { 1, 1, 1 }, { 100, 100, 100 } };
+        AtlasOptions boxed;
+        boxed.box = box;
+        AtlasOptions players;
+        players.disclosure = Disclosure::PlayersCopy;
+        AtlasOptions revealing = players;
+        revealing.revealed = { { 2, 2, 3 }, { 1, 1, 1 } };
+        AtlasOptions revealingAgain = players;
+        revealingAgain.revealed = { { 1, 1, 1 }, { 2, 2, 3 }, { 1, 1, 1 } };
+        AtlasOptions revealingOther = players;
+        revealingOther.revealed = { { 1, 1, 1 } };
+        AtlasOptions everything = revealing;
+        everything.box = box;
+
+        const std::string report = "camp/sector-001.txt";
+        const std::string whole = cachedAtlasName(report, 1);
+        EXPECT_EQ(cachedAtlasName(report, 1, AtlasOptions {}), whole);
+        EXPECT_TRUE(cachedAtlasName(report, 1, boxed).ends_with("-run-1-box-1-100,1-100,1-100.html"));
+        EXPECT_TRUE(cachedAtlasName(report, 1, players).ends_with("-run-1-players.html"));
+        EXPECT_EQ(cachedAtlasName(report, 1, revealingAgain), cachedAtlasName(report, 1, revealing));
+        const std::set<std::string> names { whole, cachedAtlasName(report, 1, boxed), cachedAtlasName(report, 1, players),
+            cachedAtlasName(report, 1, revealing), cachedAtlasName(report, 1, revealingOther),
+            cachedAtlasName(report, 1, everything), cachedNoticeName(report) };
+        EXPECT_EQ(names.size(), 7u);
+        for (const std::string& name : names)
+            EXPECT_TRUE(name.starts_with("sector-001-")) << name;
+
+        const std::string longest = cachedAtlasName(std::string(250, 'n') + ".txt", 2147483647, everything);
+        EXPECT_EQ(longest.size(), 129u) << longest;
+        EXPECT_TRUE(longest.starts_with(std::string(40, 'n'))) << longest;
+        EXPECT_TRUE(cachedNoticeName("-").starts_with("standard-input"));
+        EXPECT_FALSE(cachedNoticeName("").empty());
     }
 
 } // namespace
