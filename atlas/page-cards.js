@@ -1,7 +1,9 @@
 // The system cards: everything the report says of a cell, grouped, and the
 // cells nearby.
-import { addressKey, cellKey, cells, cellsByKey, data, element, grouped, texts, word, words } from "./page-data.js";
+import { addressKey, cellKey, cells, cellsByKey, data, element, grouped, nearerFirst, parsecsBetween, texts, word, words }
+  from "./page-data.js";
 import { marksByKey } from "./page-map.js";
+import { nearestSection } from "./page-nearest.js";
 
 const nearbyParsecs = data.nearbyParsecs;
 // The decimals of each number, as the report writes it.
@@ -200,10 +202,10 @@ function nearbyOf(cell) {
   for (const [others, outside] of [[cells, false], [data.around, true]])
     for (const other of others) {
       if (other === cell) continue;
-      const distance = Math.hypot(other.x - cell.x, other.y - cell.y, other.z - cell.z);
+      const distance = parsecsBetween(cell, other);
       if (distance <= nearbyParsecs) near.push({ other, distance, outside });
     }
-  near.sort((a, b) => a.distance - b.distance || a.other.x - b.other.x || a.other.y - b.other.y || a.other.z - b.other.z);
+  near.sort(nearerFirst);
   return near;
 }
 
@@ -262,7 +264,7 @@ export function card(cell) {
           : "A science-fantasy phenomenon, left out by the run's settings.",
       }));
   }
-  node.append(nearbySection(cell));
+  node.append(nearestSection(cell), nearbySection(cell));
   return node;
 }
 

@@ -43,6 +43,15 @@ export const grouped = (value, decimals) => (numberFormats[decimals] ??=
 
 export const cellKey = (cell) => `${cell.x},${cell.y},${cell.z}`;
 
+// How far apart two cells are: between their centres, in three dimensions,
+// in parsecs.
+export const parsecsBetween = (a, b) => Math.hypot(a.x - b.x, a.y - b.y, a.z - b.z);
+
+// The order of cells found around a cell, each { other, distance }: nearest
+// first, and at one distance by x, then y, then z.
+export const nearerFirst = (a, b) =>
+  a.distance - b.distance || a.other.x - b.other.x || a.other.y - b.other.y || a.other.z - b.other.z;
+
 // The cell that the page's address names. An address that is no valid
 // escape (such as "#%") is taken as typed: it names no cell.
 export function addressKey() {

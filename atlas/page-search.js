@@ -4,6 +4,7 @@
 import { goToCell, orbitSection, starSection } from "./page-cards.js";
 import { breathablePressures, cellKey, cells, cellsByKey, data, element, hasNatives, ranks, word, words } from "./page-data.js";
 import { map, marksByKey } from "./page-map.js";
+import { followSearch } from "./page-nearest.js";
 
 const firstRows = 100; // table rows drawn before "show all"
 
@@ -170,9 +171,9 @@ function matcher() {
   const active = Boolean(text) || leastLife !== null || nativesOnly || leastPort !== null || breathable ||
     gravityLow !== null || gravityHigh !== null || climate !== null || Boolean(installation) || ranges.length > 0;
   const layered = zLow > Number(layers.low.min) || zHigh < Number(layers.high.max);
-  const matches = (row) => {
+  // What the search and the filters find, on any Z layer.
+  const found = (row) => {
     const world = row.world;
-    if (row.cell.z < zLow || row.cell.z > zHigh) return false;
     if (text && !row.text.includes(text)) return false;
     if (leastLife !== null && !(world.biosphereLevel >= leastLife)) return false;
     if (nativesOnly && !row.natives) return false;
@@ -186,7 +187,8 @@ function matcher() {
       return false;
     return ranges.every((inRange) => inRange(row));
   };
-  return { active, layered, matches };
+  const matches = (row) => row.cell.z >= zLow && row.cell.z <= zHigh && found(row);
+  return { active, layered, found, matches };
 }
 
 // ---- The table ----------------------------------------------------------------
@@ -296,7 +298,7 @@ function chooseRow(line) {
 // The table, its count and the map follow the filters.
 let litCells = new Set();
 function applyFilters() {
-  const { active, layered, matches } = matcher();
+  const { active, layered, found, matches } = matcher();
   shown = rows.filter(matches);
   sortRows();
   drawBody();
@@ -308,6 +310,10 @@ function applyFilters() {
   for (const key of matchingCells) if (!litCells.has(key)) marksByKey.get(key).classList.add("match");
   litCells = matchingCells;
   map.classList.toggle("filtering", active);
+  if (active) {
+    const foundCells = new Set(rows.filter(found).map((row) => row.cell));
+    followSearch((cell) => foundCells.has(cell));
+  } else followSearch(null);
 }
 
 export function setUpSearch() {
