@@ -36,6 +36,15 @@ async function waitForLine(page, want) {
   await page.waitForFunction((text) => window.shownLine() === text, {}, want);
 }
 
+// Shows the Z layers from `low` to `high` on the map.
+const showLayers = (page, low, high) => page.evaluate((from, to) => {
+  for (const [id, value] of [["z-low", from], ["z-high", to]]) {
+    const input = document.getElementById(id);
+    input.value = value;
+    input.dispatchEvent(new Event("input", { bubbles: true }));
+  }
+}, low, high);
+
 async function openCard(page, key) {
   await page.evaluate((cell) => { location.hash = cell; }, key);
   await page.waitForSelector(`#card .card[data-cell="${key}"]`);
@@ -80,27 +89,16 @@ test("nearest system matching the search", async (t) => {
         // The Z layers narrow the map and the table, not this: a layer
         // without the nearest match shown on the map changes nothing.
         const z = nearest.other.z === 1 ? 2 : 1;
-        await page.evaluate((layer) => {
-          for (const id of ["z-low", "z-high"]) {
-            const input = document.getElementById(id);
-            input.value = layer;
-            input.dispatchEvent(new Event("input", { bubbles: true }));
-          }
-        }, z);
+        await showLayers(page, z, z);
         assert.equal(await nearestLine(page), expectedLine(nearest), `${name} from ${cellKey(cell)}, layer ${z} alone`);
-        await page.evaluate(() => {
-          for (const id of ["z-low", "z-high"]) {
-            const input = document.getElementById(id);
-            input.value = input[id === "z-low" ? "min" : "max"];
-            input.dispatchEvent(new Event("input", { bubbles: true }));
-          }
-        });
+        await showLayers(page, 1, 6);
       }
     }
   });
 
   await t.test("follows the search while the card is open, and says so when nothing matches", async () => {
     const cell = picked[1];
+    await showLayers(page, 1, 6);
     await openCard(page, cellKey(cell));
     await setFilters(page, {});
     assert.equal(await nearestLine(page), null, "no search, no line");
@@ -116,6 +114,7 @@ test("nearest system matching the search", async (t) => {
 
   await t.test("its link opens the system's card from the keyboard", async () => {
     const cell = picked[0];
+    await showLayers(page, 1, 6);
     await openCard(page, cellKey(cell));
     await setFilters(page, cases[0].set);
     const nearest = bruteNearest(cells, cell, cases[0].keep);
