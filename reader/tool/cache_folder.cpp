@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -75,12 +76,31 @@ namespace {
         return text.substr(0, end);
     }
 
+    // Where the file on standard input lies, when it is a file with a
+    // place of its own (open - < sector.txt); a pipe has none.
+    std::optional<std::string> standardInputFile()
+    {
+        struct stat info {};
+        if (::fstat(STDIN_FILENO, &info) != 0 || !S_ISREG(info.st_mode))
+            return std::nullopt;
+        std::error_code unresolved;
+        const std::filesystem::path place = std::filesystem::canonical("/proc/self/fd/0", unresolved);
+        if (unresolved)
+            return std::nullopt;
+        return place.string();
+    }
+
     // The file name for the report: a readable start of its name without
-    // its ".txt", a short hash of its full path, then `ending`.
+    // its ".txt", a short hash of its full path, then `ending`. A report
+    // on standard input is "standard-input", with the hash of the file's
+    // place when it has one, so that two files given so keep atlases of
+    // their own.
     std::string nameFor(const std::string& reportPath, const std::string& ending)
     {
-        if (reportPath == "-")
-            return "standard-input" + ending;
+        if (reportPath == "-") {
+            const auto place = standardInputFile();
+            return "standard-input" + (place ? "-" + hexDigits(fnv1a(*place)) : std::string()) + ending;
+        }
         // The start shown is the name as messages show it, so a line feed
         // or a terminal's escape code in a report's name is no part of the
         // file's. Whatever follows it, the whole name stays within 129

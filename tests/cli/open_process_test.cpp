@@ -99,7 +99,8 @@ protected:
 
     Said open(const std::string& report, const std::string& cache) { return open({ report }, cache, Errors::Pipe); }
 
-    Said open(const std::vector<std::string>& arguments, const std::string& cache, Errors errors)
+    Said open(const std::vector<std::string>& arguments, const std::string& cache, Errors errors,
+              const std::string& input = {})
     {
         int out[2];
         int err[2];
@@ -116,6 +117,7 @@ protected:
         ChildSetup setup;
         setup.out = "/dev/fd/" + std::to_string(out[1]);
         setup.err = "/dev/fd/" + std::to_string(err[1]);
+        setup.in = input;
         std::vector<std::string> words { "PATH=" + dir_.file("bin"), "XDG_CACHE_HOME=" + cache, ORVANDEL_REPORT_PATH,
             "open" };
         words.insert(words.end(), arguments.begin(), arguments.end());
@@ -252,6 +254,17 @@ TEST_F(OpenProcess, LongNamesAndNamesakesInOtherFoldersKeepTheirOwnFiles)
     }
     EXPECT_NE(paths[0], paths[1]);
     EXPECT_TRUE(fs::is_regular_file(paths[0]) && fs::is_regular_file(paths[1]));
+
+    // The same two files given on standard input keep files of their own too.
+    std::vector<std::string> givenOnInput;
+    for (const char* campaign : { "campA", "campB" }) {
+        const Said said = open({ "-" }, cache, Errors::Pipe, dir_.file(campaign) + "/sector-001.txt");
+        EXPECT_EQ(said.exitCode, 0) << said.err;
+        givenOnInput.push_back(printedPath(said));
+        EXPECT_TRUE(fs::path(givenOnInput.back()).filename().string().starts_with("standard-input-"))
+            << givenOnInput.back();
+    }
+    EXPECT_NE(givenOnInput[0], givenOnInput[1]);
 }
 
 // The cache folder is made for the user alone where it is missing; one

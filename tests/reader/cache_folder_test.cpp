@@ -39,7 +39,11 @@ namespace {
         };
         for (const auto& [path, start] : cases)
             EXPECT_EQ(startOf(cachedAtlasName(path, 2)), start) << path;
-        EXPECT_EQ(cachedAtlasName("-", 3), "standard-input-run-3.html");
+        // Standard input is named so, with a hash when it is a file (as it
+        // may be where the tests run).
+        const std::string standardInput = cachedAtlasName("-", 3);
+        EXPECT_TRUE(standardInput.starts_with("standard-input") && standardInput.ends_with("-run-3.html"))
+            << standardInput;
         EXPECT_TRUE(cachedAtlasName("x.txt", 2147483647).ends_with("-run-2147483647.html"));
     }
 

@@ -21,6 +21,7 @@ struct Ended {
 // What the child starts with besides its arguments.
 struct ChildSetup {
     std::string folder = ".";                  // its current folder
+    std::string in;                            // standard input comes from here; empty: the parent's
     std::string out = "/dev/null";            // standard output goes here
     std::string err = "/dev/null";            // standard error goes here
     rlim_t fileSizeLimit = RLIM_INFINITY;      // the real limit, as `ulimit -f` sets it
@@ -45,6 +46,12 @@ public:
         sigprocmask(SIG_SETMASK, &none, nullptr);
         if (::chdir(setup.folder.c_str()) != 0)
             ::_exit(126);
+        if (!setup.in.empty()) {
+            const int fd = ::open(setup.in.c_str(), O_RDONLY);
+            if (fd < 0 || ::dup2(fd, STDIN_FILENO) < 0)
+                ::_exit(126);
+            ::close(fd);
+        }
         redirect(setup.out, STDOUT_FILENO);
         redirect(setup.err, STDERR_FILENO);
         rlimit limit {};
