@@ -2,10 +2,7 @@
 
 #include "reader/tool/file_input.h"
 
-#include <algorithm>
-#include <cerrno>
 #include <limits>
-#include <unistd.h>
 
 namespace orvandel::reader {
 
@@ -65,40 +62,11 @@ namespace {
         int current_ = 0; // the run whose cells come next
     };
 
-    // The first `length` bytes of an open file, read with pread from the
-    // start. A read that a signal interrupted is tried again.
-    class FilePrefix final : public ReportInput {
-    public:
-        FilePrefix(int fd, off_t length)
-            : fd_(fd)
-            , length_(length)
-        {
-        }
-
-        InputRead read(char* into, std::size_t size) override
-        {
-            const auto wanted = static_cast<std::size_t>(std::min<off_t>(static_cast<off_t>(size), length_ - offset_));
-            ssize_t got = 0;
-            do
-                got = wanted == 0 ? 0 : ::pread(fd_, into, wanted, offset_);
-            while (got < 0 && errno == EINTR);
-            if (got < 0)
-                return { 0, fileReadFault(errno) };
-            offset_ += got;
-            return { static_cast<std::size_t>(got), std::nullopt };
-        }
-
-    private:
-        int fd_;
-        off_t length_;
-        off_t offset_ = 0;
-    };
-
     // Reads the file's first bytes into the consumer.
     std::optional<ReportError> readPrefixInto(int fd, off_t length, const std::string& fileName,
                                               ReportConsumer& consumer)
     {
-        FilePrefix prefix(fd, length);
+        FileRange prefix(fd, 0, length);
         return readReport(prefix, fileName, consumer);
     }
 

@@ -19,6 +19,7 @@
 #include "reader/tool/kept_line.h"
 #include "reader/tool/small_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -27,6 +28,7 @@
 #include <optional>
 #include <span>
 #include <variant>
+#include <unistd.h>
 
 namespace orvandel::reader {
 
@@ -234,10 +236,18 @@ namespace {
                                          + "; --no-wait reads the runs finished before it" };
         }
         int runBeingWritten = 0;
-        FileInput input(file, readable.length);
-        auto error = readable.lock == ReportLock::BeingWritten
-            ? readFinishedRuns(fileno(file), *readable.length, name, consumer, runBeingWritten)
-            : readReport(input, name, consumer);
+        std::optional<ReportError> error;
+        if (readable.lock == ReportLock::BeingWritten) {
+            error = readFinishedRuns(fileno(file), *readable.length, name, consumer, runBeingWritten);
+        } else if (readable.length) {
+            // Nothing is read yet, so the file's own offset is where its report begins.
+            const off_t start = std::max<off_t>(::lseek(fileno(file), 0, SEEK_CUR), 0);
+            FileRange finished(fileno(file), start, *readable.length);
+            error = readReport(finished, name, consumer);
+        } else {
+            FileInput input(file);
+            error = readReport(input, name, consumer);
+        }
         if (error)
             return Refusal { failed, std::move(error->message) };
         if (runBeingWritten != 0)
