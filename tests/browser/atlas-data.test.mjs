@@ -8,7 +8,7 @@ import path from "node:path";
 import test from "node:test";
 import {
   cellKey, exported, generate, launchBrowser, openAtlas, readText, report, reportTool, runReportTool, scratchFolder,
-  worldsOf,
+  showCard, worldsOf,
 } from "./support.mjs";
 
 // The page's data, read from the file as the page reads it.
@@ -19,11 +19,6 @@ function atlasData(file) {
 }
 
 const distance = (a, b) => Math.hypot(a.x - b.x, a.y - b.y, a.z - b.z);
-
-async function showCard(page, key) {
-  await page.evaluate((address) => { location.hash = address; }, key);
-  await page.waitForSelector(`#card .card[data-cell="${key}"]`);
-}
 
 test("atlas data", async (t) => {
   const folder = scratchFolder(t);

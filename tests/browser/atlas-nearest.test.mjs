@@ -2,12 +2,12 @@
 // against a brute force over the report's JSON export: over every cell of
 // the atlas, on any Z layer, following the search while the card is open.
 import assert from "node:assert/strict";
-import path from "node:path";
 import test from "node:test";
-import { cellKey, exported, generate, launchBrowser, openAtlas, report, scratchFolder, setFilters, worldsOf } from "./support.mjs";
+import {
+  cellKey, crowdedCluster, inForest, installationKinds, launchBrowser, openAtlas, racesOf, scratchFolder, setFilters,
+  showCard, worldsOf,
+} from "./support.mjs";
 
-const racesOf = (world) => (world.natives && world.natives.races) || [];
-const kinds = (world) => (world.natives && world.natives.installations || []).map((site) => site.kind);
 
 // The nearest other cell with a world that `keep` takes: between cell
 // centres, in three dimensions; at one distance by x, then y, then z.
@@ -45,19 +45,10 @@ const showLayers = (page, low, high) => page.evaluate((from, to) => {
   }
 }, low, high);
 
-async function openCard(page, key) {
-  await page.evaluate((cell) => { location.hash = cell; }, key);
-  await page.waitForSelector(`#card .card[data-cell="${key}"]`);
-}
-
 test("nearest system matching the search", async (t) => {
   const folder = scratchFolder(t);
   const browser = await launchBrowser(t);
-  // A large crowded cluster: natives with starports and naval bases, forests.
-  const sector = generate(folder, "cluster.txt", ["-x", "20", "-y", "20", "-z", "6", "-r", "cluster", "-f", "3", "-s", "1"]);
-  const atlas = path.join(folder, "cluster.html");
-  report(["atlas", sector, "-o", atlas]);
-  const { cells } = exported(sector);
+  const { atlas, cells } = crowdedCluster(folder);
   const page = await openAtlas(browser, atlas);
   // The two best starport classes: the filter's first choices after "any".
   const bestPorts = await page.$eval("#filter-starport", (select) => [select.options[1].value, select.options[2].value]);
@@ -66,11 +57,10 @@ test("nearest system matching the search", async (t) => {
     { name: "a starport of the second class or better", set: { "filter-starport": bestPorts[1] },
       keep: (world) => Boolean(world.natives) && bestPorts.includes(world.natives.starportClass) },
     { name: "a word of the cards", set: { "search-text": "forest" },
-      keep: (world) => world.terrain === "forestJungle" || racesOf(world).some((race) => race.preferredTerrain === "forestJungle") },
+      keep: (world) => inForest(world) },
     { name: "a word and a filter", set: { "search-text": "forest", "filter-natives": true },
-      keep: (world) => racesOf(world).length > 0 &&
-        (world.terrain === "forestJungle" || racesOf(world).some((race) => race.preferredTerrain === "forestJungle")) },
-    { name: "an installation", set: { "filter-installation": "navalBase" }, keep: (world) => kinds(world).includes("navalBase") },
+      keep: (world) => racesOf(world).length > 0 && inForest(world) },
+    { name: "an installation", set: { "filter-installation": "navalBase" }, keep: (world) => installationKinds(world).includes("navalBase") },
   ];
   // Cards from every part of the sector, and for each case a cell that
   // matches itself: the card names another.
@@ -84,7 +74,7 @@ test("nearest system matching the search", async (t) => {
       await setFilters(page, set);
       for (const cell of [...picked, matching[0]]) {
         const nearest = bruteNearest(cells, cell, keep);
-        await openCard(page, cellKey(cell));
+        await showCard(page, cellKey(cell));
         await waitForLine(page, expectedLine(nearest));
         // The Z layers narrow the map and the table, not this: a layer
         // without the nearest match shown on the map changes nothing.
@@ -99,7 +89,7 @@ test("nearest system matching the search", async (t) => {
   await t.test("follows the search while the card is open, and says so when nothing matches", async () => {
     const cell = picked[1];
     await showLayers(page, 1, 6);
-    await openCard(page, cellKey(cell));
+    await showCard(page, cellKey(cell));
     await setFilters(page, {});
     assert.equal(await nearestLine(page), null, "no search, no line");
     for (const { set, keep } of [cases[1], cases[3]]) {
@@ -115,7 +105,7 @@ test("nearest system matching the search", async (t) => {
   await t.test("its link opens the system's card from the keyboard", async () => {
     const cell = picked[0];
     await showLayers(page, 1, 6);
-    await openCard(page, cellKey(cell));
+    await showCard(page, cellKey(cell));
     await setFilters(page, cases[0].set);
     const nearest = bruteNearest(cells, cell, cases[0].keep);
     await waitForLine(page, expectedLine(nearest));

@@ -5,7 +5,10 @@
 import assert from "node:assert/strict";
 import path from "node:path";
 import test from "node:test";
-import { cellKey, exported, generate, launchBrowser, openAtlas, report, scratchFolder, setFilters, worldsOf } from "./support.mjs";
+import {
+  cellKey, crowdedCluster, exported, generate, inForest, installationKinds, launchBrowser, openAtlas, report, scratchFolder,
+  setFilters, worldsOf,
+} from "./support.mjs";
 
 const rowKey = (row) => `${cellKey(row.cell)}/${row.star.number}/${row.orbit.planetNumber}/${row.moon ? "moon" : "world"}`;
 
@@ -17,17 +20,11 @@ async function found(page) {
   return { rows: rows.sort(), lit: lit.sort() };
 }
 
-const kinds = (world) => (world.natives && world.natives.installations || []).map((site) => site.kind);
-const racesOf = (world) => (world.natives && world.natives.races) || [];
 
 test("world search", async (t) => {
   const folder = scratchFolder(t);
   const browser = await launchBrowser(t);
-  // A large crowded cluster: natives with naval bases, forests, ammonia air.
-  const sector = generate(folder, "cluster.txt", ["-x", "20", "-y", "20", "-z", "6", "-r", "cluster", "-f", "3", "-s", "1"]);
-  const atlas = path.join(folder, "cluster.html");
-  report(["atlas", sector, "-o", atlas]);
-  const { cells } = exported(sector);
+  const { atlas, cells } = crowdedCluster(folder);
   const worlds = cells.flatMap((cell) => [...worldsOf(cell)].map((world) => ({ cell, ...world })));
   const page = await openAtlas(browser, atlas);
 
@@ -46,14 +43,14 @@ test("world search", async (t) => {
 
   await t.test("the search finds a word anywhere in a world's card, not only in the table", async () => {
     await checkCases([
-      { name: "an installation", set: { "search-text": "Naval base" }, keep: (r) => kinds(r.world).includes("navalBase") },
+      { name: "an installation", set: { "search-text": "Naval base" }, keep: (r) => installationKinds(r.world).includes("navalBase") },
       { name: "a terrain, the world's or its natives' preferred", set: { "search-text": "forest" },
-        keep: (r) => r.world.terrain === "forestJungle" || racesOf(r.world).some((race) => race.preferredTerrain === "forestJungle") },
+        keep: (r) => inForest(r.world) },
       { name: "a gas of the air, in any case and spacing", set: { "search-text": "  AMMONIA " },
         keep: (r) => (r.world.atmosphere.gases || []).some((gas) => gas.gas === "ammonia") },
       { name: "a word with a filter", set: { "search-text": "forest", "filter-natives": true },
         keep: (r) => Boolean(r.world.natives && r.world.natives.races) &&
-          (r.world.terrain === "forestJungle" || racesOf(r.world).some((race) => race.preferredTerrain === "forestJungle")) },
+          inForest(r.world) },
     ]);
     // None of these words is in the table's columns: the cards found them.
     const table = await page.$eval("#worlds", (worldTable) => worldTable.textContent.toLowerCase());
@@ -75,9 +72,9 @@ test("world search", async (t) => {
       { name: "tech level 2 to 5", set: { "tech-low": "2", "tech-high": "5" },
         keep: (r) => Boolean(r.world.natives && r.world.natives.races) &&
           r.world.natives.techLevel >= 2 && r.world.natives.techLevel <= 5 },
-      { name: "a naval base", set: { "filter-installation": "navalBase" }, keep: (r) => kinds(r.world).includes("navalBase") },
+      { name: "a naval base", set: { "filter-installation": "navalBase" }, keep: (r) => installationKinds(r.world).includes("navalBase") },
       { name: "a patrol base and a tech level up to 9", set: { "filter-installation": "patrolBase", "tech-high": "9" },
-        keep: (r) => kinds(r.world).includes("patrolBase") && r.world.natives.techLevel <= 9 },
+        keep: (r) => installationKinds(r.world).includes("patrolBase") && r.world.natives.techLevel <= 9 },
     ]);
   });
 

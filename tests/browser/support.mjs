@@ -61,6 +61,27 @@ export function exported(reportFile, runNumber = 1) {
 
 export const cellKey = (cell) => `${cell.x},${cell.y},${cell.z}`;
 
+// A large crowded cluster, its atlas and its cells in the JSON export:
+// natives with starports and naval bases, forests, ammonia air.
+export function crowdedCluster(folder) {
+  const sector = generate(folder, "cluster.txt", ["-x", "20", "-y", "20", "-z", "6", "-r", "cluster", "-f", "3", "-s", "1"]);
+  const atlas = path.join(folder, "cluster.html");
+  report(["atlas", sector, "-o", atlas]);
+  return { sector, atlas, cells: exported(sector).cells };
+}
+
+// What the JSON export tells of a world's natives.
+export const racesOf = (world) => (world.natives && world.natives.races) || [];
+export const installationKinds = (world) => (world.natives && world.natives.installations || []).map((site) => site.kind);
+export const inForest = (world) =>
+  world.terrain === "forestJungle" || racesOf(world).some((race) => race.preferredTerrain === "forestJungle");
+
+// Opens the cell's card, as a link to it does.
+export async function showCard(page, key) {
+  await page.evaluate((address) => { location.hash = address; }, key);
+  await page.waitForSelector(`#card .card[data-cell="${key}"]`);
+}
+
 export function* worldsOf(cell) {
   if (!cell.starSystem) return;
   for (const star of cell.starSystem.stars)
