@@ -6,23 +6,6 @@
 
 namespace orvandel::reader {
 
-namespace {
-
-    // Why the atlas holds more than one page shows well.
-    Refusal tooManyCells(const SectorAtlas& atlas, const std::optional<Box>& box)
-    {
-        const long objects = atlas.cellCount() - atlas.systemCount();
-        return { Refusal::badArguments,
-                 (box ? "the box " + boxText(*box) : std::string("the sector")) + " holds "
-                     + std::to_string(atlas.cellCount()) + " occupied cells (" + std::to_string(atlas.systemCount())
-                     + " star systems, " + std::to_string(objects)
-                     + (objects == 1 ? " unusual object" : " unusual objects") + "), more than the "
-                     + std::to_string(SectorAtlas::mostCells) + " one atlas shows well; "
-                     + (box ? "take a smaller box" : "take part of it with --box X1-X2,Y1-Y2,Z1-Z2") };
-    }
-
-} // namespace
-
 ReadyAtlas::ReadyAtlas(std::unique_ptr<SectorAtlas> atlas, const Coordinates& extent)
     : atlas_(std::move(atlas))
     , extent_(extent)
@@ -46,8 +29,6 @@ std::variant<ReadyAtlas, Refusal> readAtlas(const ReportReading& reading, const 
         return std::move(*refusal);
     if (auto refusal = selection.refusal())
         return std::move(*refusal);
-    if (!page.fitsOnePage())
-        return tooManyCells(page, options.box);
     if (const auto missing = page.revealedMissing())
         return Refusal { Refusal::badArguments,
                          "--reveal names " + cellText(*missing) + ", which holds no star system of the atlas" };

@@ -43,8 +43,8 @@ private:
 
 // Reads the report and makes the chosen run's atlas, titled `reportName`;
 // the refusal when the report cannot be read, holds no such run, or the
-// atlas cannot be made as asked (a box outside the sector, more cells than
-// one atlas shows well, a revealed cell without a star system).
+// atlas cannot be made as asked (a box outside the sector, a revealed cell
+// without a star system).
 std::variant<ReadyAtlas, Refusal> readAtlas(const ReportReading& reading, const std::string& reportName,
                                             const AtlasOptions& options);
 

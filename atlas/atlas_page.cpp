@@ -72,8 +72,6 @@ SectorAtlas::SectorAtlas(AtlasSettings settings)
 void SectorAtlas::runBegins(const RunHeader& header)
 {
     header_ = header;
-    cellCount_ = 0;
-    systemCount_ = 0;
     complete_ = true;
     export_ = std::make_unique<JsonExport>(cells_, settings_.disclosure);
     revealedExport_ = std::make_unique<JsonExport>(cells_, Disclosure::Everything, LineNumbers::LeftOut);
@@ -90,10 +88,6 @@ void SectorAtlas::runBegins(const RunHeader& header)
 
 void SectorAtlas::cellRead(const Cell& cell)
 {
-    if (cell.system())
-        ++systemCount_;
-    if (++cellCount_ > mostCells)
-        return;
     const Disclosure disclosure = disclosureOf(cell.at);
     (disclosure == settings_.disclosure ? *export_ : *revealedExport_).cellRead(cell);
     summaries_.push_back(systemSummary(cell, disclosure));

@@ -27,15 +27,12 @@ struct AtlasSettings {
 // The page's HTML, style sheet and script are built into the program; the
 // run's cells go into it as the JSON export's cell objects, together with
 // the report's words for every kind they name. It keeps the run's cells as
-// JSON while the report is read and, past `mostCells`, only counts them.
+// JSON while the report is read.
 // Each cell object carries the cell's one-line summary ("summary"); the
 // cells of the run outside a box, but within the Nearby reach of it, come
 // with their places and summaries only ("around").
 class SectorAtlas final : public ReportConsumer {
 public:
-    // The most cells an atlas holds. The page stays quick up to here (see
-    // bench/README.md); a larger sector is shown in parts chosen by a box.
-    static constexpr long mostCells = 3000;
     // How far a card's Nearby list reaches, in parsecs.
     static constexpr double nearbyParsecs = 5;
 
@@ -49,14 +46,9 @@ public:
     void cellNearBox(const Cell& cell);
 
     int runNumber() const { return header_.number; }
-    // The cells handed over (the run's, or the box's), and the star systems
-    // among them; the others are unusual objects.
-    long cellCount() const { return cellCount_; }
-    long systemCount() const { return systemCount_; }
     // The first of the systems to reveal that is no star system of the
     // page; none when all are.
     std::optional<Coordinates> revealedMissing() const;
-    bool fitsOnePage() const { return cellCount_ <= mostCells; }
 
     // The page; `extent` is how far the run's occupied cells reach.
     void writePage(std::ostream& out, const Coordinates& extent) const;
@@ -82,8 +74,6 @@ private:
     std::vector<Coordinates> revealedFound_;
     WorldTable worlds_; // the world search's table, of the cells the page holds
     std::vector<Coordinates> places_; // of the cells the page holds, for their marks
-    long cellCount_ = 0;
-    long systemCount_ = 0;
     bool complete_ = true; // false for a run that broke off without its closing line
 };
 

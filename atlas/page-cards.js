@@ -2,7 +2,7 @@
 // cells nearby.
 import { addressKey, cellKey, cells, cellsByKey, data, element, grouped, nearerFirst, parsecsBetween, texts, word, words }
   from "./page-data.js";
-import { marksByKey } from "./page-map.js";
+import { markChosen } from "./page-map.js";
 import { nearestSection } from "./page-nearest.js";
 
 const nearbyParsecs = data.nearbyParsecs;
@@ -268,8 +268,6 @@ export function card(cell) {
   return node;
 }
 
-let chosenMark = null;
-
 function openCard(key) {
   const cell = cellsByKey.get(key);
   const place = document.getElementById("card");
@@ -279,9 +277,7 @@ function openCard(key) {
   }
   place.replaceChildren(card(cell));
   place.scrollTop = 0;
-  if (chosenMark) chosenMark.classList.remove("chosen");
-  chosenMark = marksByKey.get(key);
-  chosenMark.classList.add("chosen");
+  markChosen(key);
 }
 
 export const openFromAddress = () => openCard(addressKey());

@@ -1,11 +1,12 @@
 // The sector map: every occupied cell a mark to click or to reach with the
 // arrow keys, X and Y rulers along the edges, cell and Z labels once they
-// fit; a Z range shows some layers; zoom and pan. The same marks, grid and
-// rulers draw the booklet's paper maps. Choosing a mark is the caller's:
-// drawMap is given what to do with the chosen cell's key.
-import { addressKey, cellKey, cells, cellsByKey, data, svgElement, systemHasNatives, word } from "./page-data.js";
+// fit; a Z range shows some layers; zoom and pan. Choosing a mark is the
+// caller's: drawMap is given what to do with the chosen cell's key. The
+// other parts of the page tell the map which cell is chosen and which
+// match the search, and ask it which cells it shows.
+import { addressKey, cellKey, cells, cellsByKey, data, svgElement } from "./page-data.js";
+import { cellUnit, drawCellLabels, drawGrid, extent, markOf, markSizes, rulerNumbers } from "./page-marks.js";
 
-const cellUnit = 10; // map units per parsec
 // Labels show once a parsec is this many pixels wide: room for a cell's
 // label and a Z under each of two marks side by side.
 const labelledParsec = 48;
@@ -15,88 +16,9 @@ const rulerPixels = 18;
 const rulerNumberPixels = 24;
 const rulerSteps = [1, 2, 5, 10, 20, 50];
 
-export const map = document.getElementById("map");
-const extent = data.boxHigh
-  ? { low: data.boxLow, high: data.boxHigh.map((high, axis) => Math.min(high, data.extent[axis])) }
-  : { low: [1, 1, 1], high: data.extent };
-export const marksByKey = new Map();
+const map = document.getElementById("map");
+const marksByKey = new Map();
 const markPlaces = new Map(); // mark → its centre in map units
-
-// The colours and the marks' sizes (in shares of a slot's side) come from
-// the maps' style.
-const style = data.mapStyle;
-const markSizes = style.marks;
-
-function drawGrid(layer) {
-  const [x0, y0] = extent.low;
-  const [x1, y1] = extent.high;
-  for (let x = x0 - 1; x <= x1; ++x)
-    layer.append(svgElement("line", { class: x % 10 === 0 ? "grid-line tenth" : "grid-line",
-      x1: x * cellUnit, y1: (y0 - 1) * cellUnit, x2: x * cellUnit, y2: y1 * cellUnit }));
-  for (let y = y0 - 1; y <= y1; ++y)
-    layer.append(svgElement("line", { class: y % 10 === 0 ? "grid-line tenth" : "grid-line",
-      x1: (x0 - 1) * cellUnit, y1: y * cellUnit, x2: x1 * cellUnit, y2: y * cellUnit }));
-}
-
-// Each cell's "X,Y" in its top left corner.
-function drawCellLabels(layer) {
-  for (let x = extent.low[0]; x <= extent.high[0]; ++x)
-    for (let y = extent.low[1]; y <= extent.high[1]; ++y) {
-      const label = svgElement("text", { class: "cell-label", x: (x - 1) * cellUnit + 0.4, y: (y - 1) * cellUnit + 1.5 });
-      label.textContent = `${x},${y}`;
-      layer.append(label);
-    }
-}
-
-// The number of a ruler's column or row at the middle of its cell.
-function rulerNumbers(axis) {
-  const group = svgElement("g", { class: `ruler-numbers ${axis === 0 ? "x-ruler" : "y-ruler"}` });
-  for (let at = extent.low[axis]; at <= extent.high[axis]; ++at) {
-    const middle = (at - 0.5) * cellUnit;
-    const number = svgElement("text", axis === 0 ? { x: middle, y: 0 } : { x: 0, y: middle });
-    number.textContent = String(at);
-    number.dataset.at = at;
-    group.append(number);
-  }
-  return group;
-}
-
-// A mark: a disc in the primary star's colour with a dot for each further
-// star, ringed where natives live, or a diamond for an unusual object; its
-// Z as a small number below it.
-function markOf(cell, cx, cy, slot) {
-  const group = svgElement("g", { class: "mark", "data-cell": cellKey(cell) });
-  const radius = slot * markSizes.disc;
-  let name;
-  if (cell.starSystem) {
-    const stars = cell.starSystem.stars;
-    const colour = (star) => (star.whiteDwarf ? style.whiteDwarf : style.spectralColours[star.spectralClass]);
-    group.append(svgElement("circle", { class: "body", cx, cy, r: radius, fill: colour(stars[0]) }));
-    stars.slice(1, 1 + markSizes.mostCompanions).forEach((star, index) => {
-      const angle = -Math.PI / 4 + index * Math.PI / 4;
-      group.append(svgElement("circle", { class: "companion", cx: cx + radius * Math.cos(angle),
-        cy: cy + radius * Math.sin(angle), r: slot * markSizes.companion, fill: colour(star) }));
-    });
-    if (systemHasNatives(cell))
-      group.append(svgElement("circle", { class: "natives-ring", cx, cy, r: radius + slot * markSizes.ringGap }));
-    name = `${stars[0].spectralClass} ${stars[0].luminosityClass}, ${stars.length} star${stars.length > 1 ? "s" : ""}`;
-  } else {
-    // A square turned on its corner.
-    const r = slot * markSizes.objectCorner / Math.SQRT2;
-    group.append(svgElement("rect", { class: "body", x: cx - r, y: cy - r, width: 2 * r, height: 2 * r,
-      fill: style.unusualObject, transform: `rotate(45 ${cx} ${cy})` }));
-    name = word("unusualObject", cell.unusualObject.kind);
-  }
-  // The Z just below the disc, within the slot.
-  const zSize = slot * markSizes.zLabel;
-  const label = svgElement("text", { class: "z-label", x: cx, y: cy + radius + zSize * 0.85 });
-  label.textContent = String(cell.z);
-  label.style.fontSize = `${zSize}px`;
-  const title = svgElement("title", {});
-  title.textContent = `${cellKey(cell)}: ${name}`;
-  group.append(title, label);
-  return group;
-}
 
 // On screen each cell's mark stands in the slot the data gives it; every
 // slot is as large as the smallest, so that every mark is the same size.
@@ -115,35 +37,6 @@ function drawMarks(layer) {
     marksByKey.set(cellKey(cell), mark);
     markPlaces.set(mark, { x: cx, y: cy });
   });
-}
-
-// A paper map of the booklet (one group of Z layers, its marks in the slots
-// the data gives them): the whole sector with every ruler number, cell and
-// Z label.
-export function paperMap(booklet) {
-  const slot = cellUnit / booklet.perRow;
-  const margin = cellUnit * 0.8;
-  const left = (extent.low[0] - 1) * cellUnit - margin;
-  const top = (extent.low[1] - 1) * cellUnit - margin;
-  const width = (extent.high[0] - extent.low[0] + 1) * cellUnit + margin + 1;
-  const height = (extent.high[1] - extent.low[1] + 1) * cellUnit + margin + 1;
-  const paper = svgElement("svg", { class: "paper-map", viewBox: `${left} ${top} ${width} ${height}`, role: "img",
-    "aria-label": "Sector map seen from above" });
-  const grid = svgElement("g", {});
-  drawGrid(grid);
-  drawCellLabels(grid);
-  const marks = svgElement("g", {});
-  for (const [at, column, row] of booklet.marks) {
-    const cell = cells[at];
-    marks.append(markOf(cell, (cell.x - 1) * cellUnit + slot * (column + 0.5), (cell.y - 1) * cellUnit + slot * (row + 0.5), slot));
-  }
-  const xRuler = rulerNumbers(0);
-  xRuler.setAttribute("transform", `translate(0 ${top + margin * 0.7})`);
-  const yRuler = rulerNumbers(1);
-  yRuler.setAttribute("transform", `translate(${left + margin * 0.5} 0)`);
-  for (const ruler of [xRuler, yRuler]) ruler.style.fontSize = "3px";
-  paper.append(grid, marks, xRuler, yRuler);
-  return paper;
 }
 
 // Zoom and pan move the view box; the rulers keep to the view's edges, and
@@ -288,7 +181,7 @@ function setUpPanning(chooseCell) {
 // One mark at a time takes the Tab key's stop (the chosen one, else the
 // first shown); the arrow keys move it to the nearest shown mark that way.
 let rovingMark = null;
-export const isShown = (mark) => !mark.classList.contains("off-layer");
+const isShown = (mark) => !mark.classList.contains("off-layer");
 
 // One ring outside the focused mark's own rings, so that the chosen mark's
 // outline stays in sight under it.
@@ -437,4 +330,32 @@ export function drawMap(chooseCell) {
   setUpKeyboard(chooseCell);
   setUpLayers();
   new ResizeObserver(showView).observe(map);
+}
+
+// ---- What the rest of the page tells the map, and asks of it -------------
+
+// The cell whose card is open is marked as chosen.
+let chosenMark = null;
+export function markChosen(key) {
+  if (chosenMark) chosenMark.classList.remove("chosen");
+  chosenMark = marksByKey.get(key) || null;
+  if (chosenMark) chosenMark.classList.add("chosen");
+}
+
+// The cells that match the search and the filters are lit while `filtering`
+// (words or a filter are set); only the marks whose state changes are
+// touched.
+let litCells = new Set();
+export function lightMatches(matchingCells, filtering) {
+  for (const key of litCells) if (!matchingCells.has(key)) marksByKey.get(key).classList.remove("match");
+  for (const key of matchingCells) if (!litCells.has(key)) marksByKey.get(key).classList.add("match");
+  litCells = matchingCells;
+  map.classList.toggle("filtering", filtering);
+}
+
+// Whether the map shows a cell: on the chosen Z layers and, while the search
+// or a filter is on, matching it.
+export function shownOnMap(key) {
+  const mark = marksByKey.get(key);
+  return isShown(mark) && (!map.classList.contains("filtering") || litCells.has(key));
 }

@@ -6,7 +6,8 @@
 // the ticked cards while there are any, else the sector booklet.
 import { card, ticked } from "./page-cards.js";
 import { cellKey, cells, cellsByKey, data, element } from "./page-data.js";
-import { isShown, map, marksByKey, paperMap } from "./page-map.js";
+import { shownOnMap } from "./page-map.js";
+import { paperMap } from "./page-paper.js";
 import { keep, kept } from "./page-store.js";
 
 const printArea = document.getElementById("print-area");
@@ -36,13 +37,7 @@ const tickedCells = () => cells.filter((cell) => ticked.has(cellKey(cell)));
 
 // The cells whose marks the map shows: those on the chosen Z layers and,
 // while the search or a filter is on, those that match it.
-function shownCells() {
-  const filtering = map.classList.contains("filtering");
-  return cells.filter((cell) => {
-    const mark = marksByKey.get(cellKey(cell));
-    return isShown(mark) && (!filtering || mark.classList.contains("match"));
-  });
-}
+const shownCells = () => cells.filter((cell) => shownOnMap(cellKey(cell)));
 
 // A card as a sheet: it starts a page, and its cell heads every page it
 // runs to (a table's head repeats on each page).

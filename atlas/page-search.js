@@ -3,7 +3,7 @@
 // layers; the map follows.
 import { goToCell, orbitSection, starSection } from "./page-cards.js";
 import { breathablePressures, cellKey, cells, cellsByKey, data, element, hasNatives, ranks, word, words } from "./page-data.js";
-import { map, marksByKey } from "./page-map.js";
+import { lightMatches } from "./page-map.js";
 import { followSearch } from "./page-nearest.js";
 
 const firstRows = 100; // table rows drawn before "show all"
@@ -296,7 +296,6 @@ function chooseRow(line) {
 }
 
 // The table, its count and the map follow the filters.
-let litCells = new Set();
 function applyFilters() {
   const { active, layered, found, matches } = matcher();
   shown = rows.filter(matches);
@@ -304,12 +303,7 @@ function applyFilters() {
   drawBody();
   document.getElementById("world-count").textContent =
     `${shown.length} of ${rows.length} worlds` + (active || layered ? " match" : "");
-  // Only the marks whose state changes are touched.
-  const matchingCells = new Set(shown.map((row) => row.key));
-  for (const key of litCells) if (!matchingCells.has(key)) marksByKey.get(key).classList.remove("match");
-  for (const key of matchingCells) if (!litCells.has(key)) marksByKey.get(key).classList.add("match");
-  litCells = matchingCells;
-  map.classList.toggle("filtering", active);
+  lightMatches(new Set(shown.map((row) => row.key)), active);
   if (active) {
     const foundCells = new Set(rows.filter(found).map((row) => row.cell));
     followSearch((cell) => foundCells.has(cell));

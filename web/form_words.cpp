@@ -82,7 +82,6 @@ namespace {
         json.field("message", windowForm::generatedMessage);
         json.endObject();
         json.field("cannotWriteTitle", windowForm::cannotWriteTitle);
-        json.field("mostAtlasCells", reader::SectorAtlas::mostCells);
         json.endObject();
         return std::string(json.text());
     }

@@ -168,15 +168,17 @@ test("the run's atlas", async (t) => {
     await page.click(`aria/OK[role="button"]`);
   });
 
-  await t.test("a run too large for an atlas says so in the generator's numbers", async () => {
+  await t.test("a large run opens one atlas of every cell", async () => {
     await pick(page, "large.txt");
     await fillSettings(page, { x: "40", y: "40", z: "12", region: "core", seed: "1" }, "Save as a new file");
     assert.equal((await generateStars(page)).outcome, "Generated!");
     const occupied = (await privateFile(page, "large.txt")).toString("latin1").match(/^Coordinates: /gm).length;
-    assert.ok(occupied > 3000);
-    assert.equal(await page.$eval("#atlas-note", (note) => note.textContent),
-      `This run has ${occupied} occupied cells; an atlas shows at most 3000.`);
-    assert.equal(await page.$eval("#atlas-choices", (choices) => choices.hidden), true);
+    assert.ok(occupied > 3000, `${occupied} occupied cells`);
+    const frame = await openCopy(page, "Open the atlas");
+    const legend = await frame.$eval("#map-legend", (shown) => shown.textContent);
+    const [, systems, objects] = legend.match(/^(\d+) star systems and (\d+) unusual objects in 1-40, 1-40, 1-12\./);
+    assert.equal(Number(systems) + Number(objects), occupied);
+    await backToSettings(page);
   });
   assert.deepEqual(page.problems, []);
 });

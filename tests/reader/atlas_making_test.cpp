@@ -38,23 +38,9 @@ namespace {
         }
     }
 
-    // One run of a lone yellow star and then neutron stars in a row along Y,
-    // `cells` occupied cells in all.
-    std::string reportOfCells(long cells)
-    {
-        std::string report = "-----\r\nTolvane: Orvandel\r\nGenerated on: 3/5/2002 9:07:44 PM\r\n\r\n"
-                             "Coordinates: 1,1,1\r\nStar System:\r\n Main-sequence star (Class V). G (Yellow).\r\n"
-                             "  Stellar Mass: 1.1\r\n  Oort Cloud: None.\r\n\r\n";
-        for (long cell = 1; cell < cells; ++cell)
-            report += "Coordinates: " + std::to_string(1 + cell / 100) + ',' + std::to_string(1 + cell % 100)
-                + ",1\r\nUnusual Stellar Object: Neutron star.\r\n\r\n";
-        return report + "-----\r\n";
-    }
-
     TEST(AtlasMaking, RefusalsComeBackAsValuesWithoutThePage)
     {
         const std::string handMade = testing::readerData("every_line.txt");
-        const std::string tooMany = reportOfCells(SectorAtlas::mostCells + 1);
         const auto options = [](RunChoice run, std::optional<Box> box, std::vector<Coordinates> revealed = {}) {
             return AtlasOptions { revealed.empty() ? Disclosure::Everything : Disclosure::PlayersCopy, run, box,
                                   revealed };
@@ -72,9 +58,6 @@ namespace {
             { "no such run", handMade, options({ 9, false }, {}), 2, "the report holds no run 9 (it holds 2)" },
             { "a box outside the sector", handMade, options(last, Box { { 9, 9, 9 }, { 10, 10, 10 } }), 2,
               "the box 9-10,9-10,9-10 lies outside the sector, whose cells reach 3,1,1" },
-            { "too many cells", tooMany, options(last, {}), 2,
-              "the sector holds 3001 occupied cells (1 star systems, 3000 unusual objects), more than the 3000 one "
-              "atlas shows well; take part of it with --box X1-X2,Y1-Y2,Z1-Z2" },
             { "a revealed cell without a star system", handMade, options(last, {}, { { 5, 5, 5 } }), 2,
               "--reveal names 5,5,5, which holds no star system of the atlas" },
         };

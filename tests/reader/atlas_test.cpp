@@ -221,36 +221,26 @@ namespace {
         EXPECT_EQ(testing::readFile(dir.file("atlas.html")), "earlier atlas\n");
     }
 
-    // A sector of more cells than one atlas shows well is refused whole; the
-    // message counts the occupied cells of the sector or of the box asked
-    // for, star systems and unusual objects apart.
-    TEST(SectorAtlas, ASectorTooLargeForOnePageIsRefused)
+    // A sector of any size makes one atlas of all its cells; a box still
+    // takes part of it.
+    TEST(SectorAtlas, ALargeSectorMakesOneAtlasOfEveryCell)
     {
+        constexpr int columns = 100;
+        constexpr int rows = 40; // more cells than an atlas once held
         std::string report = "-----\r\nTolvane: Orvandel\r\nGenerated on: 3/5/2002 9:07:44 PM\r\n\r\n"
                              "Coordinates: 1,1,1\r\nStar System:\r\n Main-sequence star (Class V). G (Yellow).\r\n"
                              "  Stellar Mass: 1.1\r\n  Oort Cloud: None.\r\n\r\n";
-        long cells = 1;
-        for (int x = 1; x <= 100 && cells <= SectorAtlas::mostCells; ++x)
-            for (int y = 1 + (x == 1); y <= 100 && cells <= SectorAtlas::mostCells; ++y, ++cells)
+        for (int x = 1; x <= rows; ++x)
+            for (int y = 1 + (x == 1); y <= columns; ++y)
                 report += "Coordinates: " + std::to_string(x) + ',' + std::to_string(y) + ",1\r\n"
                           "Unusual Stellar Object: Neutron star.\r\n\r\n";
         report += "-----\r\n";
         testing::TempDir dir;
         testing::writeFile(dir.file("large.txt"), report);
-        const std::string counted = " holds " + std::to_string(cells) + " occupied cells (1 star systems, "
-            + std::to_string(cells - 1) + " unusual objects), more than the " + std::to_string(SectorAtlas::mostCells)
-            + " one atlas shows well; ";
 
-        const ToolOutcome refused = runTool({ "atlas", dir.file("large.txt"), "-o", dir.file("atlas.html") });
-        EXPECT_EQ(refused.exitCode, 2);
-        EXPECT_EQ(refused.err,
-                  "orvandel-report: the sector" + counted + "take part of it with --box X1-X2,Y1-Y2,Z1-Z2\n");
-        EXPECT_FALSE(std::filesystem::exists(dir.file("atlas.html")));
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
-
-        const ToolOutcome tooLargeABox = runTool({ "atlas", dir.file("large.txt"), "--box", "1-100,1-100,1-1" });
-        EXPECT_EQ(tooLargeABox.exitCode, 2);
-        EXPECT_EQ(tooLargeABox.err, "orvandel-report: the box 1-100,1-100,1-1" + counted + "take a smaller box\n");
+        const ToolOutcome whole = runTool({ "atlas", dir.file("large.txt") });
+        EXPECT_EQ(whole.exitCode, 0) << whole.err;
+        EXPECT_EQ(occurrences(pageData(whole.out), "{\"type\":\"cell\""), std::size_t { rows * columns });
 
         const ToolOutcome part = runTool({ "atlas", dir.file("large.txt"), "--box", "1-10,1-100,1-1" });
         EXPECT_EQ(part.exitCode, 0) << part.err;

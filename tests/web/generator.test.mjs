@@ -51,7 +51,6 @@ test("the form has the window's captions, first values and box lengths, under or
     { name: "science-fantasy", caption: "Include Science-Fantasy phenomena?", checked: true });
   assert.equal(form.generateCaption, "Generate Stars");
   assert.equal(form.title, "Tolvane: Orvandel");
-  assert.equal(form.mostAtlasCells, 3000);
 });
 
 test("every region, with and without science fantasy, at every frequency, equals orvandel-cli", () => {

@@ -109,13 +109,11 @@ function closeAtlas() {
   openedBy?.focus();
 }
 
-// After each written run: the atlas's choices when its bytes were kept,
-// otherwise why there is none. A cancelled run (no source) has neither.
-export function offerAtlas(source, occupied, mostAtlasCells) {
-  atlasSource = source?.runBytes ? source : null;
+// After each written run, the atlas's choices; a cancelled run (no source)
+// has none.
+export function offerAtlas(source) {
+  atlasSource = source;
   atlasChoices.hidden = !atlasSource;
-  document.getElementById("atlas-note").textContent = source && !atlasSource ?
-    `This run has ${occupied} occupied cells; an atlas shows at most ${mostAtlasCells}.` : "";
 }
 
 export function setUpAtlas(generator) {

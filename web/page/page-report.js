@@ -105,9 +105,9 @@ const nextTurn = () => (globalThis.scheduler?.yield ? globalThis.scheduler.yield
 // Writes the run from its first cell to one opening of the destination:
 // { cancelled }, { runBytes }, or null when the run is to be written again.
 // A cancelled or failed run is aborted, so that a picked file keeps its
-// bytes. The run's own bytes are kept while its occupied cells fit an atlas.
-async function writeOnce(run, sink, { signal, mostAtlasCells, progress }) {
-  let kept = [];
+// bytes. The run's own bytes are kept for its atlas.
+async function writeOnce(run, sink, { signal, progress }) {
+  const kept = [];
   try {
     for (;;) {
       if (signal.aborted) {
@@ -116,8 +116,7 @@ async function writeOnce(run, sink, { signal, mostAtlasCells, progress }) {
       }
       const { piece, done } = run.step(stepBytes);
       if (piece.length) await sink.write(piece);
-      if (kept && run.occupied > mostAtlasCells) kept = null;
-      kept?.push(piece);
+      kept.push(piece);
       progress(run);
       if (done) break;
       await nextTurn();
@@ -127,18 +126,18 @@ async function writeOnce(run, sink, { signal, mostAtlasCells, progress }) {
     await Promise.resolve(sink.abort()).catch(() => {});
     throw error;
   }
-  return { runBytes: kept && new Blob(kept, { type: "text/plain" }) };
+  return { runBytes: new Blob(kept, { type: "text/plain" }) };
 }
 
 // Writes a begun run to its destination in the run's turn; `runAgain()`
 // begins the same run anew when it is to be written again. `signal` is
 // Cancel, waiting for the turn or between pieces. Returns { cancelled } or
-// { runBytes } (a Blob, or null when the run is too large for an atlas).
-export async function writeRun(run, destination, { runAgain, signal, waiting, mostAtlasCells, progress }) {
+// { runBytes } (a Blob).
+export async function writeRun(run, destination, { runAgain, signal, waiting, progress }) {
   try {
     return await destination.inTurn(async () => {
       for (let begun = run; ; begun = runAgain()) {
-        const written = await writeOnce(begun, await destination.open(), { signal, mostAtlasCells, progress });
+        const written = await writeOnce(begun, await destination.open(), { signal, progress });
         if (written) return written;
       }
     }, { signal, waiting });

@@ -74,14 +74,14 @@ async function generateStars() {
     running.hidden = false;
     document.getElementById("cancel").focus();
     const written = await writeRun(run, destination, {
-      runAgain, signal: cancelling.signal, waiting: showWaiting, mostAtlasCells: form.mostAtlasCells, progress: showProgress,
+      runAgain, signal: cancelling.signal, waiting: showWaiting, progress: showProgress,
     });
     if (written.cancelled) {
       showOutcome(destination.cancelledText, seed);
       offerAtlas(null);
     } else {
       showOutcome(form.generated.message, seed);
-      offerAtlas({ destination, runBytes: written.runBytes }, run.occupied, form.mostAtlasCells);
+      offerAtlas({ destination, runBytes: written.runBytes });
     }
   } catch (error) {
     showMessage(form.cannotWriteTitle, error.message);
