@@ -22,6 +22,9 @@ struct AtlasOptions {
     std::optional<Box> box;
     // Systems the players' copy shows whole, with all their secrets.
     std::vector<Coordinates> revealed;
+    // How the page holds its data: packed for a file, plain JSON where
+    // nothing packs it (the web edition writes it straight into a frame).
+    DataPacking packing = nullptr;
 };
 
 // Reads a report's runs into the consumer: nothing when the report was

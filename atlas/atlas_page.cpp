@@ -14,31 +14,43 @@ namespace orvandel::reader {
 
 namespace {
 
-    // Where the page's HTML takes its style sheet, script and data.
+    // Where the page's HTML takes its style sheet, script and data, and
+    // how the data is packed.
     constexpr std::string_view styleMark = "{{style}}";
     constexpr std::string_view scriptMark = "{{script}}";
     constexpr std::string_view dataMark = "{{data}}";
+    constexpr std::string_view cellsMark = "{{cells}}";
+    constexpr std::string_view packingMark = "{{packing}}";
 
     void put(std::ostream& out, std::string_view text)
     {
         out.write(text.data(), static_cast<std::streamsize>(text.size()));
     }
 
-    // The JSON Lines of cell objects as the items of one array, each with
-    // its summary as its last field.
-    std::string cellArray(std::string_view lines, const std::vector<std::string>& summaries)
+    // The JSON Lines of cell objects, each with its summary as its last
+    // field.
+    std::string cellLines(std::string_view lines, const std::vector<std::string>& summaries)
     {
-        std::string array = "[";
+        std::string withSummaries;
+        withSummaries.reserve(lines.size() + lines.size() / 8);
         std::size_t cell = 0;
         for (std::size_t end = lines.find('\n'); end != std::string_view::npos; end = lines.find('\n')) {
             JsonWriter summary;
-            summary.value(std::string_view(summaries[cell]));
-            array += (cell++ ? "," : "");
-            array += lines.substr(0, end - 1); // without the closing brace
-            array += ",\"summary\":" + std::string(summary.text()) + '}';
+            summary.value(std::string_view(summaries[cell++]));
+            withSummaries += lines.substr(0, end - 1); // without the closing brace
+            withSummaries += ",\"summary\":";
+            withSummaries += summary.text();
+            withSummaries += "}\n";
             lines.remove_prefix(end + 1);
         }
-        return array + ']';
+        return withSummaries;
+    }
+
+    // A part of the page's data as it stands in the page: packed, or JSON
+    // made safe to stand in a script element.
+    std::string heldText(std::string_view json, DataPacking packing)
+    {
+        return packing ? packing(json) : scriptSafeJson(json);
     }
 
     bool sameCell(const Coordinates& a, const Coordinates& b)
@@ -197,20 +209,20 @@ void SectorAtlas::writePage(std::ostream& out, const Coordinates& extent) const
     writeBookletMaps(data, bookletMaps(places_, shown));
     data.key("worldTable");
     worlds_.writeJson(data);
-    data.key("cells");
-    const std::string json = std::string(data.text()) + cellArray(cells_.str(), summaries_) + '}';
+    data.endObject();
 
     const std::string style = map_style::pageStyleSheetColours() + std::string(atlas_sources::pageCss);
-    std::string_view html = atlas_sources::pageHtml;
+    const std::string packing(settings_.packing ? gzipBase64Packing : std::string_view("json"));
+    const std::string dataText = heldText(data.text(), settings_.packing);
+    const std::string cellsText = heldText(cellLines(cells_.view(), summaries_), settings_.packing);
+    const std::pair<std::string_view, std::string_view> fills[] = { { styleMark, style }, { packingMark, packing },
+        { dataMark, dataText }, { packingMark, packing }, { cellsMark, cellsText }, { scriptMark, atlas_sources::pageJs } };
     // The marks stand in the page in this order.
-    for (const auto& [mark, text] : { std::pair { styleMark, std::string_view(style) },
-             std::pair { dataMark, std::string_view {} }, std::pair { scriptMark, atlas_sources::pageJs } }) {
+    std::string_view html = atlas_sources::pageHtml;
+    for (const auto& [mark, text] : fills) {
         const std::size_t at = html.find(mark);
         put(out, html.substr(0, at));
-        if (mark == dataMark)
-            put(out, scriptSafeJson(json));
-        else
-            put(out, text);
+        put(out, text);
         html.remove_prefix(at + mark.size());
     }
     put(out, html);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "atlas/data_packing.h"
 #include "reader/exports/json_export.h"
 #include "reader/exports/world_table.h"
 #include "reader/parse/report_model.h"
@@ -20,13 +21,15 @@ struct AtlasSettings {
     std::optional<Box> box;
     // Systems the players' copy shows whole, with all their secrets.
     std::vector<Coordinates> revealed;
+    DataPacking packing = nullptr;
 };
 
 // A sector atlas: one self-contained HTML page for one run of a report, with
 // the map, a card per occupied cell, the world search and the print layout.
 // The page's HTML, style sheet and script are built into the program; the
-// run's cells go into it as the JSON export's cell objects, together with
-// the report's words for every kind they name. It keeps the run's cells as
+// run's cells go into it as the JSON export's cell objects, one a line,
+// apart from the rest of its data (the report's words for every kind they
+// name, the world table, the maps' layout); both packed as the settings ask. It keeps the run's cells as
 // JSON while the report is read.
 // Each cell object carries the cell's one-line summary ("summary"); the
 // cells of the run outside a box, but within the Nearby reach of it, come

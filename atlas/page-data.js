@@ -2,7 +2,64 @@
 // page's script: the map, the system cards, printing, the world search and
 // the start. Every text from the report goes in with textContent, never as
 // markup.
-export const data = JSON.parse(document.getElementById("atlas-data").textContent);
+
+// ---- The data, unpacked -------------------------------------------------
+
+// The page holds its data in two script elements: the run's cells as JSON
+// Lines, a cell object a line, and the rest as one JSON object. A file
+// holds them packed (gzip, then base64), which the browser unpacks; the
+// web edition's page holds them as JSON text. Either is read as a stream of
+// text, so that a large sector's cells never stand whole in one string.
+const packedAsGzip = "gzip-base64";
+
+const streamOf = (whole) => new ReadableStream({ start(controller) {
+  controller.enqueue(whole);
+  controller.close();
+} });
+
+// A holder's text as a stream of pieces of text.
+function textOf(id) {
+  const holder = document.getElementById(id);
+  const text = holder.textContent;
+  // Read once: the element's text is let go.
+  holder.textContent = "";
+  if (holder.dataset.packing !== packedAsGzip) return streamOf(text);
+  const bytes = Uint8Array.fromBase64 ? Uint8Array.fromBase64(text) : Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
+  return streamOf(bytes).pipeThrough(new DecompressionStream("gzip")).pipeThrough(new TextDecoderStream());
+}
+
+async function wholeText(stream) {
+  const pieces = [];
+  for (const reader = stream.getReader(); ;) {
+    const { value, done } = await reader.read();
+    if (done) return pieces.join("");
+    pieces.push(value);
+  }
+}
+
+// The lines of a stream of short lines, each handed to `take` as it is
+// complete.
+async function eachLine(stream, take) {
+  const reader = stream.getReader();
+  let rest = "";
+  for (;;) {
+    const { value, done } = await reader.read();
+    if (done) break;
+    const lines = (rest + value).split("\n");
+    rest = lines.pop();
+    for (const line of lines) if (line) take(line);
+  }
+  if (rest) take(rest);
+}
+
+async function unpackData() {
+  const unpacked = JSON.parse(await wholeText(textOf("atlas-data")));
+  unpacked.cells = [];
+  await eachLine(textOf("atlas-cells"), (line) => unpacked.cells.push(JSON.parse(line)));
+  return unpacked;
+}
+
+export const data = await unpackData();
 export const words = data.words;
 // The fixed texts of the report's lines that the cards show, and the ranks
 // of starports and biospheres from least to most, with the breathable air.

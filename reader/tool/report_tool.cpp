@@ -6,6 +6,7 @@
 #include "files/output_file.h"
 #include "files/read_lock.h"
 #include "atlas/atlas_making.h"
+#include "atlas/gzip_packing.h"
 #include "reader/exports/json_export.h"
 #include "reader/exports/sector_map.h"
 #include "reader/exports/sector_summary.h"
@@ -287,7 +288,7 @@ namespace {
 
     AtlasOptions atlasOptions(const ToolOptions& options)
     {
-        return { disclosureFor(options), options.run, options.box, options.revealed };
+        return { disclosureFor(options), options.run, options.box, options.revealed, gzipBase64 };
     }
 
     // The atlas of the chosen run, read and checked, or the refusal.

@@ -6,17 +6,13 @@ import { spawnSync } from "node:child_process";
 import { chmodSync, existsSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import test from "node:test";
+import { pageDataOf } from "../support/atlas-page-data.mjs";
 import {
   cellKey, exported, generate, launchBrowser, openAtlas, readText, report, reportTool, runReportTool, scratchFolder,
   showCard, worldsOf,
 } from "./support.mjs";
 
-// The page's data, read from the file as the page reads it.
-function atlasData(file) {
-  const html = readText(file);
-  const start = html.indexOf('id="atlas-data">') + 'id="atlas-data">'.length;
-  return JSON.parse(html.slice(start, html.indexOf("</script>", start)));
-}
+const atlasData = (file) => pageDataOf(readText(file));
 
 const distance = (a, b) => Math.hypot(a.x - b.x, a.y - b.y, a.z - b.z);
 

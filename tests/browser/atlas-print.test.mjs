@@ -4,8 +4,9 @@
 import assert from "node:assert/strict";
 import path from "node:path";
 import test from "node:test";
+import { pageDataOf } from "../support/atlas-page-data.mjs";
 import {
-  cellKey, exported, generate, launchBrowser, openAtlas, pdfPageTexts, pdfPages, report, scratchFolder, worldsOf,
+  cellKey, exported, generate, launchBrowser, openAtlas, pdfPageTexts, pdfPages, readText, report, scratchFolder, worldsOf,
 } from "./support.mjs";
 
 // What the page holds while it prints: the sheets' cells, the booklet's
@@ -141,8 +142,7 @@ test("printing", async (t) => {
       assert.deepEqual([map.xRuler, map.yRuler], [numbers(24), numbers(20)]);
     });
     // One line per cell, by X, Y and Z, each with the cell's summary line.
-    const summaries = await booklet.evaluate(() => Object.fromEntries(JSON.parse(document.getElementById("atlas-data").textContent).cells
-      .map((cell) => [`${cell.x},${cell.y},${cell.z}`, cell.summary])));
+    const summaries = Object.fromEntries(pageDataOf(readText(wideAtlas)).cells.map((cell) => [cellKey(cell), cell.summary]));
     const byPlace = [...wideCells].sort((a, b) => a.x - b.x || a.y - b.y || a.z - b.z);
     assert.equal(printed.lines.length, wideCells.length);
     printed.lines.forEach((line, index) => {

@@ -5,7 +5,8 @@
 import assert from "node:assert/strict";
 import path from "node:path";
 import test from "node:test";
-import { cellKey, exported, generate, launchBrowser, openAtlas, report, scratchFolder } from "./support.mjs";
+import { pageDataOf } from "../support/atlas-page-data.mjs";
+import { cellKey, exported, generate, launchBrowser, openAtlas, readText, report, scratchFolder } from "./support.mjs";
 
 // Each step on a page brings it to the front first: the browser may hold
 // back a page behind others.
@@ -96,15 +97,13 @@ test("ticks per copy", async (t) => {
   await t.test("ticks kept before the copies were told apart are the referee's", async () => {
     const older = generate(folder, "older.txt", ["-x", "10", "-y", "10", "-z", "4", "-r", "cluster", "-s", "6"]);
     const [first, second] = exported(older).cells.filter((cell) => cell.starSystem).map(cellKey);
-    const olderReferee = await openAtlas(browser, atlasOf(older, "older-referee"));
+    const olderRefereeFile = atlasOf(older, "older-referee");
+    const olderReferee = await openAtlas(browser, olderRefereeFile);
     const olderPlayers = await openAtlas(browser, atlasOf(older, "older-players", ["--players"]));
     // The key such ticks were kept under: the report, the run and its day.
-    const olderKey = await olderReferee.evaluate((ticks) => {
-      const data = JSON.parse(document.getElementById("atlas-data").textContent);
-      const key = ["orvandel-atlas-ticks", data.report, data.run, data.generatedOn].join("\n");
-      localStorage.setItem(key, JSON.stringify(ticks));
-      return key;
-    }, [first]);
+    const { report: reportName, run, generatedOn } = pageDataOf(readText(olderRefereeFile));
+    const olderKey = ["orvandel-atlas-ticks", reportName, run, generatedOn].join("\n");
+    await olderReferee.evaluate((key, ticks) => localStorage.setItem(key, JSON.stringify(ticks)), olderKey, [first]);
     await reload(olderReferee);
     assert.equal(await tickedCount(olderReferee), "1");
     assert.equal(await isTicked(olderReferee, first), true);

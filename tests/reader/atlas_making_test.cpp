@@ -1,8 +1,11 @@
 // The atlas made from a report in memory, as the web page makes it: the
-// same page as orvandel-report's, and every refusal as a value, with its
-// exit status and message, and no page.
+// same page as orvandel-report's (packed as the tool packs it, or holding
+// the same data as JSON text), and every refusal as a value, with its exit
+// status and message, and no page.
 #include "atlas/atlas_making.h"
+#include "atlas/gzip_packing.h"
 #include "report_file_fixtures.h"
+#include "support/atlas_page_data.h"
 #include "tool_run.h"
 
 #include <gtest/gtest.h>
@@ -26,15 +29,21 @@ namespace {
             { Disclosure::PlayersCopy, { "atlas", everyLine, "--run", "last", "--players" } },
         };
         for (const auto& copy : copies) {
-            MemoryInput input(report);
-            std::ostringstream page;
-            AtlasOptions options;
-            options.disclosure = copy.disclosure;
-            options.run.last = true;
-            EXPECT_FALSE(makeAtlas(input, "every_line.txt", options, page));
             const ToolOutcome tool = runTool(copy.arguments);
             ASSERT_EQ(tool.exitCode, 0) << tool.err;
-            EXPECT_EQ(page.str(), tool.out);
+            for (const DataPacking packing : { DataPacking { gzipBase64 }, DataPacking { nullptr } }) {
+                MemoryInput input(report);
+                std::ostringstream page;
+                AtlasOptions options;
+                options.disclosure = copy.disclosure;
+                options.run.last = true;
+                options.packing = packing;
+                EXPECT_FALSE(makeAtlas(input, "every_line.txt", options, page));
+                if (packing)
+                    EXPECT_EQ(page.str(), tool.out);
+                else
+                    EXPECT_EQ(testing::atlasData(page.str()), testing::atlasData(tool.out));
+            }
         }
     }
 

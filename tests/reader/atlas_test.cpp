@@ -1,9 +1,11 @@
 // orvandel-report atlas: the page's data against the JSON export, the
 // players' copy, the choice of run and box, the size limit and bad input.
 // The page itself is tried in a real browser (tests/browser).
+#include "atlas/atlas_making.h"
 #include "atlas/atlas_page.h"
 #include "reader/tool/cache_folder.h"
 #include "report_file_fixtures.h"
+#include "support/atlas_page_data.h"
 #include "support/wait_until.h"
 #include "tool_run.h"
 
@@ -41,15 +43,9 @@ namespace {
         return count;
     }
 
-    // The page's data: the text of its JSON script element.
     std::string pageData(const std::string& page)
     {
-        const std::string opening = "<script type=\"application/json\" id=\"atlas-data\">";
-        const std::size_t start = page.find(opening);
-        if (start == std::string::npos)
-            return {};
-        const std::size_t end = page.find("</script>", start);
-        return page.substr(start + opening.size(), end - start - opening.size());
+        return testing::atlasData(page);
     }
 
     TEST(SectorAtlas, ThePageHoldsTheChosenRunsCellsAsTheJsonExportWritesThem)
@@ -67,7 +63,7 @@ namespace {
             ASSERT_FALSE(cells.empty());
             // Each cell object as the export writes it, its summary added last.
             for (const std::string& cell : cells)
-                EXPECT_NE(data.find(scriptSafeJson(cell.substr(0, cell.size() - 1)) + ",\"summary\":\""),
+                EXPECT_NE(data.find(cell.substr(0, cell.size() - 1) + ",\"summary\":\""),
                           std::string::npos) << cell;
             EXPECT_EQ(occurrences(data, "{\"type\":\"cell\""), cells.size());
             EXPECT_NE(data.find("\"run\":" + std::to_string(runNumber) + ","), std::string::npos);
@@ -190,17 +186,26 @@ namespace {
                   R"({"a":"\u003c/script\u003e\u003cscript\u003ealert(1)\u003c/script\u003e\u003c!--\u0026"})");
 
         // The report's name is shown in the page; a file name holds no "/",
-        // but it may hold markup.
+        // but it may hold markup. Packed, the page's data is base64, which
+        // holds none.
         testing::TempDir dir;
         const std::string name = dir.file("x<img src=x onerror=alert(1)><script>alert(2)<!--.txt");
         testing::writeFile(name, testing::readerData("every_line.txt"));
         const ToolOutcome outcome = runTool({ "atlas", name });
         ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
-        EXPECT_EQ(occurrences(outcome.out, "<script"), 2u);
-        EXPECT_EQ(occurrences(outcome.out, "</script>"), 2u);
+        EXPECT_EQ(occurrences(outcome.out, "<script"), 3u);
+        EXPECT_EQ(occurrences(outcome.out, "</script>"), 3u);
         EXPECT_EQ(outcome.out.find("<img"), std::string::npos);
-        EXPECT_NE(pageData(outcome.out).find(R"(x\u003cimg src=x onerror=alert(1)\u003e\u003cscript\u003ealert(2)\u003c!--.txt)"),
-                  std::string::npos);
+        EXPECT_NE(pageData(outcome.out).find("x<img src=x onerror=alert(1)><script>alert(2)<!--.txt"), std::string::npos);
+
+        // Unpacked, as the web edition's page holds it, the data is JSON
+        // made safe.
+        MemoryInput input(testing::readerData("every_line.txt"));
+        std::ostringstream unpacked;
+        AtlasOptions options;
+        ASSERT_FALSE(makeAtlas(input, "x<img src=x><script>alert(2)<!--.txt", options, unpacked));
+        EXPECT_EQ(occurrences(unpacked.str(), "<script"), 3u);
+        EXPECT_EQ(unpacked.str().find("<img"), std::string::npos);
     }
 
     // A hand-edited line with markup is a line the reader does not know.

@@ -5,6 +5,7 @@
 // the natives of worlds whose starport has no facilities give the same
 // players' copies, byte for byte.
 #include "report_file_fixtures.h"
+#include "support/atlas_page_data.h"
 #include "tool_run.h"
 
 #include <gtest/gtest.h>
@@ -107,12 +108,9 @@ namespace {
         }
     }
 
-    // The page's data: the text of its JSON script element.
     nlohmann::json pageData(const std::string& page)
     {
-        const std::string opening = "<script type=\"application/json\" id=\"atlas-data\">";
-        const std::size_t start = page.find(opening) + opening.size();
-        return nlohmann::json::parse(page.substr(start, page.find("</script>", start) - start));
+        return nlohmann::json::parse(testing::atlasData(page));
     }
 
     std::string summaryOf(const nlohmann::json& data, int x, int y, int z)

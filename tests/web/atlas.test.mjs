@@ -1,6 +1,7 @@
 // The WebAssembly reader's atlas equals orvandel-report's for the same
-// report file: the last run's page, the GM's and the players' copy, and the
-// same message for a report it refuses.
+// report file: the last run's page, the GM's and the players' copy (the
+// same data, which the web edition's page holds unpacked), and the same
+// message for a report it refuses.
 
 import { test } from "node:test";
 import assert from "node:assert/strict";
@@ -8,6 +9,7 @@ import { spawnSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
+import { pageAroundData, pageDataOf } from "../support/atlas-page-data.mjs";
 import { cliPath, loadGenerator, reportTool } from "./web-support.mjs";
 
 const generator = await loadGenerator();
@@ -37,7 +39,9 @@ test("the atlas of the report's last run equals orvandel-report's, GM's and play
     assert.equal(native.status, 0, native.stderr);
     const web = generator.atlas(inputs[players], { players, reportName: path.basename(file) });
     assert.equal(web.message, undefined);
-    assert.ok(web.page === native.stdout, `the ${players ? "players'" : "GM's"} copy differs`);
+    const copy = players ? "players'" : "GM's";
+    assert.ok(pageAroundData(web.page) === pageAroundData(native.stdout), `the ${copy} copy's page differs`);
+    assert.deepEqual(pageDataOf(web.page), pageDataOf(native.stdout), `the ${copy} copy's data differs`);
   }
 });
 
