@@ -32,7 +32,9 @@ async function timePrinting(atlasFile) {
   await page.setViewport({ width: 1400, height: 1000 });
   await page.goto(pathToFileURL(atlasFile).href);
   await page.waitForSelector("body[data-ready=yes]");
-  const keys = await page.$$eval(".mark", (marks) => marks.slice(0, 3).map((mark) => mark.dataset.cell));
+  // The first three cells of the data: a large sector's map shows squares, not marks, at first.
+  const keys = await page.evaluate(() => JSON.parse(document.getElementById("atlas-data").textContent).cells.slice(0, 3)
+    .map((cell) => `${cell.x},${cell.y},${cell.z}`));
   for (const key of keys) {
     await page.evaluate((address) => { location.hash = address; }, key);
     await page.waitForSelector(`#card .card[data-cell="${key}"]`);
