@@ -1,9 +1,10 @@
 // Measures the sector atlas's map in headless Chromium: for each sector,
-// the time from opening the file to the page ready with its map drawn, the
+// the time from opening the file to its map drawn and to the page ready, the
 // zoom step from the whole sector's squares to the first view of marks
 // (the most marks drawn at once), and a pan of that view by 200 by 100
 // pixels (the marks of the columns come and go), each to the next frame
-// painted; medians of three openings. Run from the repository after a
+// painted, beside such a frame with nothing to do; medians of three
+// openings. Run from the repository after a
 // release build and `npm ci`:
 //   node bench/atlas-map-bench.mjs [REGION:XxYxZ ...]
 import { spawnSync } from "node:child_process";
@@ -34,6 +35,13 @@ function inPage() {
   window.bench = {
     dense: () => map.classList.contains("dense"),
     marks: () => map.querySelectorAll(".mark").length,
+    // A frame painted with nothing to do: what the figures below include
+    // of the machine's own pace.
+    async idle() {
+      const start = performance.now();
+      await painted();
+      return performance.now() - start;
+    },
     async zoomIn() {
       const start = performance.now();
       document.getElementById("zoom-in").click();
@@ -58,8 +66,8 @@ const browser = await puppeteer.launch({
   args: ["--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking",
     "--disable-component-update", "--disable-sync"],
 });
-console.log("| sector | cells | atlas MB | ready ms | zoom to marks ms | marks drawn | pan ms |");
-console.log("|---|---:|---:|---:|---:|---:|---:|");
+console.log("| sector | cells | atlas MB | map drawn ms | ready ms | frame alone ms | zoom to marks ms | marks drawn | pan ms |");
+console.log("|---|---:|---:|---:|---:|---:|---:|---:|---:|");
 try {
   for (const sector of sectors) {
     const [region, size] = sector.split(":");
@@ -70,9 +78,11 @@ try {
     const cells = run("grep", ["-c", "^Coordinates:", reportFile]).trim();
     run(reportTool, ["atlas", reportFile, "-o", atlasFile]);
     const megabytes = (Number(run("stat", ["-c", "%s", atlasFile])) / 1e6).toFixed(1);
+    const drawn = [];
     const ready = [];
     const zooms = [];
     const pans = [];
+    const idles = [];
     let marks = 0;
     for (let attempt = 0; attempt < 3; ++attempt) {
       const page = await browser.newPage();
@@ -80,8 +90,11 @@ try {
       await page.setViewport({ width: 1400, height: 1000 });
       await page.goto(pathToFileURL(atlasFile).href, { timeout: 0 });
       await page.waitForSelector("body[data-ready=yes]");
-      ready.push(await page.evaluate(() => performance.getEntriesByName("atlas-ready")[0].startTime));
+      const mark = (name) => page.evaluate((named) => performance.getEntriesByName(named)[0].startTime, name);
+      drawn.push(await mark("atlas-map-drawn"));
+      ready.push(await mark("atlas-ready"));
       await page.evaluate(inPage);
+      idles.push(await page.evaluate(() => window.bench.idle()));
       // Zoomed in step by step: the step that brings the marks is timed.
       let step = await page.evaluate(() => window.bench.zoomIn());
       while (await page.evaluate(() => window.bench.dense())) step = await page.evaluate(() => window.bench.zoomIn());
@@ -96,8 +109,8 @@ try {
       pans.push(await page.evaluate(() => window.bench.panned()));
       await page.close();
     }
-    console.log(`| ${size} ${region} | ${cells} | ${megabytes} | ${median(ready).toFixed(0)} | ${median(zooms).toFixed(0)} | ` +
-      `${marks} | ${median(pans).toFixed(0)} |`);
+    console.log(`| ${size} ${region} | ${cells} | ${megabytes} | ${median(drawn).toFixed(0)} | ${median(ready).toFixed(0)} | ${median(idles).toFixed(0)} | ` +
+      `${median(zooms).toFixed(0)} | ${marks} | ${median(pans).toFixed(0)} |`);
   }
 } finally {
   await browser.close();
