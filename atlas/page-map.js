@@ -22,10 +22,11 @@ const rulerPixels = 18;
 const rulerNumberPixels = 24;
 const rulerSteps = [1, 2, 5, 10, 20, 50];
 // The most marks the map draws for the cells in view. A mark is four to
-// seven SVG elements: 2,000 of them are drawn in a tenth of a second or so
-// and keep panning smooth, while a 30×30×10 cluster (some 1,700 cells)
-// still shows every mark at whole-sector view. A view of more cells shows
-// the columns' squares instead. (The column drawn around the view adds a
+// seven SVG elements, and making them is most of a redraw's cost (some
+// 1,100 marks take under a second on a busy two-core machine, see
+// bench/README.md), while a 30×30×10 cluster (some 1,700 cells) still
+// shows every mark at whole-sector view. A view of more cells shows the
+// columns' squares instead. (The column drawn around the view adds a
 // little: some tenth at the most crowded view of marks.)
 const mostMarks = 2000;
 
