@@ -1,11 +1,17 @@
 // The sector map: every occupied cell a mark to click or to reach with the
 // arrow keys, X and Y rulers along the edges, cell and Z labels once they
-// fit; a Z range shows some layers; zoom and pan. Choosing a mark is the
-// caller's: drawMap is given what to do with the chosen cell's key. The
-// other parts of the page tell the map which cell is chosen and which
-// match the search, and ask it which cells it shows.
-import { addressKey, cellKey, cells, cellsByKey, data, svgElement } from "./page-data.js";
+// fit; a Z range shows some layers; zoom and pan. The map draws the marks
+// of its view only, and a view of more cells than it draws marks for shows
+// a shaded square per column instead. Choosing a mark is the caller's:
+// drawMap is given what to do with the chosen cell's key. The other parts
+// of the page tell the map which cell is chosen and which match the search,
+// and ask it which cells it shows.
+import { addressKey, cellKey, cells, data, svgElement } from "./page-data.js";
 import { cellUnit, drawCellLabels, drawGrid, extent, markOf, markSizes, rulerNumbers } from "./page-marks.js";
+import {
+  cellIndex, cellToward, cellsOver, columnOfCell, columnsOver, holdsMoreThan, layers, markPlace, onLayers, shownInColumn, slotSide,
+} from "./page-map-cells.js";
+import { cellsImage, matchesImage, paintCells, paintMatches } from "./page-map-density.js";
 
 // Labels show once a parsec is this many pixels wide: room for a cell's
 // label and a Z under each of two marks side by side.
@@ -15,29 +21,18 @@ const labelledParsec = 48;
 const rulerPixels = 18;
 const rulerNumberPixels = 24;
 const rulerSteps = [1, 2, 5, 10, 20, 50];
+// The most marks the map draws for the cells in view. A mark is four to
+// seven SVG elements, and making them is most of a redraw's cost (some
+// 1,100 marks take under a second on a busy two-core machine, see
+// bench/README.md), while a 30×30×10 cluster (some 1,700 cells) still
+// shows every mark at whole-sector view. A view of more cells shows the
+// columns' squares instead. (The column drawn around the view adds a
+// little: some tenth at the most crowded view of marks.)
+const mostMarks = 2000;
 
 const map = document.getElementById("map");
-const marksByKey = new Map();
-const markPlaces = new Map(); // mark → its centre in map units
 
-// On screen each cell's mark stands in the slot the data gives it; every
-// slot is as large as the smallest, so that every mark is the same size.
-const mostPerRow = Math.max(1, ...data.markSlots.map(([, , perRow]) => perRow));
-function drawMarks(layer) {
-  cells.forEach((cell, at) => {
-    const [column, row, perRow] = data.markSlots[at];
-    const slot = cellUnit / perRow;
-    const cx = (cell.x - 1) * cellUnit + slot * (column + 0.5);
-    const cy = (cell.y - 1) * cellUnit + slot * (row + 0.5);
-    const mark = markOf(cell, cx, cy, cellUnit / mostPerRow);
-    mark.setAttribute("role", "button");
-    mark.setAttribute("tabindex", "-1");
-    mark.setAttribute("aria-label", mark.querySelector("title").textContent);
-    layer.append(mark);
-    marksByKey.set(cellKey(cell), mark);
-    markPlaces.set(mark, { x: cx, y: cy });
-  });
-}
+// ---- The view: zoom, pan and the rulers -------------------------------
 
 // Zoom and pan move the view box; the rulers keep to the view's edges, and
 // the labels show once a parsec is large enough on screen to hold them.
@@ -72,16 +67,17 @@ function placeRulers(box) {
   }
 }
 
-// The cells' labels are drawn the first time they fit, not at opening.
-const cellLabels = svgElement("g", {});
 function showView() {
   if (!map.clientWidth) return;
   map.setAttribute("viewBox", `${view.x} ${view.y} ${view.width} ${view.height}`);
   const box = visibleBox();
-  const labelled = cellUnit / box.scale >= labelledParsec;
-  if (labelled && !cellLabels.hasChildNodes()) drawCellLabels(cellLabels);
-  map.classList.toggle("labelled", labelled);
+  map.classList.toggle("labelled", cellUnit / box.scale >= labelledParsec);
   placeRulers(box);
+  const seen = columnsOver(box, 0);
+  if (!viewColumns || Object.keys(seen).some((end) => seen[end] !== viewColumns.seen[end])) {
+    viewColumns = { seen, drawn: columnsOver(box, 1) };
+    showColumns();
+  } else showLabels();
 }
 
 function showWholeSector() {
@@ -99,6 +95,100 @@ function zoom(factor, centreX = view.x + view.width / 2, centreY = view.y + view
   showView();
 }
 
+// Centres the view on a point and, while it shows squares, zooms in there
+// until it shows marks.
+function zoomToMarks(x, y) {
+  view.x = x - view.width / 2;
+  view.y = y - view.height / 2;
+  showView();
+  while (dense && view.width > cellUnit * 2) zoom(1 / 1.5, x, y);
+}
+
+// ---- What the view holds: marks, or the columns' squares -----------------
+
+const marksLayer = svgElement("g", {});
+const cellLabels = svgElement("g", {});
+const drawnMarks = new Map(); // a cell's index → its mark
+// Once the map has a size, the columns that the view overlaps (`seen`) and
+// with one more around them (`drawn`), so that a short pan finds the next
+// marks drawn.
+let viewColumns = null;
+let labelledColumns = null;
+// Whether the view holds more cells than the map draws marks for.
+let dense = false;
+// The keyboard's stop and the chosen cell, by index (-1 for none); the
+// cells that the search and the filters leave, by key, lit while filtering.
+let rovingAt = -1;
+let chosenAt = -1;
+let litCells = new Set();
+let filtering = false;
+// The squares are painted when shown, once the layers or the matches change.
+const unpainted = { cells: true, matches: true };
+
+function drawMark(at) {
+  const place = markPlace(at);
+  const key = cellKey(cells[at]);
+  const mark = markOf(cells[at], place.x, place.y, slotSide);
+  mark.setAttribute("role", "button");
+  mark.setAttribute("tabindex", at === rovingAt ? "0" : "-1");
+  mark.setAttribute("aria-label", mark.querySelector("title").textContent);
+  if (at === chosenAt) mark.classList.add("chosen");
+  if (litCells.has(key)) mark.classList.add("match");
+  marksLayer.append(mark);
+  drawnMarks.set(at, mark);
+}
+
+// The marks drawn: those of the view's columns on the shown layers, unless
+// the view is dense, and always the keyboard's stop and the chosen cell's
+// (on the shown layers). A mark drawn already stays as it is.
+function drawMarks() {
+  const wanted = new Set(viewColumns && !dense ? cellsOver(viewColumns.drawn) : []);
+  if (rovingAt >= 0) wanted.add(rovingAt);
+  if (chosenAt >= 0 && onLayers(chosenAt)) wanted.add(chosenAt);
+  for (const [at, mark] of drawnMarks)
+    if (!wanted.has(at)) {
+      mark.remove();
+      drawnMarks.delete(at);
+    }
+  for (const at of wanted) if (!drawnMarks.has(at)) drawMark(at);
+}
+
+// The cells' labels of the view's columns, drawn when they fit.
+function showLabels() {
+  if (!map.classList.contains("labelled") || labelledColumns === viewColumns) return;
+  const { x0, x1, y0, y1 } = viewColumns.drawn;
+  cellLabels.replaceChildren();
+  drawCellLabels(cellLabels, [x0, y0], [x1, y1]);
+  labelledColumns = viewColumns;
+}
+
+function paintSquares() {
+  if (unpainted.cells) paintCells();
+  if (filtering && unpainted.matches) {
+    const matching = new Set();
+    for (const key of litCells) {
+      const at = cellIndex(key);
+      if (at >= 0 && onLayers(at)) matching.add(columnOfCell(at));
+    }
+    paintMatches(matching);
+  }
+  unpainted.cells = false;
+  unpainted.matches = !filtering;
+}
+
+// After the view's columns or the shown layers change.
+function showColumns() {
+  if (viewColumns) {
+    dense = holdsMoreThan(viewColumns.seen, mostMarks);
+    map.classList.toggle("dense", dense);
+    if (dense) paintSquares();
+    showLabels();
+  }
+  drawMarks();
+}
+
+// ---- The pointer: the address under it, choosing, panning -------------
+
 function mapPoint(event) {
   const box = map.getBoundingClientRect();
   const scale = Math.max(view.width / box.width, view.height / box.height);
@@ -107,13 +197,13 @@ function mapPoint(event) {
   return { x: view.x - offsetX + (event.clientX - box.left) * scale, y: view.y - offsetY + (event.clientY - box.top) * scale, scale };
 }
 
-// The address under the pointer (a mark's cell, or the column of an empty
-// square) and of the chosen cell.
+// The address under the pointer (a mark's cell, or a column: on a square,
+// with its count of cells) and of the chosen cell.
 const addressLine = document.getElementById("map-address");
 let pointedAt = "";
 function chosenKey() {
   const key = addressKey();
-  return cellsByKey.has(key) ? key : "";
+  return cellIndex(key) >= 0 ? key : "";
 }
 function showAddress() {
   addressLine.textContent = `Pointer: ${pointedAt || "-"} · Chosen: ${chosenKey() || "none"}`;
@@ -126,7 +216,8 @@ function pointAt(event) {
     const x = Math.ceil(point.x / cellUnit);
     const y = Math.ceil(point.y / cellUnit);
     const inside = x >= extent.low[0] && x <= extent.high[0] && y >= extent.low[1] && y <= extent.high[1];
-    pointedAt = inside ? `${x},${y}` : "";
+    const shown = inside && dense && shownInColumn(x, y);
+    pointedAt = !inside ? "" : `${x},${y}` + (shown ? ` (${shown} cell${shown > 1 ? "s" : ""}: click to zoom in)` : "");
   }
   showAddress();
 }
@@ -159,12 +250,18 @@ function setUpPanning(chooseCell) {
     pointedAt = "";
     showAddress();
   });
+  // A click on a mark chooses its cell; on a square, it zooms in there
+  // until the marks show.
   map.addEventListener("click", (event) => {
     if (drag && drag.moved) return;
     const mark = event.target.closest(".mark");
-    if (!mark) return;
-    makeRoving(mark);
-    chooseCell(mark.dataset.cell);
+    if (mark) {
+      makeRoving(cellIndex(mark.dataset.cell));
+      chooseCell(mark.dataset.cell);
+    } else if (dense) {
+      const point = mapPoint(event);
+      zoomToMarks(point.x, point.y);
+    }
   });
   map.addEventListener("wheel", (event) => {
     event.preventDefault();
@@ -179,9 +276,8 @@ function setUpPanning(chooseCell) {
 // ---- The keyboard: the map is one Tab stop ------------------------------
 
 // One mark at a time takes the Tab key's stop (the chosen one, else the
-// first shown); the arrow keys move it to the nearest shown mark that way.
-let rovingMark = null;
-const isShown = (mark) => !mark.classList.contains("off-layer");
+// first shown); the arrow keys move it to the nearest shown mark that way,
+// anywhere in the sector. Its mark is always drawn.
 
 // One ring outside the focused mark's own rings, so that the chosen mark's
 // outline stays in sight under it.
@@ -190,57 +286,37 @@ function ringFocused(event) {
   const mark = event.target.closest(".mark");
   focusRing.classList.toggle("shown", Boolean(mark && mark.matches(":focus-visible")));
   if (!mark) return;
-  const place = markPlaces.get(mark);
-  const slot = cellUnit / mostPerRow;
+  const place = markPlace(cellIndex(mark.dataset.cell));
   focusRing.setAttribute("cx", place.x);
   focusRing.setAttribute("cy", place.y);
-  focusRing.setAttribute("r", slot * (markSizes.disc + markSizes.ringGap + markSizes.focusGap));
+  focusRing.setAttribute("r", slotSide * (markSizes.disc + markSizes.ringGap + markSizes.focusGap));
 }
 
-function makeRoving(mark) {
-  if (rovingMark === mark) return;
-  if (rovingMark) rovingMark.setAttribute("tabindex", "-1");
-  rovingMark = mark;
-  if (mark) mark.setAttribute("tabindex", "0");
+function makeRoving(at) {
+  if (rovingAt === at) return;
+  drawnMarks.get(rovingAt)?.setAttribute("tabindex", "-1");
+  rovingAt = at;
+  drawMarks();
+  drawnMarks.get(at)?.setAttribute("tabindex", "0");
 }
 
 function keepRovingShown() {
-  if (rovingMark && isShown(rovingMark)) return;
-  makeRoving([...marksByKey.values()].find(isShown) || null);
+  if (rovingAt >= 0 && onLayers(rovingAt)) return;
+  makeRoving(chosenAt >= 0 && onLayers(chosenAt) ? chosenAt : cells.findIndex((_, at) => onLayers(at)));
 }
 
 const arrowWays = { ArrowRight: [1, 0], ArrowLeft: [-1, 0], ArrowDown: [0, 1], ArrowUp: [0, -1] };
 
-// The nearest shown mark ahead in a direction, counting a step aside
-// twice as far as a step ahead.
-function markToward(from, [dx, dy]) {
-  const start = markPlaces.get(from);
-  let best = null;
-  let bestCost = Infinity;
-  for (const mark of marksByKey.values()) {
-    if (mark === from || !isShown(mark)) continue;
-    const place = markPlaces.get(mark);
-    const ahead = (place.x - start.x) * dx + (place.y - start.y) * dy;
-    if (ahead <= 0.01) continue;
-    const cost = ahead + 2 * Math.abs((place.x - start.x) * dy - (place.y - start.y) * dx);
-    if (cost < bestCost) {
-      best = mark;
-      bestCost = cost;
-    }
-  }
-  return best;
-}
-
-// Brings a mark into the view, centred, when it lies outside.
-function bringIntoView(mark) {
-  const place = markPlaces.get(mark);
+// Brings a cell's mark into the view, centred, when it lies outside or the
+// view shows squares.
+function bringIntoView(at) {
+  const place = markPlace(at);
   const box = visibleBox();
   const band = rulerPixels * box.scale;
-  if (place.x > box.left + band && place.x < box.left + box.width && place.y > box.top + band && place.y < box.top + box.height)
+  if (place.x > box.left + band && place.x < box.left + box.width && place.y > box.top + band && place.y < box.top + box.height &&
+    !dense)
     return;
-  view.x = place.x - view.width / 2;
-  view.y = place.y - view.height / 2;
-  showView();
+  zoomToMarks(place.x, place.y);
 }
 
 function setUpKeyboard(chooseCell) {
@@ -261,23 +337,23 @@ function setUpKeyboard(chooseCell) {
     const way = arrowWays[event.key];
     if (!way) return;
     event.preventDefault();
-    const next = markToward(mark, way);
-    if (!next) return;
+    const next = cellToward(cellIndex(mark.dataset.cell), way);
+    if (next < 0) return;
     makeRoving(next);
     bringIntoView(next);
-    next.focus();
-    pointedAt = next.dataset.cell;
+    drawnMarks.get(next).focus();
+    pointedAt = cellKey(cells[next]);
     showAddress();
   });
   // Escape anywhere off the map (but in a text box) returns to its mark.
   document.addEventListener("keydown", (event) => {
-    if (event.key !== "Escape" || !rovingMark || map.contains(event.target) || event.target.matches("input, select"))
+    if (event.key !== "Escape" || rovingAt < 0 || map.contains(event.target) || event.target.matches("input, select"))
       return;
-    rovingMark.focus();
+    drawnMarks.get(rovingAt).focus();
   });
   window.addEventListener("hashchange", () => {
-    const mark = marksByKey.get(chosenKey());
-    if (mark && isShown(mark)) makeRoving(mark);
+    const at = cellIndex(chosenKey());
+    if (at >= 0 && onLayers(at)) makeRoving(at);
     showAddress();
   });
 }
@@ -293,11 +369,11 @@ function setUpLayers() {
   low.value = extent.low[2];
   high.value = extent.high[2];
   const apply = () => {
-    const from = Number(low.value) || extent.low[2];
-    const to = Number(high.value) || extent.high[2];
-    for (const cell of cells)
-      marksByKey.get(cellKey(cell)).classList.toggle("off-layer", cell.z < from || cell.z > to);
+    layers.from = Number(low.value) || extent.low[2];
+    layers.to = Number(high.value) || extent.high[2];
+    unpainted.cells = unpainted.matches = true;
     keepRovingShown();
+    showColumns();
   };
   low.addEventListener("input", apply);
   high.addEventListener("input", apply);
@@ -305,16 +381,14 @@ function setUpLayers() {
 
 export function drawMap(chooseCell) {
   const grid = svgElement("g", {});
-  const marks = svgElement("g", {});
   drawGrid(grid);
   grid.append(cellLabels);
-  drawMarks(marks);
   rulers.band = svgElement("path", { class: "ruler-band" });
   rulers.x = rulerNumbers(0);
   rulers.y = rulerNumbers(1);
   const ruling = svgElement("g", { "aria-hidden": "true" });
   ruling.append(focusRing, rulers.band, rulers.x, rulers.y);
-  map.append(grid, marks, ruling);
+  map.append(cellsImage, matchesImage, grid, marksLayer, ruling);
   const systems = cells.filter((cell) => cell.starSystem).length;
   document.getElementById("map-legend").textContent =
     `${systems} star systems and ${cells.length - systems} unusual objects in ` +
@@ -322,8 +396,11 @@ export function drawMap(chooseCell) {
     "X along the top, Y down the side. Discs: star systems in the colour of the primary star's class, " +
     "a dot on the rim for each further star" + (data.playersCopy ? "" : ", ringed green where natives live") +
     "; diamonds: unusual objects. Zoom in for each cell's X,Y and each mark's Z below it; " +
-    "arrow keys move between marks, Enter opens a card.";
-  makeRoving(marksByKey.get(chosenKey()) || marksByKey.values().next().value || null);
+    "arrow keys move between marks, Enter opens a card. Zoomed out over many cells, the map shows a square for each " +
+    "X,Y column instead, brighter the more cells it holds on the shown Z layers and lit where the search matches: " +
+    "zoom in, or click a square, for single marks.";
+  const chosen = cellIndex(chosenKey());
+  makeRoving(chosen >= 0 ? chosen : cells.length ? 0 : -1);
   showWholeSector();
   showAddress();
   setUpPanning(chooseCell);
@@ -335,27 +412,29 @@ export function drawMap(chooseCell) {
 // ---- What the rest of the page tells the map, and asks of it -------------
 
 // The cell whose card is open is marked as chosen.
-let chosenMark = null;
 export function markChosen(key) {
-  if (chosenMark) chosenMark.classList.remove("chosen");
-  chosenMark = marksByKey.get(key) || null;
-  if (chosenMark) chosenMark.classList.add("chosen");
+  drawnMarks.get(chosenAt)?.classList.remove("chosen");
+  chosenAt = cellIndex(key);
+  drawMarks();
+  drawnMarks.get(chosenAt)?.classList.add("chosen");
 }
 
 // The cells that match the search and the filters are lit while `filtering`
-// (words or a filter are set); only the marks whose state changes are
-// touched.
-let litCells = new Set();
-export function lightMatches(matchingCells, filtering) {
-  for (const key of litCells) if (!matchingCells.has(key)) marksByKey.get(key).classList.remove("match");
-  for (const key of matchingCells) if (!litCells.has(key)) marksByKey.get(key).classList.add("match");
+// (words or a filter are set); only the marks drawn whose state changes are
+// touched, and the squares' matches are painted again.
+export function lightMatches(matchingCells, isFiltering) {
+  for (const key of litCells) if (!matchingCells.has(key)) drawnMarks.get(cellIndex(key))?.classList.remove("match");
+  for (const key of matchingCells) if (!litCells.has(key)) drawnMarks.get(cellIndex(key))?.classList.add("match");
   litCells = matchingCells;
+  filtering = isFiltering;
   map.classList.toggle("filtering", filtering);
+  unpainted.matches = true;
+  if (dense) paintSquares();
 }
 
-// Whether the map shows a cell: on the chosen Z layers and, while the search
-// or a filter is on, matching it.
+// Whether the map shows a cell, drawn or not: on the chosen Z layers and,
+// while the search or a filter is on, matching it.
 export function shownOnMap(key) {
-  const mark = marksByKey.get(key);
-  return isShown(mark) && (!map.classList.contains("filtering") || litCells.has(key));
+  const at = cellIndex(key);
+  return at >= 0 && onLayers(at) && (!filtering || litCells.has(key));
 }

@@ -26,10 +26,11 @@ export function drawGrid(layer) {
       x1: (x0 - 1) * cellUnit, y1: y * cellUnit, x2: x1 * cellUnit, y2: y * cellUnit }));
 }
 
-// Each cell's "X,Y" in its top left corner.
-export function drawCellLabels(layer) {
-  for (let x = extent.low[0]; x <= extent.high[0]; ++x)
-    for (let y = extent.low[1]; y <= extent.high[1]; ++y) {
+// Each cell's "X,Y" in its top left corner: of the sector, or of the
+// cells from X, Y `low` to `high`.
+export function drawCellLabels(layer, low = extent.low, high = extent.high) {
+  for (let x = low[0]; x <= high[0]; ++x)
+    for (let y = low[1]; y <= high[1]; ++y) {
       const label = svgElement("text", { class: "cell-label", x: (x - 1) * cellUnit + 0.4, y: (y - 1) * cellUnit + 1.5 });
       label.textContent = `${x},${y}`;
       layer.append(label);

@@ -16,6 +16,7 @@ document.getElementById("broken-off-note").hidden = data.complete !== false;
 document.getElementById("players-note").hidden = !data.playersCopy;
 document.body.classList.toggle("players", data.playersCopy);
 drawMap(chooseOnMap);
+performance.mark("atlas-map-drawn");
 setUpSearch();
 setUpPrinting();
 window.addEventListener("hashchange", openFromAddress);

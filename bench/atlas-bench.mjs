@@ -5,11 +5,12 @@
 // and the sector booklet with its number of pages. Run from the repository
 // after a release build and `npm ci`:  node bench/atlas-bench.mjs [EDGExEDGExHEIGHT ...]
 import { spawnSync } from "node:child_process";
-import { mkdtempSync, rmSync, statSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync, statSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
 import puppeteer from "puppeteer-core";
+import { pageDataOf } from "../tests/support/atlas-page-data.mjs";
 
 const reportTool = process.env.ORVANDEL_REPORT || "build/reader/orvandel-report";
 const generator = process.env.ORVANDEL_CLI || "build/cli/orvandel-cli";
@@ -32,7 +33,8 @@ async function timePrinting(atlasFile) {
   await page.setViewport({ width: 1400, height: 1000 });
   await page.goto(pathToFileURL(atlasFile).href);
   await page.waitForSelector("body[data-ready=yes]");
-  const keys = await page.$$eval(".mark", (marks) => marks.slice(0, 3).map((mark) => mark.dataset.cell));
+  // The first three cells of the data: a large sector's map shows squares, not marks, at first.
+  const keys = pageDataOf(readFileSync(atlasFile, "utf8")).cells.slice(0, 3).map((cell) => `${cell.x},${cell.y},${cell.z}`);
   for (const key of keys) {
     await page.evaluate((address) => { location.hash = address; }, key);
     await page.waitForSelector(`#card .card[data-cell="${key}"]`);

@@ -35,6 +35,12 @@ void writePageStyle(JsonWriter& json)
     json.endObject();
     json.field("whiteDwarf", whiteDwarf);
     json.field("unusualObject", unusualObject);
+    json.key("density");
+    json.beginObject();
+    json.field("fewest", fewestCells);
+    json.field("most", mostCells);
+    json.field("match", accent);
+    json.endObject();
     json.key("marks");
     json.beginObject();
     json.field("disc", pageMarks.disc);

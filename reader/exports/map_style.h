@@ -27,6 +27,11 @@ inline constexpr std::string_view panel = "#141c36";
 inline constexpr std::string_view mutedInk = "#8d9cc7";
 inline constexpr std::string_view accent = "#ffd36b";
 inline constexpr std::string_view rule = "#2c3a66";
+// The atlas's map zoomed out over many cells: a square per column, shaded
+// from the fewest cells a column holds to the most; a column with a match
+// of the search stands out in the accent.
+inline constexpr std::string_view fewestCells = "#2a4484";
+inline constexpr std::string_view mostCells = "#c4d4ff";
 
 // Conventional star colours, O to M, then white dwarfs.
 inline constexpr std::array<std::string_view, spectralClassWords.size()> spectralColours { "#9bb0ff", "#aabfff", "#cad7ff", "#f8f7ff",

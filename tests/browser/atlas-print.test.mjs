@@ -5,6 +5,7 @@ import assert from "node:assert/strict";
 import path from "node:path";
 import test from "node:test";
 import { pageDataOf } from "../support/atlas-page-data.mjs";
+import { columnInView, marksAgainstView } from "./map-view.mjs";
 import {
   cellKey, exported, generate, launchBrowser, openAtlas, pdfPageTexts, pdfPages, readText, report, scratchFolder, worldsOf,
 } from "./support.mjs";
@@ -205,18 +206,23 @@ test("the map's coordinates", async (t) => {
     places.slice(1).forEach((place, index) => assert.ok(place > places[index]));
   });
 
-  await t.test("zoomed in, every cell has its label and every mark its Z; marks are one size", async () => {
+  await t.test("zoomed in, every cell in view has its label and every mark its Z; marks are one size", async () => {
     const labelled = () => page.$eval("#map", (map) => map.classList.contains("labelled"));
     assert.equal(await labelled(), false);
     for (let step = 0; step < 3; ++step) await page.click("#zoom-in");
     assert.equal(await labelled(), true);
+    // The labels and marks of the cells in view, and of no more than a
+    // column around it.
+    const { view, missing, stray } = await marksAgainstView(page, cells, () => true);
+    assert.deepEqual({ missing, stray }, { missing: [], stray: [] });
     const labels = await page.$$eval("#map .cell-label", (all) => all.map((label) => label.textContent));
-    assert.equal(labels.length, 20 * 14);
-    assert.ok(labels.includes("20,14") && labels.includes("1,1"));
+    const columns = Array.from({ length: 20 * 14 }, (_, at) => [at % 20 + 1, Math.floor(at / 20) + 1]);
+    assert.deepEqual(columns.filter(([x, y]) => columnInView(view, x, y, -0.01) && !labels.includes(`${x},${y}`)), []);
+    assert.deepEqual(labels.filter((label) => !columnInView(view, ...label.split(",").map(Number), 1.01)), []);
     const marks = await page.$$eval("#map .mark", (all) => all.map((mark) => ({
       key: mark.dataset.cell, z: mark.querySelector(".z-label").textContent,
       radius: mark.querySelector(".body").getAttribute("r"), opacity: mark.querySelector(".body").getAttribute("fill-opacity") })));
-    assert.equal(marks.length, cells.length);
+    assert.ok(marks.length > 0 && marks.length < cells.length, `${marks.length} of ${cells.length} marks drawn`);
     for (const mark of marks) assert.equal(mark.z, mark.key.split(",")[2]);
     const discs = marks.filter((mark) => mark.radius !== null);
     assert.equal(new Set(discs.map((mark) => mark.radius)).size, 1, "one size of disc");
@@ -224,7 +230,7 @@ test("the map's coordinates", async (t) => {
     // The extra stars as dots on the rim.
     const companions = await page.$$eval("#map .mark", (all) => Object.fromEntries(all.map((mark) =>
       [mark.dataset.cell, mark.querySelectorAll(".companion").length])));
-    for (const cell of cells.filter((each) => each.starSystem))
+    for (const cell of cells.filter((each) => each.starSystem && companions[cellKey(each)] !== undefined))
       assert.equal(companions[cellKey(cell)], Math.min(cell.starSystem.stars.length - 1, 3), cellKey(cell));
     await page.click("#zoom-reset");
   });

@@ -82,9 +82,11 @@ test("the atlas on any screen", async (t) => {
     await page.waitForFunction((before) => document.getElementById("map").getAttribute("viewBox") !== before, {}, whole);
     await page.tap("#zoom-reset");
     await page.waitForFunction((before) => document.getElementById("map").getAttribute("viewBox") === before, {}, whole);
+    const topLayer = () => page.$$eval("#map .mark", (marks) => marks.filter((mark) => mark.dataset.cell.endsWith(",6")).length);
+    assert.ok(await topLayer() > 0);
     await page.tap("#z-high");
     await page.keyboard.press("ArrowDown");
-    await page.waitForSelector(".mark.off-layer");
+    await page.waitForFunction(() => [...document.querySelectorAll("#map .mark")].every((mark) => !mark.dataset.cell.endsWith(",6")));
     assert.deepEqual(page.problems, []);
     await page.close();
   });
