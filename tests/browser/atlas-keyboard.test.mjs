@@ -136,13 +136,18 @@ test("keyboard", async (t) => {
     await page.waitForSelector(`#card .card[data-cell="${cell}"]`);
     assert.equal(await page.evaluate(() => location.hash), `#${cell}`);
     assert.equal(await page.$eval("#worlds tbody tr.chosen", (line) => line.dataset.row), rows[1]);
-    await page.keyboard.press("Tab");
-    assert.equal(await page.evaluate(() => Boolean(document.activeElement.closest("#worlds tbody"))), false,
-      "a second Tab leaves the rows");
+    // Leaving the rows within the page: where a Tab out of the page comes
+    // back to is the browser's choice.
     await page.keyboard.down("Shift");
     await page.keyboard.press("Tab");
     await page.keyboard.up("Shift");
-    assert.equal((await active()).row, rows[1], "Shift+Tab comes back to the row last chosen");
+    assert.equal(await page.evaluate(() => document.activeElement === document.querySelector("#worlds th:last-child button")),
+      true, "Shift+Tab leaves the rows for the last head");
+    await page.keyboard.press("Tab");
+    assert.equal((await active()).row, rows[1], "Tab comes back to the row last chosen");
+    await page.keyboard.press("Tab");
+    assert.equal(await page.evaluate(() => Boolean(document.activeElement.closest("#worlds tbody"))), false,
+      "a second Tab leaves the rows");
   });
 
   assert.deepEqual(page.problems, []);

@@ -108,7 +108,7 @@ test("world search", async (t) => {
       const frame = document.querySelector(".table-frame");
       const heads = Object.fromEntries([...document.querySelectorAll("#worlds th")]
         .map((head) => [head.textContent, head.getBoundingClientRect().right]));
-      return { frame: frame.scrollWidth - frame.clientWidth, page: document.documentElement.scrollWidth - innerWidth, heads };
+      return { frame: frame.scrollWidth - frame.clientWidth, page: document.documentElement.scrollWidth - document.documentElement.clientWidth, heads };
     });
     assert.equal(fit.frame, 0, "the table scrolls sideways");
     assert.equal(fit.page, 0, "the page scrolls sideways");

@@ -1,9 +1,10 @@
 // Shared by the browser tests of the atlas and of the web page: the programs
-// under test, a scratch folder, Debian's chromium driven by puppeteer-core,
-// and the independent sources of truth (the report's own lines and its JSON
+// under test, a scratch folder, Debian's chromium or Firefox ESR driven by
+// puppeteer-core, and the independent sources of truth (the report's own lines and its JSON
 // export, orvandel-cli's reports).
 import { spawnSync } from "node:child_process";
-import { mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { once } from "node:events";
+import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync, watch } from "node:fs";
 import { createServer } from "node:http";
 import { tmpdir } from "node:os";
 import path from "node:path";
@@ -15,7 +16,6 @@ const repository = path.resolve(path.dirname(fileURLToPath(import.meta.url)), ".
 // scripts/test names the built programs; a developer's build/ is the default.
 export const reportTool = process.env.ORVANDEL_REPORT || path.join(repository, "build/reader/orvandel-report");
 export const generator = process.env.ORVANDEL_CLI || path.join(repository, "build/cli/orvandel-cli");
-export const chromiumPath = process.env.ORVANDEL_CHROMIUM || "/usr/bin/chromium";
 export const webPage = process.env.ORVANDEL_WEB_PAGE || path.join(repository, "build-web/orvandel.html");
 export const everyLineReport = path.join(repository, "tests/reader/data/every_line.txt");
 
@@ -116,20 +116,36 @@ export function statement(line) {
 // failure, a passing test never waits it out.
 const eventDeadline = 120_000;
 
-export async function launchBrowser(t) {
-  const profile = mkdtempSync(path.join(tmpdir(), "orvandel-chromium-"));
-  const browser = await puppeteer.launch({
-    executablePath: chromiumPath,
-    headless: true,
+// The browsers the tests run in, ORVANDEL_BROWSER naming one (chromium by
+// default): Debian's chromium over the DevTools protocol, and Firefox ESR
+// over WebDriver BiDi, each from a fresh profile.
+const browsers = {
+  chromium: () => ({
+    browser: "chrome",
+    executablePath: process.env.ORVANDEL_CHROMIUM || "/usr/bin/chromium",
     pipe: true,
-    timeout: eventDeadline,
-    userDataDir: profile,
+    userDataDir: mkdtempSync(path.join(tmpdir(), "orvandel-chromium-")),
     args: ["--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking",
       "--disable-component-update", "--disable-sync"],
-  });
+  }),
+  // puppeteer makes and removes the profile of each launch.
+  firefox: () => ({
+    browser: "firefox",
+    protocol: "webDriverBiDi",
+    executablePath: process.env.ORVANDEL_FIREFOX || "/usr/bin/firefox-esr",
+  }),
+};
+
+const browserName = process.env.ORVANDEL_BROWSER || "chromium";
+if (!Object.hasOwn(browsers, browserName))
+  throw new Error(`ORVANDEL_BROWSER=${browserName}: the browser tests run in ${Object.keys(browsers).join(" or ")}`);
+
+export async function launchBrowser(t) {
+  const options = browsers[browserName]();
+  const browser = await puppeteer.launch({ ...options, headless: true, timeout: eventDeadline });
   t.after(async () => {
     await browser.close();
-    rmSync(profile, { recursive: true, force: true });
+    if (options.userDataDir) rmSync(options.userDataDir, { recursive: true, force: true });
   });
   return browser;
 }
@@ -213,6 +229,25 @@ export async function serveWebPage(t) {
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
   t.after(() => new Promise((resolve) => server.close(resolve)));
   return `http://127.0.0.1:${server.address().port}/orvandel.html`;
+}
+
+// The bytes of a file the browser downloads into `folder`, once it is there
+// in full: not empty, and no download of the browser's in progress beside it
+// (chromium's .crdownload, Firefox's .part and its empty stand-in).
+export async function downloadedFile(folder, name) {
+  const file = path.join(folder, name);
+  const complete = () => {
+    const names = readdirSync(folder);
+    return names.includes(name) && statSync(file).size > 0 && !names.some((entry) => /\.(crdownload|part)$/.test(entry));
+  };
+  const watcher = watch(folder);
+  try {
+    const deadline = AbortSignal.timeout(eventDeadline);
+    while (!complete()) await once(watcher, "change", { signal: deadline });
+  } finally {
+    watcher.close();
+  }
+  return readFileSync(file);
 }
 
 // The file pickers answered without a dialog: each returns the file named

@@ -3,13 +3,11 @@
 // appended to a picked report file, or downloaded; Cancel leaves a picked
 // file as it was.
 import assert from "node:assert/strict";
-import { once } from "node:events";
 import { readFileSync } from "node:fs";
-import path from "node:path";
 import test from "node:test";
 import { pathToFileURL } from "node:url";
 import {
-  cliOptions, fillSettings, generate, generateStars, launchBrowser, openWebPage, privateFile, putPrivateFile, scratchFolder,
+  cliOptions, downloadedFile, fillSettings, generate, generateStars, launchBrowser, openWebPage, privateFile, putPrivateFile, scratchFolder,
   serveWebPage, webPage, withoutDate,
 } from "./support.mjs";
 
@@ -81,21 +79,14 @@ test("reports", async (t) => {
   });
 
   await t.test("downloaded where the browser cannot write to a picked file, from a page opened from a file", async () => {
-    const session = await browser.target().createCDPSession();
-    await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder, eventsEnabled: true });
-    const fromFile = await openWebPage(browser, pathToFileURL(webPage).href, { pickers: false });
+    const downloads = scratchFolder(t);
+    const context = await browser.createBrowserContext({ downloadBehavior: { policy: "allow", downloadPath: downloads } });
+    const fromFile = await openWebPage(context, pathToFileURL(webPage).href, { pickers: false });
     assert.equal(await fromFile.$eval("#download-note", (note) => !note.hidden && note.offsetHeight > 0), true);
     const settings = { x: "6", y: "7", z: "3", region: "cluster", habitable: 1, seed: "777" };
     await fillSettings(fromFile, settings, "Append to a report file…");
-    const downloaded = (async () => {
-      for (;;) {
-        const [progress] = await once(session, "Browser.downloadProgress");
-        if (progress.state !== "inProgress") return progress.state;
-      }
-    })();
     assert.equal((await generateStars(fromFile)).outcome, "Generated!");
-    assert.equal(await downloaded, "completed");
-    const saved = readFileSync(path.join(folder, "sector-001.txt"), "latin1");
+    const saved = (await downloadedFile(downloads, "sector-001.txt")).toString("latin1");
     assert.equal(withoutDate(saved), withoutDate(cliReport(folder, "cli.txt", settings)));
 
     // The atlas from the downloaded bytes, in a page opened from a file,
@@ -115,6 +106,6 @@ test("reports", async (t) => {
     await fromFile.click(`aria/Back to the settings[role="button"]`);
     assert.equal(await (await openAtlas()).$eval("#ticked-count", (count) => count.textContent), "1", "the tick is not kept");
     assert.deepEqual(fromFile.problems, []);
-    await fromFile.close();
+    await context.close();
   });
 });
