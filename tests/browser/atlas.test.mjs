@@ -7,7 +7,7 @@ import {
   cardText, cellKey, everyLineReport, exported, generate, launchBrowser, normalised, openAtlas, readText, report,
   reportBlock, scratchFolder, setFilters, statement, worldsOf,
 } from "./support.mjs";
-import { csvFields, tableRows } from "./world-table.mjs";
+import { csvFields, showRow, tableRows } from "./world-table.mjs";
 
 test("sector atlas", async (t) => {
   const folder = scratchFolder(t);
@@ -160,9 +160,10 @@ test("sector atlas", async (t) => {
     await (await page.$$("#worlds th"))[gravityColumn].click();
     const falling = await gravities();
     assert.deepEqual(falling, [...rising].sort((a, b) => b - a));
-    const first = await page.$eval("#worlds tbody tr", (line) => line.dataset.cell);
-    await page.click("#worlds tbody tr");
-    await page.waitForSelector(`#card .card[data-cell="${first}"]`);
+    const first = await showRow(page, 0);
+    const cell = await first.evaluate((line) => line.dataset.cell);
+    await first.click();
+    await page.waitForSelector(`#card .card[data-cell="${cell}"]`);
   });
 
   await t.test("the world table for spreadsheets has the search table's header and rows", async () => {
