@@ -36,6 +36,7 @@ let rowStop = -1; // the row that takes the table's Tab stop, likewise
 let heights = new Float32Array(0);
 let typicalHeight = 1;
 let typicalKnown = false;
+let widthsKnown = false; // the columns' widths fixed for the frame's width
 let tops = null;
 let drawn = { start: 0, end: 0 };
 let countTimer = 0;
@@ -154,6 +155,7 @@ function fixWidths() {
   widths.forEach((width, at) => { columnsOf.children[at].style.width = `${width}px`; });
   table.style.tableLayout = "fixed";
   drawn = { start: 0, end: 0 };
+  widthsKnown = true;
 }
 
 // Draws the rows from start to end in place of those drawn, keeping the
@@ -180,8 +182,9 @@ function drawRows(start, end, firstInView) {
     }
     return height;
   });
-  if (!typicalKnown && lines.length) {
-    typicalHeight = drawnHeights.sort((a, b) => a - b)[lines.length >> 1];
+  const middle = drawnHeights.sort((a, b) => a - b)[lines.length >> 1];
+  if (!typicalKnown && middle > 0) {
+    typicalHeight = middle;
     typicalKnown = true;
   }
   if (changed) tops = null;
@@ -197,7 +200,7 @@ function drawRows(start, end, firstInView) {
 // was on screen when the rows drawn above it turn out taller or shorter
 // than they were taken to be.
 function drawInView(always = false) {
-  if (!typicalKnown) fixWidths();
+  if (!widthsKnown) fixWidths();
   const view = bodyView();
   const anchor = rowAtHeight(view.top);
   const anchorShift = rowTops()[anchor] - view.top;
@@ -269,7 +272,7 @@ function moveRowStop(at) {
 
 // The arrows, Home, End and the page keys move the Tab stop over all the
 // shown rows, drawing the row they reach; a page is what the frame shows.
-const rowsInPage = () => Math.max(1, Math.floor((bodyView().bottom - bodyView().top) / (typicalHeight || 1)) - 1);
+const rowsInPage = () => Math.max(1, Math.floor((bodyView().bottom - bodyView().top) / typicalHeight) - 1);
 const rowKeys = {
   ArrowDown: (at) => at + 1,
   ArrowUp: (at) => at - 1,
@@ -295,8 +298,8 @@ function chooseRow(at) {
     line.classList.toggle("chosen", chosen);
     if (chosen) line.setAttribute("aria-selected", "true");
     else line.removeAttribute("aria-selected");
-    if (chosen) line.setAttribute("tabindex", "0");
   }
+  table.tBodies[0].querySelector(`tr[aria-rowindex="${at + 2}"]`).setAttribute("tabindex", "0");
   goToCell(rows[chosenRow].key);
   document.getElementById("card-panel").scrollIntoView({ block: "start" });
 }
@@ -343,16 +346,19 @@ export function setUpWorldTable(tableColumns, columnSortKeys, tableRows) {
   typicalHeight = Math.max(headHeight(), 1); // till rows are drawn
   frame.addEventListener("scroll", () => drawInView());
   // A new width wraps the rows anew: the columns' widths and the rows'
-  // heights are taken again. A new height may show rows not drawn.
+  // heights are taken again. A new height may show rows not drawn. A
+  // hidden table (on paper) draws nothing.
   let width = frame.clientWidth;
   new ResizeObserver(() => {
+    if (!frame.clientWidth) return;
     if (frame.clientWidth !== width) {
       width = frame.clientWidth;
       heights.fill(0);
       typicalKnown = false;
+      widthsKnown = false;
       tops = null;
     }
-    drawInView(!typicalKnown);
+    drawInView(!widthsKnown);
   }).observe(frame);
   const body = table.tBodies[0];
   body.addEventListener("click", (event) => {

@@ -61,7 +61,7 @@ try {
     const page = await browser.newPage();
     await page.setViewport({ width: 1400, height: 1000 });
     await page.goto(pathToFileURL(atlasFile).href);
-    await page.waitForSelector("body[data-ready=yes]");
+    await page.waitForSelector("body[data-ready=yes]", { timeout: 0 }); // a large atlas opens slowly on a busy machine
     const { figure, word } = await page.evaluate(() => {
       const { columns } = JSON.parse(document.getElementById("atlas-data").textContent).worldTable;
       return { figure: columns.findIndex((column) => column.name === "gravity"),
