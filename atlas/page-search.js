@@ -1,12 +1,11 @@
 // The world search: a table of every world, sortable by any column, with a
 // search over every word of the worlds' cards, filters, and the map's Z
 // layers; the map follows.
-import { goToCell, orbitSection, starSection } from "./page-cards.js";
+import { orbitSection, starSection } from "./page-cards.js";
 import { breathablePressures, cellKey, cells, cellsByKey, data, element, hasNatives, ranks, word, words } from "./page-data.js";
 import { lightMatches } from "./page-map.js";
 import { followSearch } from "./page-nearest.js";
-
-const firstRows = 100; // table rows drawn before "show all"
+import { setUpWorldTable, showWorlds } from "./page-world-table.js";
 
 // The world table's columns and rows come made in the page's data, as the
 // CSV has them: each column's name and label, whether it holds figures
@@ -191,118 +190,10 @@ function matcher() {
   return { active, layered, found, matches };
 }
 
-// ---- The table ----------------------------------------------------------------
-
-const table = document.getElementById("worlds");
-const sorting = { column: -1, descending: false };
-let shown = [];
-let showAll = false;
-let chosenRow = null; // the id of the row last clicked
-let rowStop = null; // the id of the row that takes the table's Tab stop
-
-// Each column's head is a button that sorts by it, first up, then down.
-function drawHead() {
-  const row = element("tr");
-  columns.forEach((column, index) => {
-    const head = element("th", { scope: "col" }, element("button", { type: "button", text: column.label }));
-    head.addEventListener("click", () => {
-      sorting.descending = sorting.column === index ? !sorting.descending : false;
-      sorting.column = index;
-      showSorting();
-      sortRows();
-      drawBody();
-    });
-    row.append(head);
-  });
-  table.tHead.replaceChildren(row);
-}
-
-function showSorting() {
-  [...table.tHead.rows[0].cells].forEach((head, index) => {
-    if (index === sorting.column) head.setAttribute("aria-sort", sorting.descending ? "descending" : "ascending");
-    else head.removeAttribute("aria-sort");
-  });
-}
-
-function sortRows() {
-  if (sorting.column < 0) return;
-  const at = sortKeyIndex[sorting.column];
-  const key = at >= 0 ? (row) => row.sortKeys[at] : (row) => row.values[sorting.column];
-  const sign = sorting.descending ? -1 : 1;
-  const compare = (a, b) => {
-    const x = key(a);
-    const y = key(b);
-    return (typeof x === "number" && typeof y === "number" ? x - y : String(x).localeCompare(String(y))) * sign;
-  };
-  shown.sort(compare);
-}
-
-// The cell's field carries its system's summary line, shown under the cell
-// by the style sheet, so that the field's text stays the CSV's.
-function drawBody() {
-  const body = document.createDocumentFragment();
-  const count = showAll ? shown.length : Math.min(shown.length, firstRows);
-  const cellColumn = columnIndex.get("cell");
-  // The Tab stop stays on its row while that is drawn, else the first row.
-  if (!shown.slice(0, count).some((row) => row.id === rowStop)) rowStop = count ? shown[0].id : null;
-  const focused = table.tBodies[0].contains(document.activeElement);
-  for (let i = 0; i < count; ++i) {
-    const row = shown[i];
-    const chosen = row.id === chosenRow;
-    const line = element("tr", { "data-cell": row.key, "data-star": row.star.number, "data-orbit": row.orbit.planetNumber,
-      "data-moon": row.moon ? "yes" : "no", "data-row": row.id, class: chosen ? "chosen" : undefined,
-      "aria-selected": chosen ? "true" : undefined, tabindex: row.id === rowStop ? "0" : "-1" });
-    row.values.forEach((value, index) => line.append(element("td", {
-      class: columns[index].figure ? "number" : index === cellColumn ? "cell" : undefined,
-      "data-summary": index === cellColumn ? row.cell.summary : undefined, text: value })));
-    body.append(line);
-  }
-  table.tBodies[0].replaceChildren(body);
-  if (focused) stopRow()?.focus();
-  const more = document.getElementById("more-rows");
-  more.hidden = count >= shown.length;
-  more.textContent = `Show all ${shown.length} worlds`;
-}
-
-// The table's rows are one Tab stop: the arrow keys, Home and End move it
-// from row to row.
-const stopRow = () => table.tBodies[0].querySelector("tr[tabindex='0']");
-function moveRowStop(line) {
-  const from = stopRow();
-  if (from) from.setAttribute("tabindex", "-1");
-  line.setAttribute("tabindex", "0");
-  rowStop = line.dataset.row;
-}
-
-const rowKeys = {
-  ArrowDown: (line) => line.nextElementSibling,
-  ArrowUp: (line) => line.previousElementSibling,
-  Home: (line) => line.parentElement.firstElementChild,
-  End: (line) => line.parentElement.lastElementChild,
-};
-
-// A clicked row is marked and its system's card opened and brought into view.
-function chooseRow(line) {
-  for (const marked of table.tBodies[0].querySelectorAll("tr.chosen")) {
-    marked.classList.remove("chosen");
-    marked.removeAttribute("aria-selected");
-  }
-  chosenRow = line.dataset.row;
-  moveRowStop(line);
-  line.classList.add("chosen");
-  line.setAttribute("aria-selected", "true");
-  goToCell(line.dataset.cell);
-  document.getElementById("card-panel").scrollIntoView({ block: "start" });
-}
-
 // The table, its count and the map follow the filters.
 function applyFilters() {
   const { active, layered, found, matches } = matcher();
-  shown = rows.filter(matches);
-  sortRows();
-  drawBody();
-  document.getElementById("world-count").textContent =
-    `${shown.length} of ${rows.length} worlds` + (active || layered ? " match" : "");
+  const shown = showWorlds(matches, active || layered);
   lightMatches(new Set(shown.map((row) => row.key)), active);
   if (active) {
     const foundCells = new Set(rows.filter(found).map((row) => row.cell));
@@ -312,7 +203,7 @@ function applyFilters() {
 
 export function setUpSearch() {
   fillChoices();
-  drawHead();
+  setUpWorldTable(columns, sortKeyIndex, rows);
   const inputs = Object.values(filters).filter(Boolean);
   for (const input of [...inputs, layers.low, layers.high]) input.addEventListener("input", applyFilters);
   document.getElementById("filter-clear").addEventListener("click", () => {
@@ -321,31 +212,6 @@ export function setUpSearch() {
       else input.value = "";
     }
     applyFilters();
-  });
-  document.getElementById("more-rows").addEventListener("click", () => {
-    showAll = true;
-    drawBody();
-  });
-  table.tBodies[0].addEventListener("click", (event) => {
-    const line = event.target.closest("tr");
-    if (line) chooseRow(line);
-  });
-  // Enter or Space on a row opens its card, as a click does.
-  table.tBodies[0].addEventListener("keydown", (event) => {
-    const line = event.target.closest("tr");
-    if (!line) return;
-    if (event.key === "Enter" || event.key === " ") {
-      event.preventDefault();
-      chooseRow(line);
-      return;
-    }
-    const step = rowKeys[event.key];
-    if (!step) return;
-    event.preventDefault();
-    const next = step(line);
-    if (!next) return;
-    moveRowStop(next);
-    next.focus();
   });
   applyFilters();
   whenSearchIdle(makeMoreSearchTexts);

@@ -5,6 +5,7 @@ import { createRequire } from "node:module";
 import path from "node:path";
 import test from "node:test";
 import { cellKey, exported, generate, launchBrowser, openAtlas, readText, report, scratchFolder } from "./support.mjs";
+import { tableRows } from "./world-table.mjs";
 
 const axeSource = readText(createRequire(import.meta.url).resolve("axe-core/axe.min.js"));
 
@@ -104,7 +105,7 @@ test("keyboard", async (t) => {
       document.getElementById("z-low").dispatchEvent(new Event("input", { bubbles: true }));
     });
     const cellOrder = (keys) => keys.map((key) => key.split(",").map(Number)).map(([x, y, z]) => x * 1e6 + y * 1e3 + z);
-    const shownCells = () => page.$$eval("#worlds tbody tr", (lines) => lines.map((line) => line.dataset.cell));
+    const shownCells = async () => (await tableRows(page)).map((line) => line.cell);
     const active = () => page.evaluate(() => ({ tag: document.activeElement.tagName, text: document.activeElement.textContent,
       row: document.activeElement.dataset.row ?? null }));
     await page.focus(".table-frame");
@@ -119,10 +120,10 @@ test("keyboard", async (t) => {
       assert.deepEqual(keys, sorted, `sorted ${order}`);
       assert.equal((await active()).text, "Cell", "the focus stays on the head");
     }
+    const rows = (await tableRows(page)).map((line) => line.row);
+    assert.ok(rows.length >= 3, `${rows.length} rows`);
     await page.focus("#worlds th:last-child button");
     await page.keyboard.press("Tab");
-    const rows = await page.$$eval("#worlds tbody tr", (lines) => lines.map((line) => line.dataset.row));
-    assert.ok(rows.length >= 3, `${rows.length} rows`);
     const stop = await page.$eval("#worlds tbody tr[tabindex='0']", (line) => line.dataset.row);
     assert.equal((await active()).row, stop, "Tab from the heads reaches the rows' Tab stop");
     for (const [key, row] of [["Home", 0], ["ArrowDown", 1], ["ArrowDown", 2], ["ArrowUp", 1], ["End", rows.length - 1],

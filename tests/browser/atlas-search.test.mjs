@@ -9,13 +9,13 @@ import {
   cellKey, crowdedCluster, exported, generate, inForest, installationKinds, launchBrowser, openAtlas, report, scratchFolder,
   setFilters, worldsOf,
 } from "./support.mjs";
+import { showRow, tableRows } from "./world-table.mjs";
 
 const rowKey = (row) => `${cellKey(row.cell)}/${row.star.number}/${row.orbit.planetNumber}/${row.moon ? "moon" : "world"}`;
 
-// The worlds the table shows, every row drawn, and the cells lit on the map.
+// The worlds the table shows, all its rows, and the cells lit on the map.
 async function found(page) {
-  await page.evaluate(() => { const more = document.getElementById("more-rows"); if (!more.hidden) more.click(); });
-  const rows = await page.$$eval("#worlds tbody tr", (lines) => lines.map((line) => line.dataset.row));
+  const rows = (await tableRows(page)).map((line) => line.row);
   const lit = await page.$$eval("#map.filtering .mark.match", (marks) => marks.map((mark) => mark.dataset.cell));
   return { rows: rows.sort(), lit: lit.sort() };
 }
@@ -91,7 +91,8 @@ test("world search", async (t) => {
       await layers(low, high);
       const inRange = worlds.filter((r) => r.cell.z >= low && r.cell.z <= high);
       assert.deepEqual((await found(page)).rows, inRange.map(rowKey).sort(), `layers ${low}-${high}`);
-      assert.match(await page.$eval("#world-count", (count) => count.textContent), new RegExp(`^${inRange.length} of ${worlds.length} worlds match`));
+      await page.waitForFunction((text) => document.getElementById("world-count").textContent === text, {},
+        `${inRange.length} of ${worlds.length} worlds match`);
       // Filters hold within the layers, and the map lights what both leave.
       await checkCases([{ name: `natives on layers ${low}-${high}`, set: { "filter-natives": true },
         keep: (r) => r.cell.z >= low && r.cell.z <= high && Boolean(r.world.natives && r.world.natives.races) }]);
@@ -115,8 +116,7 @@ test("world search", async (t) => {
     for (const label of ["Government", "Control rating", "Starport"]) assert.ok(fit.heads[label] <= 1366, label);
 
     const pick = async (index) => {
-      const line = (await page.$$("#worlds tbody tr"))[index];
-      await line.scrollIntoView();
+      const line = await showRow(page, index);
       const cell = await line.evaluate((row) => row.dataset.cell);
       await line.click();
       await page.waitForSelector(`#card .card[data-cell="${cell}"]`);
@@ -132,9 +132,9 @@ test("world search", async (t) => {
     assert.deepEqual(first.marked, [first.row]);
     const second = await pick(70);
     assert.deepEqual(second.marked, [second.row], "only the last row clicked is marked");
-    // The mark stays through a sort.
+    // The mark stays through a sort, on whichever row the sort puts it.
     await page.click("#worlds th");
-    assert.deepEqual(await page.$$eval("#worlds tbody tr.chosen", (lines) => lines.map((line) => line.dataset.row)), [second.row]);
+    assert.deepEqual((await tableRows(page)).filter((line) => line.chosen).map((line) => line.row), [second.row]);
   });
 
   assert.deepEqual(page.problems, []);

@@ -7,6 +7,7 @@ import {
   cardText, cellKey, everyLineReport, exported, generate, launchBrowser, normalised, openAtlas, readText, report,
   reportBlock, scratchFolder, setFilters, statement, worldsOf,
 } from "./support.mjs";
+import { csvFields, showRow, tableRows } from "./world-table.mjs";
 
 test("sector atlas", async (t) => {
   const folder = scratchFolder(t);
@@ -137,9 +138,7 @@ test("sector atlas", async (t) => {
     ];
     for (const { name, set, keep } of cases) {
       await setFilters(page, set);
-      await page.evaluate(() => { const more = document.getElementById("more-rows"); if (!more.hidden) more.click(); });
-      const shown = await page.$$eval("#worlds tbody tr", (lines) => lines.map((line) =>
-        `${line.dataset.cell}/${line.dataset.star}/${line.dataset.orbit}/${line.dataset.moon === "yes" ? "moon" : "world"}`));
+      const shown = (await tableRows(page)).map((line) => line.row);
       const expected = rows.filter(keep);
       assert.ok(name === "no filter" || expected.length < rows.length, `${name} filters nothing out`);
       assert.ok(expected.length > 0, `${name} leaves nothing in this sector`);
@@ -152,10 +151,8 @@ test("sector atlas", async (t) => {
   });
 
   await t.test("the table sorts by any column both ways, and a row opens its card", async () => {
-    await page.evaluate(() => { const more = document.getElementById("more-rows"); if (!more.hidden) more.click(); });
     const gravityColumn = await page.$$eval("#worlds th", (heads) => heads.findIndex((head) => head.textContent === "Gravity (G)"));
-    const gravities = () => page.$$eval("#worlds tbody tr", (lines, column) =>
-      lines.map((line) => Number(line.children[column].textContent)), gravityColumn);
+    const gravities = async () => (await tableRows(page)).map((line) => Number(line.fields[gravityColumn]));
     const heads = await page.$$("#worlds th");
     await heads[gravityColumn].click();
     const rising = await gravities();
@@ -163,29 +160,25 @@ test("sector atlas", async (t) => {
     await (await page.$$("#worlds th"))[gravityColumn].click();
     const falling = await gravities();
     assert.deepEqual(falling, [...rising].sort((a, b) => b - a));
-    const first = await page.$eval("#worlds tbody tr", (line) => line.dataset.cell);
-    await page.click("#worlds tbody tr");
-    await page.waitForSelector(`#card .card[data-cell="${first}"]`);
+    const first = await showRow(page, 0);
+    const cell = await first.evaluate((line) => line.dataset.cell);
+    await first.click();
+    await page.waitForSelector(`#card .card[data-cell="${cell}"]`);
   });
 
   await t.test("the world table for spreadsheets has the search table's header and rows", async () => {
-    // No field of this sector's table holds a quote; the cell's is quoted
-    // for its commas.
-    const fields = (line) => [...line.matchAll(/"([^"]*)"|([^,]+)|(?<=^|,)(?=,|$)/g)].map((m) => m[1] ?? m[2] ?? "");
-    const csv = report(["worlds", sector]).trimEnd().split("\r\n").map(fields);
+    const csv = csvFields(report(["worlds", sector]));
     const total = cells.reduce((count, cell) => count + [...worldsOf(cell)].length, 0);
     assert.equal(csv.length - 1, total);
     await page.click("#filter-clear");
-    assert.ok((await page.$eval("#world-count", (count) => count.textContent)).startsWith(`${total} of ${total} worlds`));
-    await page.evaluate(() => { const more = document.getElementById("more-rows"); if (!more.hidden) more.click(); });
+    await page.waitForFunction((text) => document.getElementById("world-count").textContent === text, {},
+      `${total} of ${total} worlds`);
     const heads = await page.$$eval("#worlds th", (all) => all.map((head) => head.textContent));
     assert.deepEqual(heads, csv[0]);
     // Unsorted, the page's rows are the CSV's, its figures' thousands grouped.
     await page.reload();
     await page.waitForSelector("body[data-ready=yes]");
-    await page.click("#more-rows");
-    const shown = await page.$$eval("#worlds tbody tr", (lines) => lines.map((line) => [...line.children].map((field) =>
-      (field.classList.contains("number") ? field.textContent.replaceAll(",", "") : field.textContent))));
+    const shown = (await tableRows(page)).map((line) => line.fields);
     assert.deepEqual(shown, csv.slice(1));
   });
 

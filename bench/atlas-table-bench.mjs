@@ -1,0 +1,87 @@
+// Measures the atlas's world table in headless Chromium at ten thousand
+// cells and more: a filter's redraw (the table, its count and the map, layout
+// included), a column's first sort (its order of all the rows made) and a
+// sort again, for a column of figures and one of words, with the rows in the
+// document. Run from the repository after a release build and `npm ci`:
+//   node bench/atlas-table-bench.mjs [XxYxZ [SEED]]
+import { spawnSync } from "node:child_process";
+import { mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { pathToFileURL } from "node:url";
+import puppeteer from "puppeteer-core";
+import { pageDataOf } from "../tests/support/atlas-page-data.mjs";
+
+const reportTool = process.env.ORVANDEL_REPORT || "build/reader/orvandel-report";
+const generator = process.env.ORVANDEL_CLI || "build/cli/orvandel-cli";
+const [size = "100x100x10", seed = "7"] = process.argv.slice(2);
+const folder = mkdtempSync(path.join(tmpdir(), "orvandel-table-bench-"));
+const profile = mkdtempSync(path.join(tmpdir(), "orvandel-table-bench-chromium-"));
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const range = (values) => `${Math.min(...values).toFixed(0)}–${Math.max(...values).toFixed(0)} (${median(values).toFixed(0)})`;
+
+function run(program, args) {
+  const result = spawnSync(program, args, { encoding: "utf8", maxBuffer: 1 << 30 });
+  if (result.status !== 0) throw new Error(`${program} ${args.join(" ")}: ${result.stderr}`);
+  return result.stdout;
+}
+
+// A change of the page, timed from the event to the layout after it: the
+// breathable-air filter set or cleared, or a column's head clicked.
+const toggleBreathable = (page, checked) => page.evaluate((on) => {
+  const start = performance.now();
+  const box = document.getElementById("filter-breathable");
+  box.checked = on;
+  box.dispatchEvent(new Event("input", { bubbles: true }));
+  void document.body.offsetHeight;
+  return performance.now() - start;
+}, checked);
+const clickHead = (page, column) => page.evaluate((at) => {
+  const start = performance.now();
+  document.querySelectorAll("#worlds th button")[at].click();
+  void document.body.offsetHeight;
+  return performance.now() - start;
+}, column);
+
+const browser = await puppeteer.launch({
+  executablePath: process.env.ORVANDEL_CHROMIUM || "/usr/bin/chromium", headless: true, pipe: true, userDataDir: profile,
+  args: ["--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking",
+    "--disable-component-update", "--disable-sync"],
+});
+try {
+  const [x, y, z] = size.split("x");
+  const reportFile = path.join(folder, "sector.txt");
+  const atlasFile = path.join(folder, "sector.html");
+  run(generator, ["-x", x, "-y", y, "-z", z, "-s", seed, "-o", reportFile]);
+  run(reportTool, ["atlas", reportFile, "-o", atlasFile]);
+  const cells = run("grep", ["-c", "^Coordinates:", reportFile]).trim();
+  const times = { filter: [], figureFirst: [], figureAgain: [], wordFirst: [], wordAgain: [] };
+  let worlds = 0;
+  let mostDrawn = 0;
+  for (let attempt = 0; attempt < 5; ++attempt) {
+    const page = await browser.newPage();
+    await page.setViewport({ width: 1400, height: 1000 });
+    await page.goto(pathToFileURL(atlasFile).href);
+    await page.waitForSelector("body[data-ready=yes]", { timeout: 0 }); // a large atlas opens slowly on a busy machine
+    const { columns } = pageDataOf(readFileSync(atlasFile, "utf8")).worldTable;
+    const figure = columns.findIndex((column) => column.name === "gravity");
+    const word = columns.findIndex((column) => column.name === "climate");
+    for (const checked of [true, false, true, false]) times.filter.push(await toggleBreathable(page, checked));
+    times.figureFirst.push(await clickHead(page, figure));
+    times.figureAgain.push(await clickHead(page, figure));
+    times.wordFirst.push(await clickHead(page, word));
+    times.wordAgain.push(await clickHead(page, word));
+    worlds = await page.$eval("#worlds", (table) => Number(table.getAttribute("aria-rowcount")) - 1);
+    mostDrawn = Math.max(mostDrawn, await page.$$eval("#worlds tbody tr", (lines) => lines.length));
+    await page.close();
+  }
+  console.log(`${size}, seed ${seed}: ${cells} cells, ${worlds} worlds, at most ${mostDrawn} rows in the document`);
+  console.log("| filter redraw ms | first sort, figures ms | sort again ms | first sort, words ms | sort again ms |");
+  console.log("|---:|---:|---:|---:|---:|");
+  console.log(`| ${range(times.filter)} | ${range(times.figureFirst)} | ${range(times.figureAgain)} | ` +
+    `${range(times.wordFirst)} | ${range(times.wordAgain)} |`);
+} finally {
+  await browser.close();
+  rmSync(folder, { recursive: true, force: true });
+  rmSync(profile, { recursive: true, force: true });
+}
