@@ -1,0 +1,126 @@
+// The sector atlas's figures, side by side in one run in headless Chromium,
+// for a 30×30×10 cluster, a 100×100×10 spiral and a 100×100×100 spiral
+// (seed 1; or the REGION:XxYxZ given): the report and the atlas file and
+// how long `orvandel-report atlas` takes to make it; the time from opening
+// the file to the page ready (map drawn, search usable); a card opened; a
+// search typed (the table and the map following it); five ticked cards
+// printed to PDF; and the browser's memory with the atlas open (the
+// proportional set sizes of all its processes). Run from the repository after a release
+// build and `npm ci`:  node bench/atlas-figures-bench.mjs [REGION:XxYxZ ...]
+import { execFileSync, spawnSync } from "node:child_process";
+import { mkdtempSync, readFileSync, rmSync, statSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { pathToFileURL } from "node:url";
+import puppeteer from "puppeteer-core";
+import { pageDataOf } from "../tests/support/atlas-page-data.mjs";
+
+const reportTool = process.env.ORVANDEL_REPORT || "build/reader/orvandel-report";
+const generator = process.env.ORVANDEL_CLI || "build/cli/orvandel-cli";
+const sectors = process.argv.slice(2).length ? process.argv.slice(2)
+  : ["cluster:30x30x10", "spiral:100x100x10", "spiral:100x100x100"];
+const folder = mkdtempSync(path.join(tmpdir(), "orvandel-atlas-figures-"));
+const profile = mkdtempSync(path.join(tmpdir(), "orvandel-atlas-figures-chromium-"));
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const megabytes = (file) => statSync(file).size / 1e6;
+
+function run(program, args) {
+  const result = spawnSync(program, args, { encoding: "utf8", maxBuffer: 1 << 30 });
+  if (result.status !== 0) throw new Error(`${program} ${args.join(" ")}: ${result.stderr}`);
+  return result.stdout;
+}
+
+// The memory of the browser's processes, in MB: their proportional set
+// sizes, so that what they share is counted once.
+function browserMegabytes() {
+  const pids = execFileSync("ps", ["-eo", "pid=,args="], { encoding: "utf8" }).split("\n")
+    .filter((line) => line.includes(profile)).map((line) => line.trim().split(/\s+/)[0]);
+  let kilobytes = 0;
+  for (const pid of pids) {
+    try {
+      kilobytes += Number(/^Pss:\s+(\d+)/m.exec(readFileSync(`/proc/${pid}/smaps_rollup`, "utf8"))[1]);
+    } catch {
+      // A process that ended meanwhile.
+    }
+  }
+  return kilobytes / 1024;
+}
+
+// What a step in the page takes, from the event to the next frame painted:
+// a card opened by its cell's address, or words typed into the search.
+const timed = (page, step, value) => page.evaluate(async (kind, text) => {
+  const start = performance.now();
+  if (kind === "card") location.hash = text;
+  else {
+    const box = document.getElementById("search-text");
+    box.value = text;
+    box.dispatchEvent(new Event("input", { bubbles: true }));
+  }
+  await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+  return performance.now() - start;
+}, step, value);
+const openCard = "card";
+const typeSearch = "search";
+
+const browser = await puppeteer.launch({
+  executablePath: process.env.ORVANDEL_CHROMIUM || "/usr/bin/chromium", headless: true, pipe: true, userDataDir: profile,
+  protocolTimeout: 0,
+  args: ["--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking",
+    "--disable-component-update", "--disable-sync"],
+});
+console.log("| run | cells | report MB | atlas MB | atlas made s | ready ms | card opens ms | search ms | 5 ticked cards to PDF s | browser MB |");
+console.log("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|");
+try {
+  for (const sector of sectors) {
+    const [region, size] = sector.split(":");
+    const [x, y, z] = size.split("x");
+    const reportFile = path.join(folder, `${region}-${size}.txt`);
+    const atlasFile = path.join(folder, `${region}-${size}.html`);
+    run(generator, ["-x", x, "-y", y, "-z", z, "-r", region, "-s", "1", "-o", reportFile]);
+    let start = performance.now();
+    run(reportTool, ["atlas", reportFile, "-o", atlasFile]);
+    const made = (performance.now() - start) / 1000;
+    const cells = pageDataOf(readFileSync(atlasFile, "utf8")).cells;
+    // Five systems spread over the sector, and a word their cards hold.
+    const chosen = [0.1, 0.3, 0.5, 0.7, 0.9].map((share) => cells[Math.floor(share * cells.length)])
+      .map((cell) => `${cell.x},${cell.y},${cell.z}`);
+    const ready = [];
+    const cards = [];
+    const searches = [];
+    let memory = 0;
+    for (let attempt = 0; attempt < 3; ++attempt) {
+      const page = await browser.newPage();
+      await page.setViewport({ width: 1400, height: 1000 });
+      await page.goto(pathToFileURL(atlasFile).href, { timeout: 0 });
+      await page.waitForSelector("body[data-ready=yes]", { timeout: 0 });
+      ready.push(await page.evaluate(() => performance.getEntriesByName("atlas-ready")[0].startTime));
+      for (const key of chosen) cards.push(await timed(page, openCard, key));
+      for (const word of ["tundra", "ammonia", "gas giant"]) {
+        searches.push(await timed(page, typeSearch, word));
+        await timed(page, typeSearch, "");
+      }
+      memory = Math.max(memory, browserMegabytes());
+      await page.close();
+    }
+    const page = await browser.newPage();
+    await page.goto(pathToFileURL(atlasFile).href, { timeout: 0 });
+    await page.waitForSelector("body[data-ready=yes]", { timeout: 0 });
+    for (const key of chosen) {
+      await page.evaluate((address) => { location.hash = address; }, key);
+      await page.waitForSelector(`#card .card[data-cell="${key}"]`);
+      await page.click("#card .print-choice input");
+    }
+    await page.click("#print-choices input[value=ticked]");
+    start = performance.now();
+    await page.pdf({ path: path.join(folder, "cards.pdf"), format: "A4", timeout: 0 });
+    const printed = (performance.now() - start) / 1000;
+    await page.close();
+    console.log(`| ${size} ${region} | ${cells.length} | ${megabytes(reportFile).toFixed(1)} | ${megabytes(atlasFile).toFixed(1)} | ` +
+      `${made.toFixed(1)} | ${median(ready).toFixed(0)} | ${median(cards).toFixed(0)} | ${median(searches).toFixed(0)} | ` +
+      `${printed.toFixed(1)} | ${memory.toFixed(0)} |`);
+  }
+} finally {
+  await browser.close();
+  rmSync(folder, { recursive: true, force: true });
+  rmSync(profile, { recursive: true, force: true });
+}
