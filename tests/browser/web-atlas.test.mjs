@@ -6,6 +6,7 @@ import assert from "node:assert/strict";
 import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import test from "node:test";
+import { pageAroundData, pageDataOf } from "../support/atlas-page-data.mjs";
 import {
   cliOptions, fillSettings, generate, generateStars, launchBrowser, openWebPage, privateFile, putPrivateFile, report,
   scratchFolder, serveWebPage,
@@ -51,6 +52,14 @@ const keepWrittenPages = (page) => page.evaluate(() => {
 // The atlas page in the frame, as its text.
 const shownAtlas = (page) => page.$eval("#atlas-frame", (frame) => window.writtenPages.get(frame));
 
+// The frame's atlas is orvandel-report's page: the same page around the
+// same data, which the web edition holds unpacked.
+async function assertShowsAtlas(page, expected) {
+  const shown = await shownAtlas(page);
+  assert.ok(pageAroundData(shown) === pageAroundData(expected), "the page around the data differs");
+  assert.deepEqual(pageDataOf(shown), pageDataOf(expected));
+}
+
 // Every state of the atlas's choices while busy, as seen by an observer set
 // before the press.
 const watchBusy = (page) => page.evaluate(() => {
@@ -90,7 +99,7 @@ test("the run's atlas", async (t) => {
 
   await t.test("the GM's copy: orvandel-report's atlas of the saved report, at work in a frame over the view", async () => {
     const frame = await openCopy(page, "Open the atlas");
-    assert.equal(await shownAtlas(page), report(["atlas", reportFile]));
+    await assertShowsAtlas(page, report(["atlas", reportFile]));
     assert.equal(await frame.$eval("#title", (title) => title.textContent), "Sector atlas: cluster.txt, run 1");
     assert.match(await frame.$eval("#subtitle", (subtitle) => subtitle.textContent), /^Generated on \d/);
     const box = await page.$eval("#atlas-frame", (atlasFrame) => atlasFrame.getBoundingClientRect().toJSON());
@@ -139,7 +148,7 @@ test("the run's atlas", async (t) => {
 
   await t.test("the players' copy", async () => {
     const frame = await openCopy(page, "Open the players' copy");
-    assert.equal(await shownAtlas(page), report(["atlas", reportFile, "--players"]));
+    await assertShowsAtlas(page, report(["atlas", reportFile, "--players"]));
     assert.ok(await frame.$eval("#players-note", (note) => !note.hidden && note.offsetHeight > 0));
     assert.match(await frame.$eval("#title", (title) => title.textContent), /\(players' copy\)$/);
     await backToSettings(page);
@@ -154,7 +163,7 @@ test("the run's atlas", async (t) => {
     const campaign = path.join(folder, "campaign.txt");
     writeFileSync(campaign, await privateFile(page, "campaign.txt"));
     const frame = await openCopy(page, "Open the atlas");
-    assert.equal(await shownAtlas(page), report(["atlas", campaign, "--run", "last"]));
+    await assertShowsAtlas(page, report(["atlas", campaign, "--run", "last"]));
     assert.equal(await frame.$eval("#title", (title) => title.textContent), "Sector atlas: campaign.txt, run 2");
     await backToSettings(page);
 

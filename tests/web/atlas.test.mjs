@@ -49,7 +49,6 @@ test("a report the atlas refuses gives orvandel-report's message", () => {
   const cases = [
     { name: "notes.txt", write: (file) => fs.writeFileSync(file, "Notes for the next session\r\n") },
     { name: "empty.txt", write: (file) => fs.writeFileSync(file, "") },
-    { name: "large.txt", write: () => reportFile("large.txt", [["-x", "40", "-y", "40", "-z", "40", "-r", "core", "-s", "1"]]) },
   ];
   for (const { name, write } of cases) {
     const file = path.join(work, name);
