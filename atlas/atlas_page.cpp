@@ -194,13 +194,13 @@ void SectorAtlas::writePage(std::ostream& out, const Coordinates& extent) const
                                           std::min(settings_.box->high.y, sector.y),
                                           std::min(settings_.box->high.z, sector.z) } };
     data.key("booklet");
-    writeBookletMaps(data, bookletMaps(places_, shown));
+    writeBooklet(data, sectorBooklet(places_, summaries_, shown));
     data.key("worldTable");
     worlds_.writeJson(data);
     data.key("cells");
     const std::string json = std::string(data.text()) + cellArray(cells_.str(), summaries_) + '}';
 
-    const std::string style = map_style::pageStyleSheetColours() + std::string(atlas_sources::pageCss);
+    const std::string style = map_style::pageStyleSheetColours() + bookletStyleSheet() + std::string(atlas_sources::pageCss);
     std::string_view html = atlas_sources::pageHtml;
     // The marks stand in the page in this order.
     for (const auto& [mark, text] : { std::pair { styleMark, std::string_view(style) },

@@ -1,9 +1,11 @@
-// Measures the sector atlas in headless Chromium: for galactic-cluster
-// sectors of growing size, the report's and the atlas's sizes, the time from
-// opening the file to an interactive map, and the time a filter change takes
-// to redraw the table and the map; then printing to PDF: three ticked cards,
-// and the sector booklet with its number of pages. Run from the repository
-// after a release build and `npm ci`:  node bench/atlas-bench.mjs [EDGExEDGExHEIGHT ...]
+// Measures the sector atlas in headless Chromium: for sectors of growing
+// size (galactic clusters of seed 1 unless a region and seed follow the
+// size), the report's and the atlas's sizes, the time from opening the file
+// to an interactive map, and the time a filter change takes to redraw the
+// table and the map; then printing to PDF: five ticked cards, and the
+// sector booklet with its number of pages, as told beside the choice and as
+// printed. Run from the repository after a release build and `npm ci`:
+//   node bench/atlas-bench.mjs [EDGExEDGExHEIGHT[:REGION[:SEED]] ...]
 import { spawnSync } from "node:child_process";
 import { mkdtempSync, rmSync, statSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -25,14 +27,14 @@ function run(program, args) {
   return result.stdout;
 }
 
-// Printing once each: three cards ticked as a referee does (open each,
+// Printing once each: five cards ticked as a referee does (open each,
 // tick it), then the booklet; A4, as `page.pdf` prints.
 async function timePrinting(atlasFile) {
   const page = await browser.newPage();
   await page.setViewport({ width: 1400, height: 1000 });
   await page.goto(pathToFileURL(atlasFile).href);
   await page.waitForSelector("body[data-ready=yes]");
-  const keys = await page.$$eval(".mark", (marks) => marks.slice(0, 3).map((mark) => mark.dataset.cell));
+  const keys = await page.$$eval(".mark", (marks) => marks.slice(0, 5).map((mark) => mark.dataset.cell));
   for (const key of keys) {
     await page.evaluate((address) => { location.hash = address; }, key);
     await page.waitForSelector(`#card .card[data-cell="${key}"]`);
@@ -47,8 +49,9 @@ async function timePrinting(atlasFile) {
   };
   const cards = await print("ticked");
   const booklet = await print("booklet");
+  const told = await page.$eval("#booklet-pages", (pages) => pages.textContent);
   await page.close();
-  return { cards: cards.time, booklet: booklet.time, bookletPages: booklet.pages };
+  return { cards: cards.time, booklet: booklet.time, bookletPages: booklet.pages, told };
 }
 
 const browser = await puppeteer.launch({
@@ -56,18 +59,19 @@ const browser = await puppeteer.launch({
   args: ["--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking",
     "--disable-component-update", "--disable-sync"],
 });
-console.log("| sector | cells | report MB | atlas MB | atlas/report | open to map ms | filter redraw ms | 3 ticked cards PDF s | booklet PDF s | booklet pages |");
-console.log("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|");
+console.log("| sector | cells | report MB | atlas MB | atlas/report | open to map ms | filter redraw ms | 5 ticked cards PDF s | booklet PDF s | booklet pages | told |");
+console.log("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|");
 try {
   for (const size of sizes) {
-    const [x, y, z] = size.split("x");
+    const [extent, region = "cluster", seed = "1"] = size.split(":");
+    const [x, y, z] = extent.split("x");
     const reportFile = path.join(folder, `${size}.txt`);
     const atlasFile = path.join(folder, `${size}.html`);
-    run(generator, ["-x", x, "-y", y, "-z", z, "-r", "cluster", "-s", "1", "-o", reportFile]);
+    run(generator, ["-x", x, "-y", y, "-z", z, "-r", region, "-s", seed, "-o", reportFile]);
     const cells = run("grep", ["-c", "^Coordinates:", reportFile]).trim();
     const made = spawnSync(reportTool, ["atlas", reportFile, "-o", atlasFile], { encoding: "utf8" });
     if (made.status !== 0) {
-      console.log(`| ${size} | ${cells} | — | refused: ${made.stderr.trim()} | | | | | | |`);
+      console.log(`| ${extent} ${region} | ${cells} | — | refused: ${made.stderr.trim()} | | | | | | | |`);
       continue;
     }
     const opens = [];
@@ -92,9 +96,9 @@ try {
     }
     const printing = await timePrinting(atlasFile);
     const megabytes = (file) => statSync(file).size / 1e6;
-    console.log(`| ${size} cluster | ${cells} | ${megabytes(reportFile).toFixed(1)} | ${megabytes(atlasFile).toFixed(1)} | ` +
+    console.log(`| ${extent} ${region} | ${cells} | ${megabytes(reportFile).toFixed(1)} | ${megabytes(atlasFile).toFixed(1)} | ` +
       `${(megabytes(atlasFile) / megabytes(reportFile)).toFixed(2)} | ${median(opens).toFixed(0)} | ${median(filters).toFixed(0)} | ` +
-      `${printing.cards} | ${printing.booklet} | ${printing.bookletPages} |`);
+      `${printing.cards} | ${printing.booklet} | ${printing.bookletPages} | ${printing.told} |`);
   }
 } finally {
   await browser.close();
