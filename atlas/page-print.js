@@ -84,6 +84,7 @@ function printedBooklet() {
 }
 
 const pages = (count) => `${count} page${count === 1 ? "" : "s"}`;
+const cardPages = (cards) => (cards ? `${pages(cards)} or more` : "nothing to print");
 
 // ---- The choice and the printing -----------------------------------------
 
@@ -107,9 +108,9 @@ function clearPrint() {
 function countChoices() {
   const shown = shownCells().length;
   document.getElementById("ticked-count").textContent = String(ticked.size);
-  document.getElementById("ticked-pages").textContent = `${pages(ticked.size)} or more`;
+  document.getElementById("ticked-pages").textContent = cardPages(ticked.size);
   document.getElementById("shown-count").textContent = String(shown);
-  document.getElementById("shown-pages").textContent = `${pages(shown)} or more`;
+  document.getElementById("shown-pages").textContent = cardPages(shown);
 }
 
 // The choice that follows the ticks.

@@ -167,7 +167,7 @@ test("the sector booklet", async (t) => {
   const browser = await launchBrowser(t);
   // A sector wider and deeper than a block, dense enough to need several
   // groups of Z layers in a block.
-  const sector = generate(folder, "wide.txt", ["-x", "24", "-y", "20", "-z", "6", "-r", "cluster", "-f", "3", "-s", "5"]);
+  const sector = generate(folder, "wide.txt", ["-x", "14", "-y", "12", "-z", "12", "-r", "cluster", "-f", "3", "-s", "5"]);
   const atlas = path.join(folder, "wide.html");
   report(["atlas", sector, "-o", atlas]);
   const { cells } = exported(sector);
@@ -192,11 +192,11 @@ test("the sector booklet", async (t) => {
     const blocks = new Map();
     for (const map of maps) blocks.set(blockOf(map.x[0], map.y[0]), [...blocks.get(blockOf(map.x[0], map.y[0])) || [], map]);
     assert.deepEqual([...blocks.keys()].sort(), [...new Set(cells.map((cell) => blockOf(cell.x, cell.y)))].sort());
-    assert.equal(blocks.size, 6);
+    assert.equal(blocks.size, 4);
     assert.ok(maps.length > blocks.size, `${maps.length} maps: a block's layers in more than one group somewhere`);
     for (const inBlock of blocks.values()) {
       inBlock.forEach((map, index) => assert.equal(map.z[0], index ? inBlock[index - 1].z[1] + 1 : 1, map.heading));
-      assert.equal(inBlock.at(-1).z[1], 6);
+      assert.equal(inBlock.at(-1).z[1], 12);
     }
     for (const map of maps) {
       const inMap = cells.filter((cell) => cell.x >= map.x[0] && cell.x <= map.x[1] && cell.y >= map.y[0] && cell.y <= map.y[1] &&
@@ -205,7 +205,7 @@ test("the sector booklet", async (t) => {
       assert.match(map.heading, new RegExp(`: ${inMap.length} systems and objects$`));
       assert.deepEqual(map.zLabels, map.marks.map((key) => key.split(",")[2]));
       assert.deepEqual([map.xRuler, map.yRuler], [numbersFrom(map.x), numbersFrom(map.y)], map.heading);
-      assert.equal(map.x[1] - map.x[0] + 1, Math.min(10, 24 - map.x[0] + 1));
+      assert.deepEqual([map.x[1], map.y[1]], [Math.min(map.x[0] + 9, 14), Math.min(map.y[0] + 9, 12)]);
     }
     // One line per cell, by X, Y and Z, each with the cell's summary line.
     const summaries = await page.evaluate(() => Object.fromEntries(JSON.parse(document.getElementById("atlas-data").textContent).cells
@@ -236,7 +236,6 @@ test("the sector booklet", async (t) => {
     // Laid out as for print, as wide as the paper within its margins: each
     // label's type as drawn, and each map's size against the paper's.
     await page.emulateMediaType("print");
-    t.after(() => page.emulateMediaType(null));
     for (const [format, [width, height]] of Object.entries(papers)) {
       const across = (width - 24) * pixelsPerMillimetre;
       await page.setViewport({ width: Math.floor(across), height: 1000 });
@@ -264,6 +263,7 @@ test("the sector booklet", async (t) => {
         assert.ok(map.height <= (height - 24) * pixelsPerMillimetre, `${format}: a map page ${map.height} px high`);
       }
     }
+    await page.emulateMediaType(null);
     await page.setViewport({ width: 1400, height: 1000 });
     // On paper too: no word of the booklet is smaller than 6 pt, measured
     // against the lines' 8 pt cells.
@@ -301,7 +301,9 @@ test("the sector booklet", async (t) => {
       const mapped = new Set(printed.maps.map(mapOf).map(({ x, y }) => blockOf(x[0], y[0])));
       assert.deepEqual([...mapped].sort(), [...occupied].sort());
       assert.equal(pdfPages(pdf), await toldPages(booklet));
-      const text = pdfPageTexts(pdf).join("\n").replace(/\s+/g, " ");
+      // The booklet's text, after the players' note that names what the copy leaves out.
+      const note = await booklet.$eval("#players-note", (shown) => (shown.hidden ? "" : shown.textContent));
+      const text = pdfPageTexts(pdf).join("\n").replace(/\s+/g, " ").replace(note, "");
       const name = ([xLow, xHigh, yLow, yHigh]) =>
         `X ${xLow === xHigh ? xLow : `${xLow}\u2013${xHigh}`}, Y ${yLow === yHigh ? yLow : `${yLow}\u2013${yHigh}`}`;
       assert.ok(text.includes(`No map for the blocks without cells: ${empty.map(name).join("; ")}.`), text.slice(0, 400));
