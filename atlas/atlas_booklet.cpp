@@ -11,11 +11,18 @@ namespace {
 
     constexpr double millimetresPerPoint = 25.4 / 72;
 
-    // What a page leaves within its margins on either paper: the narrower
-    // width (A4's) and the shorter height (Letter's).
+    // The papers a referee prints on, in millimetres, and what a page leaves
+    // within its margins on either: the narrower width (A4's) and the
+    // shorter height (Letter's).
+    struct Paper {
+        double across;
+        double down;
+    };
+    constexpr Paper a4 { 210, 297 };
+    constexpr Paper letter { 215.9, 279.4 };
     constexpr int marginMillimetres = 12;
-    constexpr double printableAcross = std::min(210.0, 215.9) - 2 * marginMillimetres;
-    constexpr double printableDown = std::min(297.0, 279.4) - 2 * marginMillimetres;
+    constexpr double printableAcross = std::min(a4.across, letter.across) - 2 * marginMillimetres;
+    constexpr double printableDown = std::min(a4.down, letter.down) - 2 * marginMillimetres;
     // A map page's heading and legend, above and below its map.
     constexpr double mapCaptionsDown = 40;
 
@@ -40,7 +47,7 @@ namespace {
         return static_cast<int>(std::max<std::size_t>(1, (characters + across - 1) / across));
     }
 
-    // A block's X or Y: blockParsecs from `low`, within the shown box.
+    // How many blocks cover an axis of the shown box from `low`.
     int blocksAlong(int low, int high) { return (high - low) / BookletPaper::blockParsecs + 1; }
 
     // The marks of one block's cells (the page's), lowest Z first: its

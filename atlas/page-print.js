@@ -83,9 +83,6 @@ function printedBooklet() {
   return part;
 }
 
-const pages = (count) => `${count} page${count === 1 ? "" : "s"}`;
-const cardPages = (cards) => (cards ? `${pages(cards)} or more` : "nothing to print");
-
 // ---- The choice and the printing -----------------------------------------
 
 const chosenPrint = () => printChoices.querySelector("input:checked").value;
@@ -105,6 +102,9 @@ function clearPrint() {
 // The choices name how many cards each would print, and on how many
 // pages: each card starts a page and may run on; the booklet's pages are
 // counted in its layout.
+const pages = (count) => `${count} page${count === 1 ? "" : "s"}`;
+const cardPages = (cards) => (cards ? `${pages(cards)} or more` : "nothing to print");
+
 function countChoices() {
   const shown = shownCells().length;
   document.getElementById("ticked-count").textContent = String(ticked.size);

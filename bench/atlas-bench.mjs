@@ -7,7 +7,7 @@
 // printed. Run from the repository after a release build and `npm ci`:
 //   node bench/atlas-bench.mjs [EDGExEDGExHEIGHT[:REGION[:SEED]] ...]
 import { spawnSync } from "node:child_process";
-import { mkdtempSync, rmSync, statSync } from "node:fs";
+import { mkdtempSync, readFileSync, readdirSync, rmSync, statSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
@@ -27,11 +27,31 @@ function run(program, args) {
   return result.stdout;
 }
 
+// The processor seconds the browser's processes have spent so far (user and
+// system, from /proc): on a shared machine the wall time says little.
+function browserSeconds() {
+  const processes = readdirSync("/proc").filter((name) => /^\d+$/.test(name)).flatMap((pid) => {
+    try {
+      const fields = readFileSync(`/proc/${pid}/stat`, "utf8").split(") ")[1].split(" ");
+      return [{ pid: Number(pid), parent: Number(fields[1]), ticks: Number(fields[11]) + Number(fields[12]) }];
+    } catch {
+      return []; // ended meanwhile
+    }
+  });
+  const tree = new Set([browser.process().pid]);
+  for (let grown = true; grown;) {
+    grown = false;
+    for (const each of processes) if (!tree.has(each.pid) && tree.has(each.parent)) grown = tree.add(each.pid);
+  }
+  return processes.filter((each) => tree.has(each.pid)).reduce((sum, each) => sum + each.ticks, 0) / 100;
+}
+
 // Printing once each: five cards ticked as a referee does (open each,
 // tick it), then the booklet; A4, as `page.pdf` prints.
 async function timePrinting(atlasFile) {
   const page = await browser.newPage();
   await page.setViewport({ width: 1400, height: 1000 });
+  page.setDefaultTimeout(0); // a large atlas on a busy machine
   await page.goto(pathToFileURL(atlasFile).href);
   await page.waitForSelector("body[data-ready=yes]");
   const keys = await page.$$eval(".mark", (marks) => marks.slice(0, 5).map((mark) => mark.dataset.cell));
@@ -44,8 +64,10 @@ async function timePrinting(atlasFile) {
     await page.click(`#print-choices input[value=${choice}]`);
     const file = path.join(folder, `${choice}.pdf`);
     const start = performance.now();
+    const busy = browserSeconds();
     await page.pdf({ path: file, format: "A4", timeout: 0 });
-    return { time: seconds(start), pages: /^Pages:\s+(\d+)/m.exec(run("pdfinfo", [file]))[1] };
+    return { time: `${seconds(start)} (${(browserSeconds() - busy).toFixed(1)})`,
+      pages: /^Pages:\s+(\d+)/m.exec(run("pdfinfo", [file]))[1] };
   };
   const cards = await print("ticked");
   const booklet = await print("booklet");
@@ -56,10 +78,11 @@ async function timePrinting(atlasFile) {
 
 const browser = await puppeteer.launch({
   executablePath: process.env.ORVANDEL_CHROMIUM || "/usr/bin/chromium", headless: true, pipe: true, userDataDir: profile,
+  protocolTimeout: 0,
   args: ["--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking",
     "--disable-component-update", "--disable-sync"],
 });
-console.log("| sector | cells | report MB | atlas MB | atlas/report | open to map ms | filter redraw ms | 5 ticked cards PDF s | booklet PDF s | booklet pages | told |");
+console.log("| sector | cells | report MB | atlas MB | atlas/report | open to map ms | filter redraw ms | 5 ticked cards PDF s (browser CPU s) | booklet PDF s (CPU s) | booklet pages | told |");
 console.log("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|");
 try {
   for (const size of sizes) {
@@ -79,6 +102,7 @@ try {
     for (let attempt = 0; attempt < 5; ++attempt) {
       const page = await browser.newPage();
       await page.setViewport({ width: 1400, height: 1000 });
+      page.setDefaultTimeout(0);
       await page.goto(pathToFileURL(atlasFile).href);
       await page.waitForSelector("body[data-ready=yes]");
       opens.push(await page.evaluate(() => performance.getEntriesByName("atlas-ready")[0].startTime));

@@ -67,6 +67,7 @@ test("printing", async (t) => {
     const keys = bySize.slice(0, 3).map(cellKey);
     await setTicks(keys);
     assert.equal(await page.$eval("#ticked-count", (count) => count.textContent), "3");
+    assert.equal(await page.$eval("#ticked-pages", (told) => told.textContent), "3 pages or more");
     await choosePrint(page, "ticked");
     const { pages, texts, printed } = await print();
     const inOrder = cells.map(cellKey).filter((key) => keys.includes(key));
