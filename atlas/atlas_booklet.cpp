@@ -4,97 +4,202 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <utility>
 
 namespace orvandel::reader {
 
 namespace {
 
-    // An A4 page within its margins and the map's heading, and the least
-    // side of a mark's slot, in millimetres.
-    constexpr double paperAcross = 186;
-    constexpr double paperDown = 225;
-    constexpr double slotMillimetres = 4;
-    // The rulers' room beside the sector, in parsecs.
-    constexpr double rulerParsecs = 1.8;
+    constexpr double millimetresPerPoint = 25.4 / 72;
 
-    // How many marks one column may hold on a map of the box.
-    int mostMarksPerColumn(const Box& shown)
+    // The papers a referee prints on, in millimetres, and what a page leaves
+    // within its margins on either: the narrower width (A4's) and the
+    // shorter height (Letter's).
+    struct Paper {
+        double across;
+        double down;
+    };
+    constexpr Paper a4 { 210, 297 };
+    constexpr Paper letter { 215.9, 279.4 };
+    constexpr int marginMillimetres = 12;
+    constexpr double printableAcross = std::min(a4.across, letter.across) - 2 * marginMillimetres;
+    constexpr double printableDown = std::min(a4.down, letter.down) - 2 * marginMillimetres;
+    // A map page's heading and legend, above and below its map.
+    constexpr double mapCaptionsDown = 40;
+
+    // The system lines: their type and line height, and the average width of
+    // a character, on the wide side, in shares of the type size.
+    constexpr int linePoints = 8;
+    constexpr int lineHeightPercent = 130;
+    constexpr double characterShare = 0.62;
+    constexpr int cellColumnCharacters = 12; // "100,100,100" and a gap
+    // A page of lines keeps room for its table's head and a line to spare.
+    constexpr int linesSpared = 3;
+
+    constexpr double lineHeight() { return linePoints * millimetresPerPoint * lineHeightPercent / 100; }
+
+    int linesOnPage() { return static_cast<int>(std::floor(printableDown / lineHeight())) - linesSpared; }
+
+    // How many lines a text takes on paper beside the cells' column.
+    int linesOf(std::size_t characters)
     {
-        const double parsecsAcross = std::max(shown.high.x - shown.low.x + rulerParsecs,
-            (shown.high.y - shown.low.y + rulerParsecs) * paperAcross / paperDown);
-        const int slotsAcross = std::max(1, static_cast<int>(std::floor(paperAcross / parsecsAcross / slotMillimetres)));
-        return slotsAcross * slotsAcross;
+        const double characterWidth = linePoints * millimetresPerPoint * characterShare;
+        const auto across = static_cast<std::size_t>(printableAcross / characterWidth) - cellColumnCharacters;
+        return static_cast<int>(std::max<std::size_t>(1, (characters + across - 1) / across));
     }
 
-    using Column = std::pair<int, int>;
+    // How many blocks cover an axis of the shown box from `low`.
+    int blocksAlong(int low, int high) { return (high - low) / BookletPaper::blockParsecs + 1; }
 
-    // The map's marks in their columns, in the order the columns first
-    // show, each column's lowest Z first.
-    void placeMarks(BookletMap& map, const std::vector<Coordinates>& cells)
+    // The marks of one block's cells (the page's), lowest Z first: its
+    // layers in groups, each group as many layers as leave no column more
+    // marks than its cell has slots.
+    void mapBlock(Booklet& booklet, const Box& block, std::vector<std::size_t>& members, const std::vector<Coordinates>& cells)
     {
-        std::vector<Column> order;
-        std::map<Column, std::vector<std::size_t>> columns;
-        for (const BookletMark& mark : map.marks) {
-            const Column column { cells[mark.cell].x, cells[mark.cell].y };
-            if (columns[column].empty())
-                order.push_back(column);
-            columns[column].push_back(mark.cell);
+        std::ranges::stable_sort(members, {}, [&cells](std::size_t i) { return cells[i].z; });
+        const int across = block.high.x - block.low.x + 1;
+        const auto columnOf = [&](std::size_t i) {
+            return static_cast<std::size_t>((cells[i].y - block.low.y) * across + cells[i].x - block.low.x);
+        };
+        const int most = booklet.paper.marksPerColumn();
+        std::vector<int> inColumn(static_cast<std::size_t>(across * (block.high.y - block.low.y + 1)));
+        int nextLayer = block.low.z;
+        auto member = members.begin();
+        while (member != members.end()) {
+            // The group's layers: from the next one with marks until a layer
+            // would overfill a column (all the rest of the block's layers for
+            // the last group).
+            BookletMap map { block, {} };
+            map.block.low.z = nextLayer;
+            std::ranges::fill(inColumn, 0);
+            auto end = member;
+            while (end != members.end()) {
+                const int z = cells[*end].z;
+                auto layerEnd = end;
+                while (layerEnd != members.end() && cells[*layerEnd].z == z)
+                    ++layerEnd;
+                if (end != member && std::any_of(end, layerEnd, [&](std::size_t i) { return inColumn[columnOf(i)] == most; }))
+                    break;
+                std::for_each(end, layerEnd, [&](std::size_t i) { ++inColumn[columnOf(i)]; });
+                end = layerEnd;
+            }
+            map.block.high.z = end == members.end() ? block.high.z : cells[*end].z - 1;
+            // Each column's marks by Z fill its slots row by row.
+            std::vector<std::size_t> group(member, end);
+            std::ranges::stable_sort(group, {}, columnOf);
+            std::ranges::fill(inColumn, 0);
+            for (const std::size_t i : group) {
+                const int index = inColumn[columnOf(i)]++;
+                map.marks.push_back({ i, index % booklet.paper.slotsPerRow, index / booklet.paper.slotsPerRow });
+            }
+            nextLayer = map.block.high.z + 1;
+            booklet.maps.push_back(std::move(map));
+            member = end;
         }
-        std::size_t most = 1;
-        for (const auto& [column, members] : columns)
-            most = std::max(most, members.size());
-        map.perRow = map_style::ceilSqrt(static_cast<int>(most));
-        map.marks.clear();
-        for (const Column& column : order) {
-            std::vector<std::size_t>& members = columns[column];
-            std::ranges::stable_sort(members, {}, [&cells](std::size_t i) { return cells[i].z; });
-            for (int index = 0; index < static_cast<int>(members.size()); ++index)
-                map.marks.push_back({ members[static_cast<std::size_t>(index)], index % map.perRow, index / map.perRow });
+    }
+
+    // The lines by X, Y and Z, as many a page as fit it; the first page
+    // also names the blocks left without a map.
+    void pageLines(Booklet& booklet, const std::vector<Coordinates>& cells, const std::vector<std::string>& summaries)
+    {
+        booklet.lines.resize(cells.size());
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            booklet.lines[i] = i;
+        std::ranges::stable_sort(booklet.lines, {}, [&cells](std::size_t i) { return cells[i]; });
+        // "X 91-100, Y 91-100; " a block, after a sentence.
+        constexpr std::size_t noteCharacters = 100;
+        constexpr std::size_t blockCharacters = 20;
+        int room = linesOnPage() - linesOf(noteCharacters + blockCharacters * booklet.emptyBlocks.size());
+        booklet.linePages.push_back(0);
+        for (const std::size_t i : booklet.lines) {
+            const int lines = linesOf(summaries[i].size());
+            if (lines > room && booklet.linePages.back() > 0) {
+                booklet.linePages.push_back(0);
+                room = linesOnPage();
+            }
+            room -= lines;
+            ++booklet.linePages.back();
         }
+    }
+
+    void writeRange(JsonWriter& json, std::string_view name, int low, int high)
+    {
+        json.key(name);
+        json.beginArray();
+        json.value(low);
+        json.value(high);
+        json.endArray();
     }
 
 } // namespace
 
-std::vector<BookletMap> bookletMaps(const std::vector<Coordinates>& cells, const Box& shown)
+BookletPaper bookletPaper()
 {
-    const std::size_t most = static_cast<std::size_t>(mostMarksPerColumn(shown));
-    std::vector<BookletMap> maps;
-    std::map<Column, std::size_t> inColumns; // of the last map
-    for (int z = shown.low.z; z <= shown.high.z; ++z) {
-        std::vector<std::size_t> layer;
-        for (std::size_t i = 0; i < cells.size(); ++i)
-            if (cells[i].z == z)
-                layer.push_back(i);
-        std::map<Column, std::size_t> joined = inColumns;
-        for (const std::size_t i : layer)
-            ++joined[{ cells[i].x, cells[i].y }];
-        const bool fits = std::ranges::all_of(joined, [most](const auto& column) { return column.second <= most; });
-        if (maps.empty() || !fits) {
-            maps.push_back({ z, z, 1, {} });
-            joined.clear();
-            for (const std::size_t i : layer)
-                ++joined[{ cells[i].x, cells[i].y }];
-        }
-        maps.back().highZ = z;
-        for (const std::size_t i : layer)
-            maps.back().marks.push_back({ i, 0, 0 });
-        inColumns = std::move(joined);
-    }
-    for (BookletMap& map : maps)
-        placeMarks(map, cells);
-    return maps;
+    BookletPaper paper {};
+    paper.type = BookletPaper::labelPoints * millimetresPerPoint;
+    // Three digits and a gap.
+    paper.ruler = 3 * paper.type;
+    const double mapRoom = std::min(printableAcross, printableDown - mapCaptionsDown) - paper.ruler - 0.5;
+    paper.cell = std::floor(mapRoom / BookletPaper::blockParsecs * 10) / 10;
+    paper.labelBand = 1.25 * paper.type;
+    // A slot holds its disc and, below it, the Z.
+    const double disc = map_style::pageMarks.disc;
+    const double leastSlot = paper.type * 1.05 / (1 - 2 * disc);
+    paper.slotsPerRow = static_cast<int>(paper.cell / leastSlot);
+    paper.slotRows = static_cast<int>((paper.cell - paper.labelBand) / leastSlot);
+    paper.slotAcross = paper.cell / paper.slotsPerRow;
+    paper.slotDown = (paper.cell - paper.labelBand) / paper.slotRows;
+    paper.zBaseline = disc * std::min(paper.slotAcross, paper.slotDown) + 0.85 * paper.type;
+    return paper;
 }
 
-void writeBookletMaps(JsonWriter& json, const std::vector<BookletMap>& maps)
+Booklet sectorBooklet(const std::vector<Coordinates>& cells, const std::vector<std::string>& summaries, const Box& shown)
 {
+    Booklet booklet;
+    booklet.paper = bookletPaper();
+    const int blocksAcross = blocksAlong(shown.low.x, shown.high.x);
+    const int blocksDown = blocksAlong(shown.low.y, shown.high.y);
+    std::vector<std::vector<std::size_t>> members(static_cast<std::size_t>(blocksAcross * blocksDown));
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        if (shown.holds(cells[i]))
+            members[static_cast<std::size_t>((cells[i].y - shown.low.y) / BookletPaper::blockParsecs * blocksAcross
+                + (cells[i].x - shown.low.x) / BookletPaper::blockParsecs)].push_back(i);
+    for (int down = 0; down < blocksDown; ++down)
+        for (int across = 0; across < blocksAcross; ++across) {
+            const Coordinates low { shown.low.x + across * BookletPaper::blockParsecs,
+                shown.low.y + down * BookletPaper::blockParsecs, shown.low.z };
+            const Box block { low, { std::min(shown.high.x, low.x + BookletPaper::blockParsecs - 1),
+                                       std::min(shown.high.y, low.y + BookletPaper::blockParsecs - 1), shown.high.z } };
+            std::vector<std::size_t>& inBlock = members[static_cast<std::size_t>(down * blocksAcross + across)];
+            if (inBlock.empty())
+                booklet.emptyBlocks.push_back(block);
+            else
+                mapBlock(booklet, block, inBlock, cells);
+        }
+    pageLines(booklet, cells, summaries);
+    return booklet;
+}
+
+void writeBooklet(JsonWriter& json, const Booklet& booklet)
+{
+    const BookletPaper& paper = booklet.paper;
+    json.beginObject();
+    json.key("paper");
+    json.beginObject();
+    json.field("type", paper.type);
+    json.field("cell", paper.cell);
+    json.field("labelBand", paper.labelBand);
+    json.field("slotAcross", paper.slotAcross);
+    json.field("slotDown", paper.slotDown);
+    json.field("ruler", paper.ruler);
+    json.field("zBaseline", paper.zBaseline);
+    json.endObject();
+    json.key("maps");
     json.beginArray();
-    for (const BookletMap& map : maps) {
+    for (const BookletMap& map : booklet.maps) {
         json.beginObject();
-        json.field("low", map.lowZ);
-        json.field("high", map.highZ);
-        json.field("perRow", map.perRow);
+        writeRange(json, "x", map.block.low.x, map.block.high.x);
+        writeRange(json, "y", map.block.low.y, map.block.high.y);
+        writeRange(json, "z", map.block.low.z, map.block.high.z);
         json.key("marks");
         json.beginArray();
         for (const BookletMark& mark : map.marks) {
@@ -108,6 +213,33 @@ void writeBookletMaps(JsonWriter& json, const std::vector<BookletMap>& maps)
         json.endObject();
     }
     json.endArray();
+    json.key("emptyBlocks");
+    json.beginArray();
+    for (const Box& block : booklet.emptyBlocks) {
+        json.beginArray();
+        for (const int edge : { block.low.x, block.high.x, block.low.y, block.high.y })
+            json.value(edge);
+        json.endArray();
+    }
+    json.endArray();
+    json.key("lines");
+    json.beginArray();
+    for (const std::size_t cell : booklet.lines)
+        json.value(cell);
+    json.endArray();
+    json.key("linePages");
+    json.beginArray();
+    for (const std::size_t count : booklet.linePages)
+        json.value(count);
+    json.endArray();
+    json.field("pages", booklet.pages());
+    json.endObject();
+}
+
+std::string bookletStyleSheet()
+{
+    return "@page { margin: " + std::to_string(marginMillimetres) + "mm; }\n:root { --booklet-line-type: "
+        + std::to_string(linePoints) + "pt; --booklet-line-height: " + std::to_string(lineHeightPercent) + "%; }\n";
 }
 
 } // namespace orvandel::reader

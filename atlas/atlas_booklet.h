@@ -5,15 +5,37 @@
 #include "reader/parse/selection.h"
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 namespace orvandel::reader {
 
-// The sector booklet's paper maps: the Z layers of the shown box in groups,
-// lowest first, each of as many layers as leave every mark of a column a
-// slot some 4 mm wide on an A4 page. On one map every slot has the size of
-// the most crowded column's; a column's marks fill their rows lowest Z
-// first.
+// The sector booklet, laid out for paper of either size a referee prints
+// on (A4 or Letter, within the page's print margins): a map page for each
+// block of the shown sector, blockParsecs square (less at the far edges),
+// and for each group of its Z layers; then the system lines, a page at a
+// time. Every cell label, ruler number and Z label on a map is set in
+// `labelPoints` type, so a map shows no more of the sector than that
+// allows. Blocks without cells get no map.
+struct BookletPaper {
+    static constexpr int blockParsecs = 10;
+    static constexpr double labelPoints = 6.2; // a little over 6 pt, the least that reads well
+
+    // All in millimetres on paper.
+    double type;       // the labels' type size
+    double cell;       // a cell's side
+    double labelBand;  // across the top of a cell, for its "X,Y"
+    double slotAcross; // a mark's slot, below the band
+    double slotDown;
+    double ruler;      // the rulers' band along the top and the left
+    double zBaseline;  // from a mark's centre to its Z's baseline
+    int slotsPerRow;   // per cell
+    int slotRows;
+
+    int marksPerColumn() const { return slotsPerRow * slotRows; }
+};
+
+// A mark's slot in its cell; a column's marks fill the rows lowest Z first.
 struct BookletMark {
     std::size_t cell; // in the page's cells
     int column;
@@ -21,16 +43,32 @@ struct BookletMark {
 };
 
 struct BookletMap {
-    int lowZ;
-    int highZ;
-    int perRow; // slots a row, in every column of the map
+    Box block; // its X and Y, and its group of Z layers
     std::vector<BookletMark> marks;
 };
 
-// The maps of these cells (the page's, in its order) within `shown`.
-std::vector<BookletMap> bookletMaps(const std::vector<Coordinates>& cells, const Box& shown);
+struct Booklet {
+    BookletPaper paper;
+    std::vector<BookletMap> maps; // block by block, X first, then Y; each block's Z groups lowest first
+    std::vector<Box> emptyBlocks; // blocks of the sector (all its Z layers) without cells
+    std::vector<std::size_t> lines; // the page's cells, by X, Y and Z
+    std::vector<std::size_t> linePages; // how many lines each page of them holds
 
-// As JSON: [{"low":..,"high":..,"perRow":..,"marks":[[cell,column,row],..]},..].
-void writeBookletMaps(JsonWriter& json, const std::vector<BookletMap>& maps);
+    std::size_t pages() const { return maps.size() + linePages.size(); }
+};
+
+BookletPaper bookletPaper();
+
+// The booklet of these cells (the page's, in its order, with their summary
+// lines) within `shown`.
+Booklet sectorBooklet(const std::vector<Coordinates>& cells, const std::vector<std::string>& summaries, const Box& shown);
+
+// As JSON: {"paper":{..},"maps":[{"x":[low,high],"y":..,"z":..,"marks":[[cell,column,row],..]},..],
+// "emptyBlocks":[[xLow,xHigh,yLow,yHigh],..],"lines":[cell,..],"linePages":[count,..],"pages":..}.
+void writeBooklet(JsonWriter& json, const Booklet& booklet);
+
+// The print rules the layout rests on: the paper's margins and the system
+// lines' type, as a style sheet to put before the page's own.
+std::string bookletStyleSheet();
 
 } // namespace orvandel::reader

@@ -206,12 +206,12 @@ void SectorAtlas::writePage(std::ostream& out, const Coordinates& extent) const
                                           std::min(settings_.box->high.y, sector.y),
                                           std::min(settings_.box->high.z, sector.z) } };
     data.key("booklet");
-    writeBookletMaps(data, bookletMaps(places_, shown));
+    writeBooklet(data, sectorBooklet(places_, summaries_, shown));
     data.key("worldTable");
     worlds_.writeJson(data);
     data.endObject();
 
-    const std::string style = map_style::pageStyleSheetColours() + std::string(atlas_sources::pageCss);
+    const std::string style = map_style::pageStyleSheetColours() + bookletStyleSheet() + std::string(atlas_sources::pageCss);
     const std::string packing(settings_.packing ? gzipBase64Packing : std::string_view("json"));
     const std::string dataText = heldText(data.text(), settings_.packing);
     const std::string cellsText = heldText(cellLines(cells_.view(), summaries_), settings_.packing);

@@ -158,7 +158,7 @@ function showLabels() {
   if (!map.classList.contains("labelled") || labelledColumns === viewColumns) return;
   const { x0, x1, y0, y1 } = viewColumns.drawn;
   cellLabels.replaceChildren();
-  drawCellLabels(cellLabels, [x0, y0], [x1, y1]);
+  drawCellLabels(cellLabels, { low: [x0, y0], high: [x1, y1] });
   labelledColumns = viewColumns;
 }
 

@@ -15,9 +15,11 @@ export const extent = data.boxHigh
 export const style = data.mapStyle;
 export const markSizes = style.marks;
 
-export function drawGrid(layer) {
-  const [x0, y0] = extent.low;
-  const [x1, y1] = extent.high;
+// The grid, the labels and the rulers cover the whole extent, or a part of
+// it ({ low, high }, as extent).
+export function drawGrid(layer, area = extent) {
+  const [x0, y0] = area.low;
+  const [x1, y1] = area.high;
   for (let x = x0 - 1; x <= x1; ++x)
     layer.append(svgElement("line", { class: x % 10 === 0 ? "grid-line tenth" : "grid-line",
       x1: x * cellUnit, y1: (y0 - 1) * cellUnit, x2: x * cellUnit, y2: y1 * cellUnit }));
@@ -27,10 +29,10 @@ export function drawGrid(layer) {
 }
 
 // Each cell's "X,Y" in its top left corner: of the sector, or of the
-// cells from X, Y `low` to `high`.
-export function drawCellLabels(layer, low = extent.low, high = extent.high) {
-  for (let x = low[0]; x <= high[0]; ++x)
-    for (let y = low[1]; y <= high[1]; ++y) {
+// cells from X, Y `area.low` to `area.high`.
+export function drawCellLabels(layer, area = extent) {
+  for (let x = area.low[0]; x <= area.high[0]; ++x)
+    for (let y = area.low[1]; y <= area.high[1]; ++y) {
       const label = svgElement("text", { class: "cell-label", x: (x - 1) * cellUnit + 0.4, y: (y - 1) * cellUnit + 1.5 });
       label.textContent = `${x},${y}`;
       layer.append(label);
@@ -38,9 +40,9 @@ export function drawCellLabels(layer, low = extent.low, high = extent.high) {
 }
 
 // The number of a ruler's column or row at the middle of its cell.
-export function rulerNumbers(axis) {
+export function rulerNumbers(axis, area = extent) {
   const group = svgElement("g", { class: `ruler-numbers ${axis === 0 ? "x-ruler" : "y-ruler"}` });
-  for (let at = extent.low[axis]; at <= extent.high[axis]; ++at) {
+  for (let at = area.low[axis]; at <= area.high[axis]; ++at) {
     const middle = (at - 0.5) * cellUnit;
     const number = svgElement("text", axis === 0 ? { x: middle, y: 0 } : { x: 0, y: middle });
     number.textContent = String(at);

@@ -1,33 +1,48 @@
-// The booklet's paper maps: one group of Z layers each, with every ruler
-// number, cell and Z label.
-import { cells, svgElement } from "./page-data.js";
-import { cellUnit, drawCellLabels, drawGrid, extent, markOf, rulerNumbers } from "./page-marks.js";
+// The booklet's paper maps: one block of the sector and one group of its Z
+// layers each, drawn at the size the booklet's layout gives in millimetres,
+// every cell label, ruler number and Z label in the layout's type.
+import { cells, data, svgElement } from "./page-data.js";
+import { cellUnit, drawCellLabels, drawGrid, markOf, rulerNumbers } from "./page-marks.js";
 
-// A paper map of the booklet (one group of Z layers, its marks in the slots
-// the data gives them): the whole sector with every ruler number, cell and
-// Z label.
-export function paperMap(booklet) {
-  const slot = cellUnit / booklet.perRow;
-  const margin = cellUnit * 0.8;
-  const left = (extent.low[0] - 1) * cellUnit - margin;
-  const top = (extent.low[1] - 1) * cellUnit - margin;
-  const width = (extent.high[0] - extent.low[0] + 1) * cellUnit + margin + 1;
-  const height = (extent.high[1] - extent.low[1] + 1) * cellUnit + margin + 1;
-  const paper = svgElement("svg", { class: "paper-map", viewBox: `${left} ${top} ${width} ${height}`, role: "img",
-    "aria-label": "Sector map seen from above" });
+const paper = data.booklet.paper;
+// Millimetres on paper to map units.
+const scale = paper.cell / cellUnit;
+const units = (millimetres) => millimetres / scale;
+// Room for the grid's last line along the right and the bottom.
+const edge = 0.25;
+
+// A paper map of the booklet: the block's grid, labels and rulers, its
+// marks in the slots the data gives them, below each cell's label.
+export function paperMap(map) {
+  const area = { low: [map.x[0], map.y[0]], high: [map.x[1], map.y[1]] };
+  const ruler = units(paper.ruler);
+  const left = (map.x[0] - 1) * cellUnit - ruler;
+  const top = (map.y[0] - 1) * cellUnit - ruler;
+  const width = (map.x[1] - map.x[0] + 1) * cellUnit + ruler + edge;
+  const height = (map.y[1] - map.y[0] + 1) * cellUnit + ruler + edge;
+  const svg = svgElement("svg", { class: "paper-map", viewBox: `${left} ${top} ${width} ${height}`,
+    width: `${width * scale}mm`, height: `${height * scale}mm`, role: "img", "aria-label": "Sector map seen from above" });
+  svg.style.setProperty("--paper-type", `${units(paper.type)}px`);
   const grid = svgElement("g", {});
-  drawGrid(grid);
-  drawCellLabels(grid);
+  drawGrid(grid, area);
+  drawCellLabels(grid, area);
   const marks = svgElement("g", {});
-  for (const [at, column, row] of booklet.marks) {
+  const slot = units(Math.min(paper.slotAcross, paper.slotDown));
+  for (const [at, column, row] of map.marks) {
     const cell = cells[at];
-    marks.append(markOf(cell, (cell.x - 1) * cellUnit + slot * (column + 0.5), (cell.y - 1) * cellUnit + slot * (row + 0.5), slot));
+    const cx = (cell.x - 1) * cellUnit + units(paper.slotAcross * (column + 0.5));
+    const cy = (cell.y - 1) * cellUnit + units(paper.labelBand + paper.slotDown * (row + 0.5));
+    const mark = markOf(cell, cx, cy, slot);
+    // The Z in the labels' type, its baseline where the layout puts it.
+    const z = mark.querySelector(".z-label");
+    z.style.removeProperty("font-size");
+    z.setAttribute("y", cy + units(paper.zBaseline));
+    marks.append(mark);
   }
-  const xRuler = rulerNumbers(0);
-  xRuler.setAttribute("transform", `translate(0 ${top + margin * 0.7})`);
-  const yRuler = rulerNumbers(1);
-  yRuler.setAttribute("transform", `translate(${left + margin * 0.5} 0)`);
-  for (const ruler of [xRuler, yRuler]) ruler.style.fontSize = "3px";
-  paper.append(grid, marks, xRuler, yRuler);
-  return paper;
+  const xRuler = rulerNumbers(0, area);
+  xRuler.setAttribute("transform", `translate(0 ${top + ruler / 2})`);
+  const yRuler = rulerNumbers(1, area);
+  yRuler.setAttribute("transform", `translate(${left + ruler / 2} 0)`);
+  svg.append(grid, marks, xRuler, yRuler);
+  return svg;
 }

@@ -50,26 +50,36 @@ function sheet(cell) {
 
 // ---- The sector booklet --------------------------------------------------
 
-// Its maps, each of a group of Z layers, come laid out in the data.
+// Its pages come laid out in the data: a map of each block of the sector
+// with cells, per group of Z layers, then the system lines a page at a time.
+const booklet = data.booklet;
 const paperLegend = "X along the top, Y down the side; each cell's X,Y in its corner and each mark's Z below it. " +
   "Discs: star systems in the colour of the primary star's class, a dot on the rim for each further star" +
   (data.playersCopy ? "" : ", ringed where natives live") + "; diamonds: unusual objects.";
 
-function booklet() {
+const span = ([low, high]) => (low === high ? String(low) : `${low}–${high}`);
+const blockName = (x, y) => `X ${span(x)}, Y ${span(y)}`;
+const layersName = (z) => `Z ${z[0] === z[1] ? "layer" : "layers"} ${span(z)}`;
+const linesNote = "A line per system, by X, Y and Z." + (booklet.emptyBlocks.length
+  ? " No map for the blocks without cells: " +
+    booklet.emptyBlocks.map(([xLow, xHigh, yLow, yHigh]) => blockName([xLow, xHigh], [yLow, yHigh])).join("; ") + "."
+  : "");
+
+function printedBooklet() {
   const part = document.createDocumentFragment();
-  for (const paper of data.booklet) {
-    const layers = paper.low === paper.high ? `Z layer ${paper.low}` : `Z layers ${paper.low}-${paper.high}`;
+  for (const map of booklet.maps)
     part.append(element("figure", { class: "booklet-map" },
-      element("h2", { text: `${layers}: ${paper.marks.length} systems and objects` }),
-      paperMap(paper), element("figcaption", { class: "legend", text: paperLegend })));
-  }
-  const byPlace = [...cells].sort((a, b) => a.x - b.x || a.y - b.y || a.z - b.z);
-  const body = element("tbody");
-  for (const cell of byPlace)
-    body.append(element("tr", {}, element("td", { text: cellKey(cell) }),
-      element("td", { text: cell.summary })));
-  part.append(element("table", { class: "system-lines" },
-    element("thead", {}, element("tr", {}, element("th", { text: "Cell" }), element("th", { text: "System" }))), body));
+      element("h2", { text: `${blockName(map.x, map.y)}, ${layersName(map.z)}: ${map.marks.length} systems and objects` }),
+      paperMap(map), element("figcaption", { class: "legend", text: paperLegend })));
+  let line = 0;
+  booklet.linePages.forEach((count, index) => {
+    const body = element("tbody");
+    for (const at of booklet.lines.slice(line, line + count))
+      body.append(element("tr", {}, element("td", { text: cellKey(cells[at]) }), element("td", { text: cells[at].summary })));
+    line += count;
+    part.append(element("table", { class: "system-lines" }, index ? null : element("caption", { text: linesNote }),
+      element("thead", {}, element("tr", {}, element("th", { text: "Cell" }), element("th", { text: "System" }))), body));
+  });
   return part;
 }
 
@@ -79,7 +89,7 @@ const chosenPrint = () => printChoices.querySelector("input:checked").value;
 
 function buildPrint() {
   const choice = chosenPrint();
-  if (choice === "booklet") printArea.replaceChildren(booklet());
+  if (choice === "booklet") printArea.replaceChildren(printedBooklet());
   else printArea.replaceChildren(...(choice === "ticked" ? tickedCells() : shownCells()).map(sheet));
   document.body.dataset.printing = choice;
 }
@@ -89,10 +99,18 @@ function clearPrint() {
   delete document.body.dataset.printing;
 }
 
-// The choices name how many cards each would print.
+// The choices name how many cards each would print, and on how many
+// pages: each card starts a page and may run on; the booklet's pages are
+// counted in its layout.
+const pages = (count) => `${count} page${count === 1 ? "" : "s"}`;
+const cardPages = (cards) => (cards ? `${pages(cards)} or more` : "nothing to print");
+
 function countChoices() {
+  const shown = shownCells().length;
   document.getElementById("ticked-count").textContent = String(ticked.size);
-  document.getElementById("shown-count").textContent = String(shownCells().length);
+  document.getElementById("ticked-pages").textContent = cardPages(ticked.size);
+  document.getElementById("shown-count").textContent = String(shown);
+  document.getElementById("shown-pages").textContent = cardPages(shown);
 }
 
 // The choice that follows the ticks.
@@ -120,5 +138,6 @@ export function setUpPrinting() {
   document.getElementById("print").addEventListener("click", () => window.print());
   window.addEventListener("beforeprint", buildPrint);
   window.addEventListener("afterprint", clearPrint);
+  document.getElementById("booklet-pages").textContent = pages(booklet.pages);
   countChoices();
 }

@@ -1,11 +1,13 @@
-// Measures the sector atlas in headless Chromium: for galactic-cluster
-// sectors of growing size, the report's and the atlas's sizes, the time from
-// opening the file to an interactive map, and the time a filter change takes
-// to redraw the table and the map; then printing to PDF: three ticked cards,
-// and the sector booklet with its number of pages. Run from the repository
-// after a release build and `npm ci`:  node bench/atlas-bench.mjs [EDGExEDGExHEIGHT ...]
+// Measures the sector atlas in headless Chromium: for sectors of growing
+// size (galactic clusters of seed 1 unless a region and seed follow the
+// size), the report's and the atlas's sizes, the time from opening the file
+// to an interactive map, and the time a filter change takes to redraw the
+// table and the map; then printing to PDF: five ticked cards, and the
+// sector booklet with its number of pages, as told beside the choice and as
+// printed. Run from the repository after a release build and `npm ci`:
+//   node bench/atlas-bench.mjs [EDGExEDGExHEIGHT[:REGION[:SEED]] ...]
 import { spawnSync } from "node:child_process";
-import { mkdtempSync, readFileSync, rmSync, statSync } from "node:fs";
+import { mkdtempSync, readFileSync, readdirSync, rmSync, statSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
@@ -26,15 +28,35 @@ function run(program, args) {
   return result.stdout;
 }
 
-// Printing once each: three cards ticked as a referee does (open each,
+// The processor seconds the browser's processes have spent so far (user and
+// system, from /proc): on a shared machine the wall time says little.
+function browserSeconds() {
+  const processes = readdirSync("/proc").filter((name) => /^\d+$/.test(name)).flatMap((pid) => {
+    try {
+      const fields = readFileSync(`/proc/${pid}/stat`, "utf8").split(") ")[1].split(" ");
+      return [{ pid: Number(pid), parent: Number(fields[1]), ticks: Number(fields[11]) + Number(fields[12]) }];
+    } catch {
+      return []; // ended meanwhile
+    }
+  });
+  const tree = new Set([browser.process().pid]);
+  for (let grown = true; grown;) {
+    grown = false;
+    for (const each of processes) if (!tree.has(each.pid) && tree.has(each.parent)) grown = tree.add(each.pid);
+  }
+  return processes.filter((each) => tree.has(each.pid)).reduce((sum, each) => sum + each.ticks, 0) / 100;
+}
+
+// Printing once each: five cards ticked as a referee does (open each,
 // tick it), then the booklet; A4, as `page.pdf` prints.
 async function timePrinting(atlasFile) {
   const page = await browser.newPage();
   await page.setViewport({ width: 1400, height: 1000 });
+  page.setDefaultTimeout(0); // a large atlas on a busy machine
   await page.goto(pathToFileURL(atlasFile).href);
   await page.waitForSelector("body[data-ready=yes]");
-  // The first three cells of the data: a large sector's map shows squares, not marks, at first.
-  const keys = pageDataOf(readFileSync(atlasFile, "utf8")).cells.slice(0, 3).map((cell) => `${cell.x},${cell.y},${cell.z}`);
+  // The first five cells of the data: a large sector's map shows squares, not marks, at first.
+  const keys = pageDataOf(readFileSync(atlasFile, "utf8")).cells.slice(0, 5).map((cell) => `${cell.x},${cell.y},${cell.z}`);
   for (const key of keys) {
     await page.evaluate((address) => { location.hash = address; }, key);
     await page.waitForSelector(`#card .card[data-cell="${key}"]`);
@@ -44,32 +66,37 @@ async function timePrinting(atlasFile) {
     await page.click(`#print-choices input[value=${choice}]`);
     const file = path.join(folder, `${choice}.pdf`);
     const start = performance.now();
+    const busy = browserSeconds();
     await page.pdf({ path: file, format: "A4", timeout: 0 });
-    return { time: seconds(start), pages: /^Pages:\s+(\d+)/m.exec(run("pdfinfo", [file]))[1] };
+    return { time: `${seconds(start)} (${(browserSeconds() - busy).toFixed(1)})`,
+      pages: /^Pages:\s+(\d+)/m.exec(run("pdfinfo", [file]))[1] };
   };
   const cards = await print("ticked");
   const booklet = await print("booklet");
+  const told = await page.$eval("#booklet-pages", (pages) => pages.textContent);
   await page.close();
-  return { cards: cards.time, booklet: booklet.time, bookletPages: booklet.pages };
+  return { cards: cards.time, booklet: booklet.time, bookletPages: booklet.pages, told };
 }
 
 const browser = await puppeteer.launch({
   executablePath: process.env.ORVANDEL_CHROMIUM || "/usr/bin/chromium", headless: true, pipe: true, userDataDir: profile,
+  protocolTimeout: 0,
   args: ["--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking",
     "--disable-component-update", "--disable-sync"],
 });
-console.log("| sector | cells | report MB | atlas MB | atlas/report | open to map ms | filter redraw ms | 3 ticked cards PDF s | booklet PDF s | booklet pages |");
-console.log("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|");
+console.log("| sector | cells | report MB | atlas MB | atlas/report | open to map ms | filter redraw ms | 5 ticked cards PDF s (browser CPU s) | booklet PDF s (CPU s) | booklet pages | told |");
+console.log("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|");
 try {
   for (const size of sizes) {
-    const [x, y, z] = size.split("x");
+    const [extent, region = "cluster", seed = "1"] = size.split(":");
+    const [x, y, z] = extent.split("x");
     const reportFile = path.join(folder, `${size}.txt`);
     const atlasFile = path.join(folder, `${size}.html`);
-    run(generator, ["-x", x, "-y", y, "-z", z, "-r", "cluster", "-s", "1", "-o", reportFile]);
+    run(generator, ["-x", x, "-y", y, "-z", z, "-r", region, "-s", seed, "-o", reportFile]);
     const cells = run("grep", ["-c", "^Coordinates:", reportFile]).trim();
     const made = spawnSync(reportTool, ["atlas", reportFile, "-o", atlasFile], { encoding: "utf8" });
     if (made.status !== 0) {
-      console.log(`| ${size} | ${cells} | — | refused: ${made.stderr.trim()} | | | | | | |`);
+      console.log(`| ${extent} ${region} | ${cells} | — | refused: ${made.stderr.trim()} | | | | | | | |`);
       continue;
     }
     const opens = [];
@@ -77,6 +104,7 @@ try {
     for (let attempt = 0; attempt < 5; ++attempt) {
       const page = await browser.newPage();
       await page.setViewport({ width: 1400, height: 1000 });
+      page.setDefaultTimeout(0);
       await page.goto(pathToFileURL(atlasFile).href);
       await page.waitForSelector("body[data-ready=yes]");
       opens.push(await page.evaluate(() => performance.getEntriesByName("atlas-ready")[0].startTime));
@@ -94,9 +122,9 @@ try {
     }
     const printing = await timePrinting(atlasFile);
     const megabytes = (file) => statSync(file).size / 1e6;
-    console.log(`| ${size} cluster | ${cells} | ${megabytes(reportFile).toFixed(1)} | ${megabytes(atlasFile).toFixed(1)} | ` +
+    console.log(`| ${extent} ${region} | ${cells} | ${megabytes(reportFile).toFixed(1)} | ${megabytes(atlasFile).toFixed(1)} | ` +
       `${(megabytes(atlasFile) / megabytes(reportFile)).toFixed(2)} | ${median(opens).toFixed(0)} | ${median(filters).toFixed(0)} | ` +
-      `${printing.cards} | ${printing.booklet} | ${printing.bookletPages} |`);
+      `${printing.cards} | ${printing.booklet} | ${printing.bookletPages} | ${printing.told} |`);
   }
 } finally {
   await browser.close();

@@ -1,13 +1,15 @@
 // The atlas on paper: the ticked cards, the cards the search shows or the
 // sector booklet, printed to PDF by Chromium and read back page by page;
-// the ticks kept across a reload; the map's rulers and labels.
+// the booklet's maps by blocks of the sector, its labels' type and its
+// pages told before printing; the ticks kept across a reload; the map's
+// rulers and labels.
 import assert from "node:assert/strict";
 import path from "node:path";
 import test from "node:test";
 import { pageDataOf } from "../support/atlas-page-data.mjs";
 import { columnInView, marksAgainstView } from "./map-view.mjs";
 import {
-  cellKey, exported, generate, launchBrowser, openAtlas, pdfPageTexts, pdfPages, readText, report, scratchFolder, worldsOf,
+  cellKey, exported, generate, launchBrowser, openAtlas, pdfPageTexts, pdfPages, readText, report, run, scratchFolder, worldsOf,
 } from "./support.mjs";
 
 // What the page holds while it prints: the sheets' cells, the booklet's
@@ -24,6 +26,7 @@ const recordPrinting = (page) => page.evaluate(() => window.addEventListener("be
       yRuler: [...map.querySelectorAll(".y-ruler text")].map((number) => number.textContent),
     })),
     lines: [...document.querySelectorAll("#print-area .system-lines tbody tr")].map((line) => line.textContent),
+    rings: document.querySelectorAll("#print-area .natives-ring").length,
   };
 }));
 
@@ -66,6 +69,7 @@ test("printing", async (t) => {
     const keys = bySize.slice(0, 3).map(cellKey);
     await setTicks(keys);
     assert.equal(await page.$eval("#ticked-count", (count) => count.textContent), "3");
+    assert.equal(await page.$eval("#ticked-pages", (told) => told.textContent), "3 pages or more");
     await choosePrint(page, "ticked");
     const { pages, texts, printed } = await print();
     const inOrder = cells.map(cellKey).filter((key) => keys.includes(key));
@@ -113,54 +117,6 @@ test("printing", async (t) => {
     });
   });
 
-  await t.test("the booklet: maps by Z layers with rulers, then a line per system", async () => {
-    // A sector wide enough that a map holds one mark per column on paper.
-    const wide = generate(folder, "wide.txt", ["-x", "24", "-y", "20", "-z", "6", "-r", "cluster", "-s", "5"]);
-    const wideAtlas = path.join(folder, "wide.html");
-    report(["atlas", wide, "-o", wideAtlas]);
-    const wideCells = exported(wide).cells;
-    const booklet = await openAtlas(browser, wideAtlas);
-    await recordPrinting(booklet);
-    await choosePrint(booklet, "booklet");
-    const file = path.join(folder, "booklet.pdf");
-    await booklet.pdf({ path: file, format: "A4" });
-    const printed = await booklet.evaluate(() => window.printed);
-    const texts = pdfPageTexts(file);
-    assert.equal(printed.cards, 0);
-    // The maps' layers run from the lowest to the highest without a gap;
-    // each map has the marks of its layers, one a column, with their Z.
-    const ranges = printed.maps.map((map) => map.heading.match(/Z layers? (\d+)(?:-(\d+))?/).slice(1).filter(Boolean).map(Number));
-    assert.ok(ranges.length > 1, `${ranges.length} maps`);
-    ranges.forEach(([low], index) => assert.equal(low, index ? ranges[index - 1].at(-1) + 1 : 1));
-    assert.equal(ranges.at(-1).at(-1), 6);
-    printed.maps.forEach((map, index) => {
-      const [low, high = low] = ranges[index];
-      const inLayers = wideCells.filter((cell) => cell.z >= low && cell.z <= high);
-      assert.deepEqual([...map.marks].sort(), inLayers.map(cellKey).sort(), map.heading);
-      assert.equal(new Set(map.marks.map((key) => key.split(",").slice(0, 2).join())).size, map.marks.length, map.heading);
-      assert.deepEqual(map.zLabels, map.marks.map((key) => key.split(",")[2]));
-      const numbers = (count) => Array.from({ length: count }, (_, at) => String(at + 1));
-      assert.deepEqual([map.xRuler, map.yRuler], [numbers(24), numbers(20)]);
-    });
-    // One line per cell, by X, Y and Z, each with the cell's summary line.
-    const summaries = Object.fromEntries(pageDataOf(readText(wideAtlas)).cells.map((cell) => [cellKey(cell), cell.summary]));
-    const byPlace = [...wideCells].sort((a, b) => a.x - b.x || a.y - b.y || a.z - b.z);
-    assert.equal(printed.lines.length, wideCells.length);
-    printed.lines.forEach((line, index) => {
-      const key = cellKey(byPlace[index]);
-      assert.equal(line, key + summaries[key]);
-    });
-    // On paper: a page per map, then the lines, many a page.
-    printed.maps.forEach((map, index) => assert.ok(texts[index].includes(map.heading), map.heading));
-    const linePages = texts.length - printed.maps.length;
-    assert.ok(linePages >= 1 && linePages <= Math.ceil(wideCells.length / 40), `${linePages} pages for ${wideCells.length} lines`);
-    const onPaper = texts.slice(printed.maps.length).join("\n");
-    for (const cell of wideCells) assert.match(onPaper, new RegExp(`^\\s*${cellKey(cell)} `, "m"));
-    assert.deepEqual(booklet.problems, []);
-    await booklet.close();
-    await page.bringToFront();
-  });
-
   await t.test("ticks survive a reload, and are kept for this run alone", async () => {
     const keys = bySize.slice(-2).map(cellKey);
     await setTicks(keys);
@@ -182,6 +138,184 @@ test("printing", async (t) => {
     await page.bringToFront();
     await recordPrinting(page);
     await setTicks([]);
+  });
+
+  assert.deepEqual(page.problems, []);
+});
+
+// The sector booklet's maps: for each, its block's X and Y and its Z layers
+// from its heading.
+const mapOf = (map) => {
+  const [x, y, z] = ["X", "Y", "Z layers?"].map((axis) => {
+    const [, low, high = low] = new RegExp(`${axis} (\\d+)(?:\u2013(\\d+))?`).exec(map.heading);
+    return [Number(low), Number(high)];
+  });
+  return { ...map, x, y, z };
+};
+const numbersFrom = ([low, high]) => Array.from({ length: high - low + 1 }, (_, at) => String(low + at));
+const toldPages = (page) => page.$eval("#booklet-pages", (told) => Number(/^(\d+) pages?$/.exec(told.textContent)[1]));
+
+// The printable width and height of a paper within the page's margins, in
+// CSS pixels, and a PDF's words with their heights (in points), page by page.
+const papers = { A4: [210, 297], Letter: [215.9, 279.4] };
+const pixelsPerMillimetre = 96 / 25.4;
+function pdfWords(file) {
+  const { stdout } = run("pdftotext", ["-bbox", file, "-"]);
+  return stdout.split("<page ").slice(1).map((page) => [...page.matchAll(/<word xMin="[^"]+" yMin="([^"]+)" xMax="[^"]+" yMax="([^"]+)">([^<]*)<\/word>/g)]
+    .map(([, top, bottom, text]) => ({ text, height: Number(bottom) - Number(top) })));
+}
+
+test("the sector booklet", async (t) => {
+  const folder = scratchFolder(t);
+  const browser = await launchBrowser(t);
+  // A sector wider and deeper than a block, dense enough to need several
+  // groups of Z layers in a block.
+  const sector = generate(folder, "wide.txt", ["-x", "14", "-y", "12", "-z", "12", "-r", "cluster", "-f", "3", "-s", "5"]);
+  const atlas = path.join(folder, "wide.html");
+  report(["atlas", sector, "-o", atlas]);
+  const { cells } = exported(sector);
+  const page = await openAtlas(browser, atlas);
+  await recordPrinting(page);
+  await choosePrint(page, "booklet");
+  const printBooklet = async (format, name) => {
+    const file = path.join(folder, name);
+    await page.pdf({ path: file, format, timeout: 0 });
+    return file;
+  };
+
+  await t.test("a map per block and group of Z layers, with its rulers, then a line per system", async () => {
+    const file = await printBooklet("A4", "booklet.pdf");
+    const printed = await page.evaluate(() => window.printed);
+    const texts = pdfPageTexts(file);
+    assert.equal(printed.cards, 0);
+    const maps = printed.maps.map(mapOf);
+    // The blocks of ten parsecs from the sector's corner, each holding cells,
+    // its maps' layers from the lowest to the highest without a gap.
+    const blockOf = (x, y) => `${Math.floor((x - 1) / 10)},${Math.floor((y - 1) / 10)}`;
+    const blocks = new Map();
+    for (const map of maps) blocks.set(blockOf(map.x[0], map.y[0]), [...blocks.get(blockOf(map.x[0], map.y[0])) || [], map]);
+    assert.deepEqual([...blocks.keys()].sort(), [...new Set(cells.map((cell) => blockOf(cell.x, cell.y)))].sort());
+    assert.equal(blocks.size, 4);
+    assert.ok(maps.length > blocks.size, `${maps.length} maps: a block's layers in more than one group somewhere`);
+    for (const inBlock of blocks.values()) {
+      inBlock.forEach((map, index) => assert.equal(map.z[0], index ? inBlock[index - 1].z[1] + 1 : 1, map.heading));
+      assert.equal(inBlock.at(-1).z[1], 12);
+    }
+    for (const map of maps) {
+      const inMap = cells.filter((cell) => cell.x >= map.x[0] && cell.x <= map.x[1] && cell.y >= map.y[0] && cell.y <= map.y[1] &&
+        cell.z >= map.z[0] && cell.z <= map.z[1]);
+      assert.deepEqual([...map.marks].sort(), inMap.map(cellKey).sort(), map.heading);
+      assert.match(map.heading, new RegExp(`: ${inMap.length} systems and objects$`));
+      assert.deepEqual(map.zLabels, map.marks.map((key) => key.split(",")[2]));
+      assert.deepEqual([map.xRuler, map.yRuler], [numbersFrom(map.x), numbersFrom(map.y)], map.heading);
+      assert.deepEqual([map.x[1], map.y[1]], [Math.min(map.x[0] + 9, 14), Math.min(map.y[0] + 9, 12)]);
+    }
+    // One line per cell, by X, Y and Z, each with the cell's summary line.
+    const summaries = Object.fromEntries(pageDataOf(readText(atlas)).cells.map((cell) => [cellKey(cell), cell.summary]));
+    const byPlace = [...cells].sort((a, b) => a.x - b.x || a.y - b.y || a.z - b.z);
+    assert.equal(printed.lines.length, cells.length);
+    printed.lines.forEach((line, index) => {
+      const key = cellKey(byPlace[index]);
+      assert.equal(line, key + summaries[key]);
+    });
+    // On paper: a page per map, then the lines, many a page.
+    printed.maps.forEach((map, index) => assert.ok(texts[index].includes(map.heading), map.heading));
+    const linePages = texts.length - printed.maps.length;
+    assert.ok(linePages >= 1 && linePages <= Math.ceil(cells.length / 40), `${linePages} pages for ${cells.length} lines`);
+    const onPaper = texts.slice(printed.maps.length).join("\n");
+    for (const cell of cells) assert.match(onPaper, new RegExp(`^\\s*${cellKey(cell)} `, "m"));
+  });
+
+  await t.test("the pages told before printing are the pages printed, on A4 and on Letter", async () => {
+    const told = await toldPages(page);
+    assert.match(await page.$eval("#print-choices", (choices) => choices.textContent),
+      new RegExp(`the sector booklet: maps by subsectors and a line per system \\(${told} pages\\)`));
+    for (const format of Object.keys(papers))
+      assert.equal(pdfPages(await printBooklet(format, `count-${format}.pdf`)), told, format);
+  });
+
+  await t.test("every cell label, ruler number and Z label is at least 6 pt, on A4 and on Letter", async () => {
+    // Laid out as for print, as wide as the paper within its margins: each
+    // label's type as drawn, and each map's size against the paper's.
+    await page.emulateMediaType("print");
+    for (const [format, [width, height]] of Object.entries(papers)) {
+      const across = (width - 24) * pixelsPerMillimetre;
+      await page.setViewport({ width: Math.floor(across), height: 1000 });
+      const measured = await page.evaluate(() => {
+        window.dispatchEvent(new Event("beforeprint"));
+        const points = (text) => parseFloat(getComputedStyle(text).fontSize) * text.getScreenCTM().a * 0.75;
+        const sizes = (selector) => [...document.querySelectorAll(`#print-area .paper-map ${selector}`)].map(points);
+        const result = {
+          cellLabels: sizes(".cell-label"), rulers: sizes(".ruler-numbers text"), zLabels: sizes(".z-label"),
+          maps: [...document.querySelectorAll("#print-area .booklet-map")].map((map) => {
+            const box = map.getBoundingClientRect();
+            return { width: map.querySelector(".paper-map").getBoundingClientRect().width, height: box.height };
+          }),
+        };
+        window.dispatchEvent(new Event("afterprint"));
+        return result;
+      });
+      const { maps, ...labels } = measured;
+      for (const [kind, sizes] of Object.entries(labels)) {
+        assert.ok(sizes.length > 0, `${format}: no ${kind}`);
+        assert.ok(Math.min(...sizes) >= 6, `${format}: ${kind} as small as ${Math.min(...sizes).toFixed(2)} pt`);
+      }
+      for (const map of maps) {
+        assert.ok(map.width <= across, `${format}: a map ${map.width} px wide on ${across} px`);
+        assert.ok(map.height <= (height - 24) * pixelsPerMillimetre, `${format}: a map page ${map.height} px high`);
+      }
+    }
+    await page.emulateMediaType(null);
+    await page.setViewport({ width: 1400, height: 1000 });
+    // On paper too: no word of the booklet is smaller than 6 pt, measured
+    // against the lines' 8 pt cells.
+    const pages = pdfWords(await printBooklet("A4", "sizes.pdf"));
+    const mapPages = await page.evaluate(() => window.printed.maps.length);
+    const lineCells = pages.slice(mapPages).flat().filter((word) => /^\d+,\d+,\d+$/.test(word.text));
+    const eightPoints = lineCells.reduce((sum, word) => sum + word.height, 0) / lineCells.length;
+    const mapWords = pages.slice(0, mapPages).flat();
+    assert.ok(mapWords.some((word) => /^\d+,\d+$/.test(word.text)), "cell labels on the maps");
+    const smallest = Math.min(...mapWords.map((word) => word.height)) / eightPoints * 8;
+    assert.ok(smallest >= 5.95, `a word of ${smallest.toFixed(2)} pt on a map`);
+  });
+
+  await t.test("blocks without cells get no map and are named; the players' copy keeps its secrets", async () => {
+    // A thin, sparse sector: some blocks of it hold no cell.
+    const sparse = generate(folder, "sparse.txt", ["-x", "25", "-y", "25", "-z", "1", "-s", "3"]);
+    const sparseCells = exported(sparse).cells;
+    const extent = [0, 1].map((axis) => Math.max(...sparseCells.map((cell) => [cell.x, cell.y][axis])));
+    const blockOf = (x, y) => `${Math.floor((x - 1) / 10)},${Math.floor((y - 1) / 10)}`;
+    const occupied = new Set(sparseCells.map((cell) => blockOf(cell.x, cell.y)));
+    const empty = [];
+    for (let x = 1; x <= extent[0]; x += 10)
+      for (let y = 1; y <= extent[1]; y += 10)
+        if (!occupied.has(blockOf(x, y))) empty.push([x, Math.min(x + 9, extent[0]), y, Math.min(y + 9, extent[1])]);
+    assert.ok(empty.length > 0, "every block holds a cell");
+    for (const copy of ["referee", "players"]) {
+      const file = path.join(folder, `sparse-${copy}.html`);
+      report(["atlas", sparse, ...(copy === "players" ? ["--players"] : []), "-o", file]);
+      const booklet = await openAtlas(browser, file);
+      await recordPrinting(booklet);
+      await choosePrint(booklet, "booklet");
+      const pdf = path.join(folder, `sparse-${copy}.pdf`);
+      await booklet.pdf({ path: pdf, format: "A4" });
+      const printed = await booklet.evaluate(() => window.printed);
+      const mapped = new Set(printed.maps.map(mapOf).map(({ x, y }) => blockOf(x[0], y[0])));
+      assert.deepEqual([...mapped].sort(), [...occupied].sort());
+      assert.equal(pdfPages(pdf), await toldPages(booklet));
+      // The booklet's text, after the players' note that names what the copy leaves out.
+      const note = await booklet.$eval("#players-note", (shown) => (shown.hidden ? "" : shown.textContent));
+      const text = pdfPageTexts(pdf).join("\n").replace(/\s+/g, " ").replace(note, "");
+      const name = ([xLow, xHigh, yLow, yHigh]) =>
+        `X ${xLow === xHigh ? xLow : `${xLow}\u2013${xHigh}`}, Y ${yLow === yHigh ? yLow : `${yLow}\u2013${yHigh}`}`;
+      assert.ok(text.includes(`No map for the blocks without cells: ${empty.map(name).join("; ")}.`), text.slice(0, 400));
+      if (copy === "players") {
+        assert.doesNotMatch(text, /natives|water/i);
+        assert.equal(await booklet.evaluate(() => window.printed.rings), 0);
+      }
+      assert.deepEqual(booklet.problems, []);
+      await booklet.close();
+    }
   });
 
   assert.deepEqual(page.problems, []);
