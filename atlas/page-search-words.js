@@ -59,7 +59,10 @@ function makeMoreWords(deadline) {
   // One world a turn at least, even when the browser is never idle.
   while (rowsWithWords < rows.length) {
     makeWords(rows[rowsWithWords++]);
-    if (coming.rows.length === worldsPerPart || rowsWithWords === rows.length) closePart();
+    if (rowsWithWords === rows.length) {
+      closePart();
+      performance.mark("atlas-search-words"); // for the benchmarks: every world's words are made
+    } else if (coming.rows.length === worldsPerPart) closePart();
     if (deadline && deadline.timeRemaining() <= 1) break;
   }
   if (deadline && rowsWithWords < rows.length) whenSearchIdle(makeMoreWords);
@@ -88,6 +91,7 @@ let lastSearch = { text: null, found: null };
 export function rowsSaying(text) {
   if (rowsWithWords < rows.length) makeMoreWords(null);
   if (lastSearch.text === text) return lastSearch.found;
+  const start = performance.now();
   const found = new Set();
   for (const part of parts)
     for (let at = part.text.indexOf(text); at >= 0;) {
@@ -96,5 +100,6 @@ export function rowsSaying(text) {
       at = line + 1 < part.starts.length ? part.text.indexOf(text, part.starts[line + 1]) : -1;
     }
   lastSearch = { text, found };
+  performance.measure("atlas-search-words-found", { start }); // for the benchmarks
   return found;
 }
