@@ -1,7 +1,7 @@
 // The system cards: everything the report says of a cell, grouped, and the
 // cells nearby.
-import { addressKey, cellKey, cells, cellsByKey, data, element, grouped, nearerFirst, parsecsBetween, texts, word, words }
-  from "./page-data.js";
+import { addressKey, cellKey, cells, cellsByKey, data, element, grouped, texts, word, words } from "./page-data.js";
+import { CellGrid } from "./page-grid.js";
 import { markChosen } from "./page-map.js";
 import { nearestSection } from "./page-nearest.js";
 
@@ -9,13 +9,11 @@ const nearbyParsecs = data.nearbyParsecs;
 // The decimals of each number, as the report writes it.
 const { decimals } = data.numbers;
 
-function facts(pairs) {
-  const list = element("dl");
-  for (const [label, value] of pairs) {
-    if (value === undefined || value === null || value === "") continue;
-    list.append(element("dt", { text: label }), element("dd", { text: value }));
-  }
-  return list;
+// A list of facts, each a label and its value; a fact without a value is
+// left out. Made by `make`, as the card's nodes or as its words.
+function facts(make, pairs) {
+  return make("dl", {}, ...pairs.filter(([, value]) => value !== undefined && value !== null && value !== "")
+    .flatMap(([label, value]) => [make("dt", { text: label }), make("dd", { text: value })]));
 }
 
 function moonsText(moons) {
@@ -38,19 +36,16 @@ function gasesText(gases) {
     (gas.percent !== undefined ? `${texts.gasShare} ${gas.percent}${texts.percent}` : "")).join(", ");
 }
 
-function raceSection(race, number, count) {
-  const section = element("div", { class: "race" });
-  section.append(element("h6", { text: count > 1 ? `${texts.numberedNativeIntelligence}${number}` : texts.nativeIntelligence }));
-  section.append(facts([
-    ["Body plan", race.bodyPlan && word("bodyPlan", race.bodyPlan), "bodyPlan"],
-    ["Physical oddities", race.physicalOddities.map((odd) => word("physicalOddity", odd)).join("; "), "physicalOddities"],
-    ["Psychological oddities", race.psychologicalOddities.map((odd) => word("psychologicalOddity", odd)).join("; "),
-      "psychologicalOddities"],
-    ["Natural environment", race.naturalEnvironment && word("naturalEnvironment", race.naturalEnvironment),
-      "naturalEnvironment"],
-    ["Preferred terrain", race.preferredTerrain && word("terrain", race.preferredTerrain), "preferredTerrain"],
-  ]));
-  return section;
+function raceSection(make, race, number, count) {
+  return make("div", { class: "race" },
+    make("h6", { text: count > 1 ? `${texts.numberedNativeIntelligence}${number}` : texts.nativeIntelligence }),
+    facts(make, [
+      ["Body plan", race.bodyPlan && word("bodyPlan", race.bodyPlan)],
+      ["Physical oddities", race.physicalOddities.map((odd) => word("physicalOddity", odd)).join("; ")],
+      ["Psychological oddities", race.psychologicalOddities.map((odd) => word("psychologicalOddity", odd)).join("; ")],
+      ["Natural environment", race.naturalEnvironment && word("naturalEnvironment", race.naturalEnvironment)],
+      ["Preferred terrain", race.preferredTerrain && word("terrain", race.preferredTerrain)],
+    ]));
 }
 
 function techLevelText(natives) {
@@ -80,10 +75,25 @@ function installationText(installation, ordinal) {
   return text;
 }
 
-function worldSection(world, heading) {
-  const section = element("div", { class: "world" });
-  section.append(element("h5", { text: heading }));
-  section.append(element("h6", { text: "Physical data" }), facts([
+function productionText(production) {
+  return production.length
+    ? production.map((p) => word("production", p.type) + (p.count > 1 ? ` ${texts.productionCount}${p.count}` : "")).join(", ")
+    : texts.noProduction;
+}
+
+// The natives' installations as the report lists them, each kind counted
+// as it comes.
+function installationList(make, installations) {
+  const seen = new Map();
+  return make("ul", { class: "installations" }, ...installations.map((installation) => {
+    seen.set(installation.kind, (seen.get(installation.kind) || 0) + 1);
+    return make("li", { text: installationText(installation, seen.get(installation.kind)) });
+  }));
+}
+
+function worldSection(make, world, heading) {
+  const parts = [make("h5", { text: heading })];
+  parts.push(make("h6", { text: "Physical data" }), facts(make, [
     ["Diameter", `${grouped(world.diameterMiles, decimals.diameterMiles)} ${texts.miles}`],
     ["Density", grouped(world.density, decimals.density)],
     ["Gravity", `${grouped(world.gravity, decimals.gravity)} ${texts.gravities}`],
@@ -95,22 +105,22 @@ function worldSection(world, heading) {
       `(${grouped(world.localDays, decimals.localDays)} ${texts.localDays})`],
   ]));
   const air = world.atmosphere;
-  section.append(element("h6", { text: "Atmosphere and climate" }), facts([
+  parts.push(make("h6", { text: "Atmosphere and climate" }), facts(make, [
     ["Pressure", word("pressure", air.pressure)],
     ["Composition", air.composition && word("composition", air.composition)],
     ["Gases", air.gases && gasesText(air.gases)],
     ["Climate", world.climate && word("climate", world.climate)],
   ]));
   if (world.biosphere)
-    section.append(element("h6", { text: "Life" }), facts([
+    parts.push(make("h6", { text: "Life" }), facts(make, [
       ["Biosphere", `${word("biosphere", world.biosphere)} (level ${world.biosphereLevel})`],
     ]));
   const natives = world.natives;
   if (natives && natives.races) {
-    section.append(element("h6", { text: "Natives" }));
-    if (natives.races.length > 1) section.append(element("p", { text: word("note", "symbiosis") }));
-    natives.races.forEach((race, index) => section.append(raceSection(race, index + 1, natives.races.length)));
-    section.append(facts([
+    parts.push(make("h6", { text: "Natives" }));
+    if (natives.races.length > 1) parts.push(make("p", { text: word("note", "symbiosis") }));
+    natives.races.forEach((race, index) => parts.push(raceSection(make, race, index + 1, natives.races.length)));
+    parts.push(facts(make, [
       ["Population rating", String(natives.populationRating)],
       ["Tech level", techLevelText(natives)],
       ["Government", governmentText(natives)],
@@ -119,94 +129,81 @@ function worldSection(world, heading) {
     ]));
   }
   if (natives) {
-    section.append(element("h6", { text: "Facilities" }));
-    const production = natives.production &&
-      (natives.production.length
-        ? natives.production.map((p) => word("production", p.type) + (p.count > 1 ? ` ${texts.productionCount}${p.count}` : ""))
-          .join(", ")
-        : texts.noProduction);
-    section.append(facts([
+    parts.push(make("h6", { text: "Facilities" }), facts(make, [
       ["Starport", `${texts.starportClass} ${word("starportClass", natives.starportClass)}`],
-      ["Production", production],
+      ["Production", natives.production && productionText(natives.production)],
     ]));
-    if (natives.installations && natives.installations.length) {
-      const list = element("ul", { class: "installations" });
-      const seen = new Map();
-      for (const installation of natives.installations) {
-        seen.set(installation.kind, (seen.get(installation.kind) || 0) + 1);
-        list.append(element("li", { text: installationText(installation, seen.get(installation.kind)) }));
-      }
-      section.append(element("p", { text: texts.installationList }), list);
-    }
+    if (natives.installations && natives.installations.length)
+      parts.push(make("p", { text: texts.installationList }), installationList(make, natives.installations));
   }
   if (world.terrain || world.surfaceWaterPercent !== undefined)
-    section.append(element("h6", { text: "Terrain and water" }), facts([
+    parts.push(make("h6", { text: "Terrain and water" }), facts(make, [
       ["Primary terrain", world.terrain && word("terrain", world.terrain)],
       ["Surface water", world.surfaceWaterPercent !== undefined ? `${world.surfaceWaterPercent}${texts.percent}` : undefined],
       ["Humidity", world.humidityPercent === undefined ? undefined
         : `${world.humidityPercent}${texts.percent}` + (world.humidityPercent === 100 ? ` ${word("note", "rain")}` : "")],
     ]));
   if (world.resources)
-    section.append(element("h6", { text: "Resources" }), facts(Object.entries(world.resources)
+    parts.push(make("h6", { text: "Resources" }), facts(make, Object.entries(world.resources)
       .map(([resource, abundance]) => [word("resource", resource), word("abundance", abundance)])));
-  return section;
+  return make("div", { class: "world" }, ...parts);
 }
 
-export function orbitSection(orbit) {
-  const section = element("div", { class: "orbit" });
+// An orbit's part of a card: the orbit, and its world and habitable moon.
+// Made by `make`: the card's nodes, or the words that the search finds the
+// orbit's worlds by.
+export function orbitSection(make, orbit) {
   let type = word("bodyType", orbit.type);
   if (orbit.type === "gasGiant" && orbit.size) type += `. ${word("giantSize", orbit.size)}`;
   const name = orbit.planetNumber ? `${texts.planetNumber}${orbit.planetNumber}` : word("bodyType", "asteroidBelt");
-  section.append(element("h5", { text: `${name}: ${type}, ${grouped(orbit.distanceAu, decimals.distanceAu)} ${texts.astronomicalUnits}` }));
-  if (orbit.moons)
-    section.append(facts([
+  return make("div", { class: "orbit" },
+    make("h5", { text: `${name}: ${type}, ${grouped(orbit.distanceAu, decimals.distanceAu)} ${texts.astronomicalUnits}` }),
+    orbit.moons && facts(make, [
       ["Special features", (orbit.specialFeatures || []).map((f) => word("specialFeature", f)).join(" ")],
       ["Moons", moonsText(orbit.moons)],
-    ]));
-  if (orbit.world) section.append(worldSection(orbit.world, "World"));
-  if (orbit.habitableMoon) section.append(worldSection(orbit.habitableMoon, word("bodyType", "habitableMoon")));
-  return section;
+    ]),
+    orbit.world && worldSection(make, orbit.world, "World"),
+    orbit.habitableMoon && worldSection(make, orbit.habitableMoon, word("bodyType", "habitableMoon")));
 }
 
-export function starSection(star, count) {
-  const section = element("section", { class: "star" });
+// What a star's part of a card says of the star itself, before its orbits:
+// its classes and its facts.
+export function starParts(make, star, count) {
   const classes = `${word("luminosityClass", star.luminosityClass)}. ${word("spectralClass", star.spectralClass)}`;
   const name = count > 1 ? `${texts.numberedStar}${star.number}` : "Star";
-  section.append(element("h4", { text: `${name}: ${star.whiteDwarf ? `${word("whiteDwarf", "true")}: ` : ""}${classes}` }));
-  section.append(facts([
-    ["Stellar mass", `${star.stellarMass} solar masses`],
-    ["Oort cloud", word("oortCloud", star.oortCloud)],
-    ["Orbits", star.orbits.length ? undefined : "none"],
-  ]));
-  for (const orbit of star.orbits) section.append(orbitSection(orbit));
-  return section;
+  return [
+    make("h4", { text: `${name}: ${star.whiteDwarf ? `${word("whiteDwarf", "true")}: ` : ""}${classes}` }),
+    facts(make, [
+      ["Stellar mass", `${star.stellarMass} solar masses`],
+      ["Oort cloud", word("oortCloud", star.oortCloud)],
+      ["Orbits", star.orbits.length ? undefined : "none"],
+    ]),
+  ];
+}
+
+function starSection(star, count) {
+  return element("section", { class: "star" }, ...starParts(element, star, count),
+    ...star.orbits.map((orbit) => orbitSection(element, orbit)));
 }
 
 function objectSection(object) {
-  const section = element("section", { class: "object" });
-  section.append(element("h4", { text: word("unusualObject", object.kind) }));
-  section.append(facts([
+  return element("section", { class: "object" }, element("h4", { text: word("unusualObject", object.kind) }), facts(element, [
     ["Kind", object.veryUnusual ? texts.veryUnusualObject : texts.unusualObject],
     ["Bursts", object.monthsBetweenBursts !== undefined ? `${object.monthsBetweenBursts} ${texts.monthsBetweenBursts}` : undefined],
     ["Diameter", object.diameterParsecs !== undefined ? `${object.diameterParsecs} ${texts.parsecs}` : undefined],
     ["Number of protostars", object.protostars],
   ]));
-  return section;
 }
 
 // The other occupied cells within reach in three dimensions, nearest
 // first: the page's own cells, and in a boxed atlas the cells outside the
-// box that the data brings along (their places and summaries only).
+// box that the data brings along (their places and summaries only). They
+// are put in a grid by their places for the first card that asks.
+const outsideBox = new Set(data.around);
+let nearbyGrid = null;
 function nearbyOf(cell) {
-  const near = [];
-  for (const [others, outside] of [[cells, false], [data.around, true]])
-    for (const other of others) {
-      if (other === cell) continue;
-      const distance = parsecsBetween(cell, other);
-      if (distance <= nearbyParsecs) near.push({ other, distance, outside });
-    }
-  near.sort(nearerFirst);
-  return near;
+  nearbyGrid ??= new CellGrid([...cells, ...data.around], nearbyParsecs);
+  return nearbyGrid.within(cell, nearbyParsecs).map((near) => ({ ...near, outside: outsideBox.has(near.other) }));
 }
 
 function nearbySection(cell) {

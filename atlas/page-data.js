@@ -86,6 +86,16 @@ export function element(tag, attributes, ...children) {
   return node;
 }
 
+// What `element` makes, as the words it shows instead of a node: its text
+// and its children's, one space apart, as a walk over the node's text
+// nodes finds them. A part of a card made with it costs no DOM.
+export function spokenElement(tag, attributes, ...children) {
+  const text = attributes && attributes.text;
+  const pieces = text === undefined || text === null || text === false || text === "" ? [] : [String(text)];
+  for (const child of children) if (child) pieces.push(child);
+  return pieces.join(" ");
+}
+
 export function svgElement(tag, attributes) {
   const node = document.createElementNS(svgNs, tag);
   for (const [name, value] of Object.entries(attributes)) node.setAttribute(name, value);

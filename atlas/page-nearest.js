@@ -3,23 +3,21 @@
 // anywhere among the atlas's cells. The map's Z layers choose what is
 // looked at, not what is looked for, so they do not narrow it: the nearest
 // match may lie on a layer the map hides.
-import { cellKey, cells, cellsByKey, element, nearerFirst, parsecsBetween } from "./page-data.js";
+import { CellGrid } from "./page-grid.js";
+import { cellKey, cells, cellsByKey, element } from "./page-data.js";
 
 // Whether a cell is one the search finds; null while neither words nor a
 // filter are set, when the card says nothing of it.
 let searchFinds = null;
+// The cells the search finds, by their places: made when a card first asks
+// after the search changed.
+let foundGrid = null;
 
-// The nearest other cell that `matches` ({ other, distance }), or null; at
-// one distance the first in Nearby's order. One pass over every cell,
-// which is quick for the cells one atlas holds.
-export function nearestMatching(cell, matches) {
-  let nearest = null;
-  for (const other of cells) {
-    if (other === cell || !matches(other)) continue;
-    const found = { other, distance: parsecsBetween(cell, other) };
-    if (!nearest || nearerFirst(found, nearest) < 0) nearest = found;
-  }
-  return nearest;
+// The nearest other cell that the search finds ({ other, distance }), or
+// null; at one distance the first in Nearby's order.
+function nearestFound(cell) {
+  foundGrid ??= CellGrid.sparse(cells.filter(searchFinds));
+  return foundGrid.nearest(cell);
 }
 
 function fill(section, cell) {
@@ -29,7 +27,7 @@ function fill(section, cell) {
     return;
   }
   const heading = element("h4", { text: "Nearest system matching the search" });
-  const nearest = nearestMatching(cell, searchFinds);
+  const nearest = nearestFound(cell);
   if (!nearest) {
     section.replaceChildren(heading, element("p", { text: "No other system has a world that matches the search." }));
     return;
@@ -52,6 +50,7 @@ export function nearestSection(cell) {
 // when nothing is set. The open card follows.
 export function followSearch(finds) {
   searchFinds = finds;
+  foundGrid = null;
   for (const section of document.querySelectorAll("#card .card .nearest-section")) {
     fill(section, cellsByKey.get(section.closest(".card").dataset.cell));
   }

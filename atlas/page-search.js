@@ -1,10 +1,10 @@
 // The world search: a table of every world, sortable by any column, with a
 // search over every word of the worlds' cards, filters, and the map's Z
 // layers; the map follows.
-import { orbitSection, starSection } from "./page-cards.js";
-import { breathablePressures, cellKey, cells, cellsByKey, data, element, hasNatives, ranks, word, words } from "./page-data.js";
+import { breathablePressures, cellsByKey, data, element, hasNatives, ranks, word, words } from "./page-data.js";
 import { lightMatches } from "./page-map.js";
 import { followSearch } from "./page-nearest.js";
+import { makeSearchWords, rowsSaying, searchable } from "./page-search-words.js";
 import { setUpWorldTable, showWorlds } from "./page-world-table.js";
 
 // The world table's columns and rows come made in the page's data, as the
@@ -25,7 +25,6 @@ const groupedFigure = (text) => {
   return whole.replace(/\B(?=(\d{3})+$)/g, ",") + (fraction === undefined ? "" : `.${fraction}`);
 };
 
-const rowsOfCell = new Map(); // a cell's key → its worlds' rows
 const rows = worldTable.rows.map((place) => {
   const key = place.cell.join();
   const cell = cellsByKey.get(key);
@@ -36,59 +35,9 @@ const rows = worldTable.rows.map((place) => {
     starport: world.natives ? world.natives.starportClass : null, sortKeys: place.sortKeys,
     values: place.values.map((value, index) => (columns[index].figure ? groupedFigure(value) : value)),
     // The world's own name in the table: cell, star, orbit, world or moon.
-    id: `${key}/${star.number}/${orbit.planetNumber}/${place.moon ? "moon" : "world"}`,
-    text: null }; // the words of its card, made while the page is idle
-  rowsOfCell.set(key, [...(rowsOfCell.get(key) || []), row]);
+    id: `${key}/${star.number}/${orbit.planetNumber}/${place.moon ? "moon" : "world"}` };
   return row;
 });
-
-// ---- The words of the cards, for the search box -------------------------
-
-// The text of a part of a card as one line, its pieces apart, in lower case.
-function spokenText(node) {
-  const pieces = [];
-  const walker = document.createTreeWalker(node, NodeFilter.SHOW_TEXT);
-  while (walker.nextNode()) pieces.push(walker.currentNode.nodeValue);
-  return pieces.join(" ").replace(/\s+/g, " ").toLowerCase();
-}
-
-// What the search finds a world by: its row in the table, its orbit's part
-// of the system's card (the orbit and its world), and what the card says
-// of the whole system (the summary line, the stars, a phenomenon) but not
-// of its other worlds. The card's own sections make the words, so the
-// search finds exactly what the card shows.
-function makeSearchTexts(at) {
-  const cell = cells[at];
-  const cellRows = rowsOfCell.get(cellKey(cell));
-  if (!cellRows) return; // no worlds
-  const stars = cell.starSystem.stars;
-  const systemParts = [cell.summary || ""];
-  const phenomenon = cell.starSystem.phenomenon;
-  if (phenomenon && phenomenon.kind) systemParts.push(word("phenomenon", phenomenon.kind).toLowerCase());
-  for (const star of stars) {
-    const section = starSection(star, stars.length);
-    for (const orbit of section.querySelectorAll(".orbit")) orbit.remove();
-    systemParts.push(spokenText(section));
-  }
-  const systemText = systemParts.join(" ");
-  for (const row of cellRows)
-    row.text = `${row.values.join(" ").toLowerCase()} ${systemText} ${spokenText(orbitSection(row.orbit))}`;
-}
-
-// Made once, a few systems at a time while the browser is idle, so that the
-// map opens as fast as without them; a search that comes first makes the
-// rest at once.
-let cellsWithTexts = 0;
-const whenSearchIdle = (work) => (window.requestIdleCallback
-  ? window.requestIdleCallback(work, { timeout: 500 }) : setTimeout(() => work(null), 0));
-function makeMoreSearchTexts(deadline) {
-  // One system a turn at least, even when the browser is never idle.
-  while (cellsWithTexts < cells.length) {
-    makeSearchTexts(cellsWithTexts++);
-    if (deadline && deadline.timeRemaining() <= 1) break;
-  }
-  if (deadline && cellsWithTexts < cells.length) whenSearchIdle(makeMoreSearchTexts);
-}
 
 // ---- Filters ----------------------------------------------------------------
 
@@ -152,8 +101,8 @@ function columnRange(name, lowInput, highInput) {
 }
 
 function matcher() {
-  const text = filters.text.value.trim().replace(/\s+/g, " ").toLowerCase();
-  if (text && cellsWithTexts < cells.length) makeMoreSearchTexts(null);
+  const text = searchable(filters.text.value.trim());
+  const saying = text ? rowsSaying(text) : null;
   const leastLife = filters.biosphere.value === "" ? null : Number(filters.biosphere.value);
   const nativesOnly = filters.natives.checked;
   const leastPort = filters.starport.value === "" ? null : ranks.starportClass.indexOf(filters.starport.value);
@@ -173,7 +122,7 @@ function matcher() {
   // What the search and the filters find, on any Z layer.
   const found = (row) => {
     const world = row.world;
-    if (text && !row.text.includes(text)) return false;
+    if (saying && !saying.has(row)) return false;
     if (leastLife !== null && !(world.biosphereLevel >= leastLife)) return false;
     if (nativesOnly && !row.natives) return false;
     if (leastPort !== null && !(row.starport && ranks.starportClass.indexOf(row.starport) >= leastPort)) return false;
@@ -214,5 +163,5 @@ export function setUpSearch() {
     applyFilters();
   });
   applyFilters();
-  whenSearchIdle(makeMoreSearchTexts);
+  makeSearchWords(rows);
 }

@@ -119,6 +119,10 @@ test("sector atlas", async (t) => {
       for (const found of worldsOf(cell)) rows.push({ cell, ...found });
     const rowKey = (row) => `${cellKey(row.cell)}/${row.star.number}/${row.orbit.planetNumber}/${row.moon ? "moon" : "world"}`;
     const starportRanks = ["0", "I", "II", "III", "IV", "V"];
+    // The summary line heads each card; its words find every world of its
+    // system, in any case.
+    const summaries = new Map(await page.evaluate(() => JSON.parse(document.getElementById("atlas-data").textContent).cells
+      .map((cell) => [`${cell.x},${cell.y},${cell.z}`, cell.summary])));
     const cases = [
       { name: "no filter", set: {}, keep: () => true },
       { name: "biosphere at least lower animals", set: { "filter-biosphere": "4" },
@@ -134,7 +138,8 @@ test("sector atlas", async (t) => {
       { name: "breathable air and gravity up to 1", set: { "filter-breathable": true, "gravity-high": "1" },
         keep: (r) => r.world.atmosphere.composition === "oxygenNitrogen" &&
           ["thin", "standard", "dense"].includes(r.world.atmosphere.pressure) && r.world.gravity <= 1 },
-      { name: "search text", set: { "search-text": "tropical" }, keep: (r) => r.world.climate === "tropical" },
+      { name: "search text", set: { "search-text": "tropical" },
+        keep: (r) => r.world.climate === "tropical" || summaries.get(cellKey(r.cell)).toLowerCase().includes("tropical") },
     ];
     for (const { name, set, keep } of cases) {
       await setFilters(page, set);
