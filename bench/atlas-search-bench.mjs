@@ -8,11 +8,12 @@
 // redrawn, layout included. Run from the repository after a release build
 // and `npm ci`:  node bench/atlas-search-bench.mjs [XxYxZ:REGION:SEED ...]
 import { spawnSync } from "node:child_process";
-import { mkdtempSync, rmSync, statSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync, statSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
 import puppeteer from "puppeteer-core";
+import { pageDataOf } from "../tests/support/atlas-page-data.mjs";
 
 const reportTool = process.env.ORVANDEL_REPORT || "build/reader/orvandel-report";
 const generator = process.env.ORVANDEL_CLI || "build/cli/orvandel-cli";
@@ -68,6 +69,8 @@ try {
     const atlasFile = path.join(folder, `${size}.html`);
     run(generator, ["-x", x, "-y", y, "-z", z, "-r", region, "-s", seed, "-o", reportFile]);
     run(reportTool, ["atlas", reportFile, "-o", atlasFile]);
+    const data = pageDataOf(readFileSync(atlasFile, "utf8"));
+    const middle = data.cells[Math.floor(data.cells.length / 2)];
     const times = { open: [], made: [], first: [], nearest: [] };
     for (const word of words) times[word] = [];
     let counts = null;
@@ -87,18 +90,11 @@ try {
       }
       // The nearest system with a naval base, from a card: the search changes
       // under the open card, which follows it.
-      const key = await page.evaluate(() => {
-        const data = JSON.parse(document.getElementById("atlas-data").textContent);
-        const cell = data.cells[Math.floor(data.cells.length / 2)];
-        return `${cell.x},${cell.y},${cell.z}`;
-      });
+      const key = `${middle.x},${middle.y},${middle.z}`;
       await page.evaluate((address) => { location.hash = address; }, key);
       await page.waitForSelector(`#card .card[data-cell="${key}"]`);
       times.nearest.push((await page.evaluate(search, "naval base"))[0]);
-      counts ??= await page.evaluate(() => {
-        const data = JSON.parse(document.getElementById("atlas-data").textContent);
-        return { cells: data.cells.length, worlds: data.worldTable.rows.length };
-      });
+      counts ??= { cells: data.cells.length, worlds: data.worldTable.rows.length };
       await page.close();
     }
     // A search's time, and the look through the words in brackets.

@@ -8,7 +8,11 @@
 import assert from "node:assert/strict";
 import path from "node:path";
 import test from "node:test";
-import { cellKey, exported, generate, installationKinds, launchBrowser, openAtlas, report, scratchFolder, worldsOf } from "./support.mjs";
+import { pageDataOf } from "../support/atlas-page-data.mjs";
+import {
+  cellKey, exported, generate, installationKinds, launchBrowser, openAtlas, readText, report, scratchFolder, worldsOf,
+} from "./support.mjs";
+import { tableRows } from "./world-table.mjs";
 
 const searchable = (text) => text.replace(/\s+/g, " ").toLowerCase();
 
@@ -17,8 +21,8 @@ const searchable = (text) => text.replace(/\s+/g, " ").toLowerCase();
 // of the search's words: a walk over the card's text nodes). A world's
 // place on its card (its star's and its orbit's among the card's) comes
 // from the page's cells.
-function shownWords(page) {
-  return page.evaluate(() => {
+async function shownWords(page, cells) {
+  const found = await page.evaluate((pageCells) => {
     const spoken = (node) => {
       const pieces = [];
       const walker = document.createTreeWalker(node, NodeFilter.SHOW_TEXT);
@@ -26,7 +30,7 @@ function shownWords(page) {
       return pieces.join(" ");
     };
     const words = {};
-    for (const cell of JSON.parse(document.getElementById("atlas-data").textContent).cells) {
+    for (const cell of pageCells) {
       if (!cell.starSystem) continue;
       const key = `${cell.x},${cell.y},${cell.z}`;
       // The card that the address names, opened as the address changes,
@@ -51,31 +55,37 @@ function shownWords(page) {
             { system: system.join(" "), orbit: spoken(stars[starAt].querySelectorAll(":scope > .orbit")[orbitAt]) };
       }));
     }
-    // The table's rows, all drawn once the cards are read (a long table
-    // would slow the opening of each card).
-    const more = document.getElementById("more-rows");
-    if (!more.hidden) more.click();
-    for (const line of document.querySelectorAll("#worlds tbody tr"))
-      if (words[line.dataset.row]) words[line.dataset.row].row = [...line.cells].map((field) => field.textContent).join(" ");
     return words;
-  });
+  }, cells);
+  // The table's rows, read once the cards are.
+  for (const { row, shown } of await tableRows(page)) if (found[row]) found[row].row = shown;
+  return found;
 }
 
 // In the page: for each text typed into the search box, the count of worlds
-// found and the table's rows when there are few.
+// found (the table's rows) and, when the table draws them all (it draws
+// the rows in its frame and a few beyond), the rows.
 function searchFor(page, queries) {
-  return page.evaluate((texts) => texts.map((text) => {
-    const box = document.getElementById("search-text");
-    box.value = text;
-    box.dispatchEvent(new Event("input", { bubbles: true }));
-    const count = Number(/^(\d+) of/.exec(document.getElementById("world-count").textContent)[1]);
-    const rows = count <= 100 ? [...document.querySelectorAll("#worlds tbody tr")].map((line) => line.dataset.row).sort() : null;
-    return { count, rows };
-  }), queries);
+  return page.evaluate(async (texts) => {
+    const frame = () => new Promise((resolve) => requestAnimationFrame(resolve));
+    const answers = [];
+    for (const text of texts) {
+      const box = document.getElementById("search-text");
+      box.value = text;
+      box.dispatchEvent(new Event("input", { bubbles: true }));
+      const count = Number(document.getElementById("worlds").getAttribute("aria-rowcount")) - 1;
+      // The rows drawn once the table is laid out and painted.
+      await frame();
+      await frame();
+      const drawn = [...document.querySelectorAll("#worlds tbody tr[data-row]")].map((line) => line.dataset.row);
+      answers.push({ count, rows: drawn.length === count ? drawn.sort() : null });
+    }
+    return answers;
+  }, queries);
 }
 
-async function checkWords(page, revealed) {
-  const words = await shownWords(page);
+async function checkWords(page, atlas, revealed) {
+  const words = await shownWords(page, pageDataOf(readText(atlas)).cells);
   const texts = Object.entries(words).map(([id, { row, system, orbit }]) => ({ id, text: searchable(`${row} ${system} ${orbit}`) }));
   // Every world of the table is on a card, and every world of the cards in the table.
   assert.ok(texts.every(({ id }) => words[id].row !== undefined));
@@ -113,7 +123,7 @@ test("the search's words are the cards' words", async (t) => {
 
   await t.test("in the referee's copy", async () => {
     const page = await openAtlas(browser, atlas);
-    await checkWords(page, []);
+    await checkWords(page, atlas, []);
     assert.deepEqual(page.problems, []);
     await page.close();
   });
@@ -123,7 +133,7 @@ test("the search's words are the cards' words", async (t) => {
     const players = path.join(folder, "players.html");
     report(["atlas", sector, "--players", "--reveal", cellKey(revealed), "-o", players]);
     const page = await openAtlas(browser, players);
-    await checkWords(page, [cellKey(revealed)]);
+    await checkWords(page, players, [cellKey(revealed)]);
     assert.ok((await searchFor(page, ["naval base"]))[0].rows.every((id) => id.startsWith(`${cellKey(revealed)}/`)));
     assert.deepEqual(page.problems, []);
     await page.close();

@@ -6,6 +6,7 @@
 import assert from "node:assert/strict";
 import path from "node:path";
 import test from "node:test";
+import { pageDataOf } from "../support/atlas-page-data.mjs";
 import {
   cellKey, generate, inForest, installationKinds, launchBrowser, openAtlas, racesOf, readText, report, scratchFolder,
   setFilters, showCard, worldsOf,
@@ -42,7 +43,7 @@ test("a wide sector's atlas", async (t) => {
   const atlas = path.join(folder, "wide.html");
   report(["atlas", sector, "-o", atlas]);
   const page = await openAtlas(browser, atlas);
-  const reach = await page.evaluate(() => JSON.parse(document.getElementById("atlas-data").textContent).nearbyParsecs);
+  const reach = pageDataOf(readText(atlas)).nearbyParsecs;
   const worlds = cells.flatMap((cell) => [...worldsOf(cell)].map((world) => ({ cell, ...world })));
   const systemsWith = (keep) => new Set(worlds.filter(({ world }) => keep(world)).map(({ cell }) => cell));
 
@@ -113,7 +114,9 @@ test("a wide sector's atlas", async (t) => {
       await setFilters(page, { "search-text": text });
       const expected = worlds.filter(({ world }) => keep(world)).length;
       assert.ok(expected > 0, text);
-      assert.match(await page.$eval("#world-count", (count) => count.textContent), new RegExp(`^${expected} of ${worlds.length} worlds match`), text);
+      // The count is spoken once the typing stops.
+      await page.waitForFunction((said) => document.getElementById("world-count").textContent === said, {},
+        `${expected} of ${worlds.length} worlds match`);
     }
   });
 

@@ -3,6 +3,7 @@
 import assert from "node:assert/strict";
 import path from "node:path";
 import test from "node:test";
+import { pageDataOf } from "../support/atlas-page-data.mjs";
 import {
   cardText, cellKey, everyLineReport, exported, generate, launchBrowser, normalised, openAtlas, readText, report,
   reportBlock, scratchFolder, setFilters, statement, worldsOf,
@@ -121,8 +122,7 @@ test("sector atlas", async (t) => {
     const starportRanks = ["0", "I", "II", "III", "IV", "V"];
     // The summary line heads each card; its words find every world of its
     // system, in any case.
-    const summaries = new Map(await page.evaluate(() => JSON.parse(document.getElementById("atlas-data").textContent).cells
-      .map((cell) => [`${cell.x},${cell.y},${cell.z}`, cell.summary])));
+    const summaries = new Map(pageDataOf(readText(sectorAtlas)).cells.map((cell) => [cellKey(cell), cell.summary]));
     const cases = [
       { name: "no filter", set: {}, keep: () => true },
       { name: "biosphere at least lower animals", set: { "filter-biosphere": "4" },

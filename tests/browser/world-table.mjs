@@ -8,8 +8,8 @@
 // drawn at that many even steps from the top to the bottom of the frame
 // (each step a jump over rows never drawn), else every row, a frame's
 // height at a time. Each row in its order, with its place among the shown
-// (from 0), its world's place, whether it is marked chosen, and its fields
-// (a figure's thousands not grouped, as in the CSV).
+// (from 0), its world's place, whether it is marked chosen, its fields (a
+// figure's thousands not grouped, as in the CSV) and its text as shown.
 export const readRows = (page, jumps) => page.evaluate(async (steps) => {
   const frame = document.querySelector(".table-frame");
   const table = document.getElementById("worlds");
@@ -22,6 +22,7 @@ export const readRows = (page, jumps) => page.evaluate(async (steps) => {
         chosen: line.getAttribute("aria-selected") === "true",
         fields: [...line.cells].map((field) =>
           (field.classList.contains("number") ? field.textContent.replaceAll(",", "") : field.textContent)),
+        shown: [...line.cells].map((field) => field.textContent).join(" "),
       });
   };
   const scrollTo = async (top) => {
