@@ -1,0 +1,190 @@
+#include "reader/exports/jump_route.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace orvandel::reader {
+
+namespace {
+
+    // Route lengths closer than this, in parsecs, are equal: sums of the
+    // same jumps added in another order may differ in their last bits.
+    constexpr double sameLength = 1e-9;
+
+    // A step from one cell to another within a jump.
+    struct Step {
+        Coordinates by;
+        double parsecs = 0;
+    };
+
+    // Every step of at most `jumpParsecs`, by x, then y, then z: from any
+    // cell the steps reach the cells around it in the order of their
+    // coordinates.
+    std::vector<Step> stepsWithin(int jumpParsecs)
+    {
+        std::vector<Step> steps;
+        for (int dx = -jumpParsecs; dx <= jumpParsecs; ++dx)
+            for (int dy = -jumpParsecs; dy <= jumpParsecs; ++dy)
+                for (int dz = -jumpParsecs; dz <= jumpParsecs; ++dz) {
+                    const Coordinates by { dx, dy, dz };
+                    const int squared = dx * dx + dy * dy + dz * dz;
+                    if (squared > 0 && squared <= jumpParsecs * jumpParsecs)
+                        steps.push_back({ by, std::sqrt(static_cast<double>(squared)) });
+                }
+        return steps;
+    }
+
+    // Where a cell lies in a grid of the sector's cells, x, then y, then z.
+    std::size_t gridPlace(const Coordinates& at, const Coordinates& extent)
+    {
+        const auto place = [](int coordinate) { return static_cast<std::size_t>(coordinate) - 1; };
+        return (place(at.x) * static_cast<std::size_t>(extent.y) + place(at.y)) * static_cast<std::size_t>(extent.z)
+            + place(at.z);
+    }
+
+    Coordinates stepped(const Coordinates& at, const Coordinates& by)
+    {
+        return { at.x + by.x, at.y + by.y, at.z + by.z };
+    }
+
+    bool isRefuellingBody(PlanetType type)
+    {
+        return type == PlanetType::GasGiant || type == PlanetType::LargeGasGiant;
+    }
+
+    bool hasStarport(const Orbit& orbit)
+    {
+        return orbit.world && orbit.world->natives && orbit.world->natives->starport != StarportClass::None;
+    }
+
+    // How a system lies from the destination: the fewest jumps, and the
+    // shortest way in parsecs with that many.
+    struct Reach {
+        int jumps = -1; // not reached
+        double parsecs = 0;
+    };
+
+} // namespace
+
+bool refuelsShips(const StarSystem& system)
+{
+    return std::ranges::any_of(system.stars, [](const Star& star) {
+        return std::ranges::any_of(star.orbits,
+                                   [](const Orbit& orbit) { return isRefuellingBody(orbit.type) || hasStarport(orbit); });
+    });
+}
+
+double parsecsBetween(const Coordinates& a, const Coordinates& b)
+{
+    const int dx = a.x - b.x;
+    const int dy = a.y - b.y;
+    const int dz = a.z - b.z;
+    return std::sqrt(static_cast<double>(dx * dx + dy * dy + dz * dz));
+}
+
+JumpMap::JumpMap(std::span<const RouteStop> systems)
+    : systems_(systems.begin(), systems.end())
+{
+    for (const RouteStop& stop : systems_) {
+        extent_.x = std::max(extent_.x, stop.at.x);
+        extent_.y = std::max(extent_.y, stop.at.y);
+        extent_.z = std::max(extent_.z, stop.at.z);
+    }
+    grid_.assign(static_cast<std::size_t>(extent_.x) * static_cast<std::size_t>(extent_.y)
+                     * static_cast<std::size_t>(extent_.z),
+                 -1);
+    for (std::size_t index = 0; index < systems_.size(); ++index)
+        grid_[gridPlace(systems_[index].at, extent_)] = static_cast<int>(index);
+}
+
+std::optional<int> JumpMap::systemAt(const Coordinates& at) const
+{
+    if (at.x < 1 || at.y < 1 || at.z < 1 || at.x > extent_.x || at.y > extent_.y || at.z > extent_.z)
+        return std::nullopt;
+    const int index = grid_[gridPlace(at, extent_)];
+    if (index < 0)
+        return std::nullopt;
+    return index;
+}
+
+std::optional<JumpRoute> JumpMap::route(const Coordinates& from, const Coordinates& to, const JumpRules& rules) const
+{
+    const auto start = systemAt(from);
+    const auto destination = systemAt(to);
+    if (!start || !destination)
+        return std::nullopt;
+    const std::vector<Step> steps = stepsWithin(rules.jumpParsecs);
+    const auto mayStopAt = [&](int index) {
+        return index == *start || !rules.refuelledStopsOnly || systems_[static_cast<std::size_t>(index)].refuels;
+    };
+
+    // Outwards from the destination, a jump at a time: a system first
+    // reached on the k-th round lies k jumps away, and the shortest way of k
+    // jumps passes through one of the systems of the round before. The
+    // start is never left again: the search ends with the round that finds
+    // it.
+    std::vector<Reach> reach(systems_.size());
+    reach[static_cast<std::size_t>(*destination)] = { 0, 0 };
+    std::vector<int> round { *destination };
+    for (int jumps = 1; !round.empty() && reach[static_cast<std::size_t>(*start)].jumps < 0; ++jumps) {
+        std::vector<int> next;
+        for (const int near : round) {
+            const Reach there = reach[static_cast<std::size_t>(near)];
+            for (const Step& step : steps) {
+                const auto other = systemAt(stepped(systems_[static_cast<std::size_t>(near)].at, step.by));
+                if (!other || !mayStopAt(*other))
+                    continue;
+                Reach& found = reach[static_cast<std::size_t>(*other)];
+                const double parsecs = there.parsecs + step.parsecs;
+                if (found.jumps < 0) {
+                    found = { jumps, parsecs };
+                    next.push_back(*other);
+                } else if (found.jumps == jumps) {
+                    found.parsecs = std::min(found.parsecs, parsecs);
+                }
+            }
+        }
+        round = std::move(next);
+    }
+    if (reach[static_cast<std::size_t>(*start)].jumps < 0)
+        return std::nullopt;
+
+    // Back from the start, each jump to the system that leaves the shortest
+    // way, the first in the order of cells among equals.
+    JumpRoute route;
+    route.hops.push_back({ from, 0 });
+    int at = *start;
+    while (at != *destination) {
+        const Reach here = reach[static_cast<std::size_t>(at)];
+        std::optional<int> best;
+        Step bestStep;
+        double bestLength = 0;
+        for (const Step& step : steps) {
+            const auto other = systemAt(stepped(systems_[static_cast<std::size_t>(at)].at, step.by));
+            if (!other || reach[static_cast<std::size_t>(*other)].jumps != here.jumps - 1)
+                continue;
+            const double length = step.parsecs + reach[static_cast<std::size_t>(*other)].parsecs;
+            if (!best || length < bestLength - sameLength) {
+                best = other;
+                bestStep = step;
+                bestLength = length;
+            }
+        }
+        at = *best;
+        route.hops.push_back({ systems_[static_cast<std::size_t>(at)].at, bestStep.parsecs });
+        route.parsecs += bestStep.parsecs;
+    }
+    return route;
+}
+
+std::optional<int> JumpMap::shortestJumpWithRoute(const Coordinates& from, const Coordinates& to,
+                                                  bool refuelledStopsOnly) const
+{
+    for (int jump = 1; jump <= JumpRules::longestJump; ++jump)
+        if (route(from, to, { jump, refuelledStopsOnly }))
+            return jump;
+    return std::nullopt;
+}
+
+} // namespace orvandel::reader
