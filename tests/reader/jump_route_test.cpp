@@ -189,8 +189,9 @@ namespace {
                     EXPECT_TRUE(withinJump(route->hops[i - 1].at, route->hops[i].at, 2));
                     EXPECT_DOUBLE_EQ(route->hops[i].parsecs, parsecsBetween(route->hops[i - 1].at, route->hops[i].at));
                     parsecs += route->hops[i].parsecs;
-                    if (refuel && i + 1 < route->hops.size())
+                    if (refuel && i + 1 < route->hops.size()) {
                         EXPECT_TRUE(refuels(route->hops[i].at));
+                    }
                 }
                 EXPECT_NEAR(route->parsecs, parsecs, 1e-9);
             }
