@@ -12,40 +12,32 @@ namespace {
     // same jumps added in another order may differ in their last bits.
     constexpr double sameLength = 1e-9;
 
-    // A step from one cell to another within a jump.
+    // The grid's margin of empty cells around the sector, as wide as the
+    // longest jump, so that no step from a cell of the sector leaves it.
+    constexpr int margin = JumpRules::longestJump;
+
+    // A step from one cell to another within a jump: how far it moves in
+    // the grid, and its length.
     struct Step {
-        Coordinates by;
+        std::ptrdiff_t by = 0;
         double parsecs = 0;
     };
 
-    // Every step of at most `jumpParsecs`, by x, then y, then z: from any
-    // cell the steps reach the cells around it in the order of their
-    // coordinates.
-    std::vector<Step> stepsWithin(int jumpParsecs)
+    // Every step of at most `jumpParsecs` in a grid of `size`, by x, then y,
+    // then z: from any cell the steps reach the cells around it in the order
+    // of their coordinates.
+    std::vector<Step> stepsWithin(int jumpParsecs, const Coordinates& size)
     {
         std::vector<Step> steps;
         for (int dx = -jumpParsecs; dx <= jumpParsecs; ++dx)
             for (int dy = -jumpParsecs; dy <= jumpParsecs; ++dy)
                 for (int dz = -jumpParsecs; dz <= jumpParsecs; ++dz) {
-                    const Coordinates by { dx, dy, dz };
                     const int squared = dx * dx + dy * dy + dz * dz;
                     if (squared > 0 && squared <= jumpParsecs * jumpParsecs)
-                        steps.push_back({ by, std::sqrt(static_cast<double>(squared)) });
+                        steps.push_back({ (std::ptrdiff_t { dx } * size.y + dy) * size.z + dz,
+                                          std::sqrt(static_cast<double>(squared)) });
                 }
         return steps;
-    }
-
-    // Where a cell lies in a grid of the sector's cells, x, then y, then z.
-    std::size_t gridPlace(const Coordinates& at, const Coordinates& extent)
-    {
-        const auto place = [](int coordinate) { return static_cast<std::size_t>(coordinate) - 1; };
-        return (place(at.x) * static_cast<std::size_t>(extent.y) + place(at.y)) * static_cast<std::size_t>(extent.z)
-            + place(at.z);
-    }
-
-    Coordinates stepped(const Coordinates& at, const Coordinates& by)
-    {
-        return { at.x + by.x, at.y + by.y, at.z + by.z };
     }
 
     bool isRefuellingBody(PlanetType type)
@@ -91,30 +83,46 @@ JumpMap::JumpMap(std::span<const RouteStop> systems)
         extent_.y = std::max(extent_.y, stop.at.y);
         extent_.z = std::max(extent_.z, stop.at.z);
     }
-    grid_.assign(static_cast<std::size_t>(extent_.x) * static_cast<std::size_t>(extent_.y)
-                     * static_cast<std::size_t>(extent_.z),
+    gridSize_ = { extent_.x + 2 * margin, extent_.y + 2 * margin, extent_.z + 2 * margin };
+    grid_.assign(static_cast<std::size_t>(gridSize_.x) * static_cast<std::size_t>(gridSize_.y)
+                     * static_cast<std::size_t>(gridSize_.z),
                  -1);
-    for (std::size_t index = 0; index < systems_.size(); ++index)
-        grid_[gridPlace(systems_[index].at, extent_)] = static_cast<int>(index);
+    places_.reserve(systems_.size());
+    for (std::size_t index = 0; index < systems_.size(); ++index) {
+        places_.push_back(gridPlace(systems_[index].at));
+        grid_[places_.back()] = static_cast<int>(index);
+    }
+}
+
+std::size_t JumpMap::gridPlace(const Coordinates& at) const
+{
+    const auto place = [](int coordinate) { return static_cast<std::size_t>(coordinate - 1 + margin); };
+    return (place(at.x) * static_cast<std::size_t>(gridSize_.y) + place(at.y)) * static_cast<std::size_t>(gridSize_.z)
+        + place(at.z);
 }
 
 std::optional<int> JumpMap::systemAt(const Coordinates& at) const
 {
     if (at.x < 1 || at.y < 1 || at.z < 1 || at.x > extent_.x || at.y > extent_.y || at.z > extent_.z)
         return std::nullopt;
-    const int index = grid_[gridPlace(at, extent_)];
+    const int index = grid_[gridPlace(at)];
     if (index < 0)
         return std::nullopt;
     return index;
+}
+
+int JumpMap::systemAfter(int index, std::ptrdiff_t by) const
+{
+    return grid_[static_cast<std::size_t>(static_cast<std::ptrdiff_t>(places_[static_cast<std::size_t>(index)]) + by)];
 }
 
 std::optional<JumpRoute> JumpMap::route(const Coordinates& from, const Coordinates& to, const JumpRules& rules) const
 {
     const auto start = systemAt(from);
     const auto destination = systemAt(to);
-    if (!start || !destination)
+    if (!start || !destination || rules.jumpParsecs < 1 || rules.jumpParsecs > JumpRules::longestJump)
         return std::nullopt;
-    const std::vector<Step> steps = stepsWithin(rules.jumpParsecs);
+    const std::vector<Step> steps = stepsWithin(rules.jumpParsecs, gridSize_);
     const auto mayStopAt = [&](int index) {
         return index == *start || !rules.refuelledStopsOnly || systems_[static_cast<std::size_t>(index)].refuels;
     };
@@ -132,14 +140,14 @@ std::optional<JumpRoute> JumpMap::route(const Coordinates& from, const Coordinat
         for (const int near : round) {
             const Reach there = reach[static_cast<std::size_t>(near)];
             for (const Step& step : steps) {
-                const auto other = systemAt(stepped(systems_[static_cast<std::size_t>(near)].at, step.by));
-                if (!other || !mayStopAt(*other))
+                const int other = systemAfter(near, step.by);
+                if (other < 0 || !mayStopAt(other))
                     continue;
-                Reach& found = reach[static_cast<std::size_t>(*other)];
+                Reach& found = reach[static_cast<std::size_t>(other)];
                 const double parsecs = there.parsecs + step.parsecs;
                 if (found.jumps < 0) {
                     found = { jumps, parsecs };
-                    next.push_back(*other);
+                    next.push_back(other);
                 } else if (found.jumps == jumps) {
                     found.parsecs = std::min(found.parsecs, parsecs);
                 }
@@ -161,10 +169,10 @@ std::optional<JumpRoute> JumpMap::route(const Coordinates& from, const Coordinat
         Step bestStep;
         double bestLength = 0;
         for (const Step& step : steps) {
-            const auto other = systemAt(stepped(systems_[static_cast<std::size_t>(at)].at, step.by));
-            if (!other || reach[static_cast<std::size_t>(*other)].jumps != here.jumps - 1)
+            const int other = systemAfter(at, step.by);
+            if (other < 0 || reach[static_cast<std::size_t>(other)].jumps != here.jumps - 1)
                 continue;
-            const double length = step.parsecs + reach[static_cast<std::size_t>(*other)].parsecs;
+            const double length = step.parsecs + reach[static_cast<std::size_t>(other)].parsecs;
             if (!best || length < bestLength - sameLength) {
                 best = other;
                 bestStep = step;

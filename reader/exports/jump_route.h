@@ -2,6 +2,7 @@
 
 #include "reader/parse/report_model.h"
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <vector>
@@ -74,9 +75,19 @@ public:
                                              bool refuelledStopsOnly) const;
 
 private:
+    // Where a cell of the sector lies in the grid.
+    std::size_t gridPlace(const Coordinates& at) const;
+    // The system `by` places in the grid away from the system `index`
+    // (within a longest jump), or -1 for none.
+    int systemAfter(int index, std::ptrdiff_t by) const;
+
     std::vector<RouteStop> systems_;
-    Coordinates extent_ {}; // the grid's size: the largest coordinates held
-    std::vector<int> grid_; // per cell, the index of its system, or -1
+    Coordinates extent_ {};   // the largest coordinates held
+    // The grid: the sector's cells with a margin of a longest jump on every
+    // side, x, then y, then z; per cell the index of its system, or -1.
+    Coordinates gridSize_ {};
+    std::vector<int> grid_;
+    std::vector<std::size_t> places_; // per system, its cell's place in the grid
 };
 
 } // namespace orvandel::reader
