@@ -158,7 +158,7 @@ std::optional<JumpRoute> JumpMap::route(const Coordinates& from, const Coordinat
     if (reach[static_cast<std::size_t>(*start)].jumps < 0)
         return std::nullopt;
 
-    // Back from the start, each jump to the system that leaves the shortest
+    // From the start on, each jump to the system that leaves the shortest
     // way, the first in the order of cells among equals.
     JumpRoute route;
     route.hops.push_back({ from, 0 });

@@ -66,7 +66,8 @@ public:
     // a billionth of a parsec counting as equal); of those the one whose
     // first stop that differs lies at the lower x, then y, then z. A system's
     // route to itself is its start alone, no jump. None when no route
-    // exists, or when `from` or `to` holds no system.
+    // exists, when `from` or `to` holds no system, or when the jump lies
+    // outside 1 to the longest.
     std::optional<JumpRoute> route(const Coordinates& from, const Coordinates& to, const JumpRules& rules) const;
 
     // The shortest jump, 1 to the longest a ship makes, that gives a route
