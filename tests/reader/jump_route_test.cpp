@@ -1,11 +1,9 @@
 // Routes of a ship's jumps through a run's star systems, against a search
 // that looks at every pair of systems, and the systems where a ship can
 // refuel.
-#include "core/report_writer.h"
+#include "generated_report.h"
 #include "reader/exports/jump_route.h"
 #include "reader/parse/report_reader.h"
-#include "run/run_sequence.h"
-#include "support/memory_sink.h"
 
 #include <gtest/gtest.h>
 
@@ -41,15 +39,9 @@ namespace {
         settings.sectorWidth = sector.width;
         settings.sectorHeight = sector.height;
         settings.regionType = sector.region;
-        testing::MemorySink sink;
-        {
-            ReportWriter writer(sink);
-            Dice dice(sector.seed);
-            writeRun(settings, dice, LocalDateTime { 2026, 12, 17, 23, 0, 0 }, writer);
-            writer.flush();
-        }
+        const std::string report = testing::generatedReport(settings, sector.seed);
         StopsRead read;
-        MemoryInput input(sink.text);
+        MemoryInput input(report);
         EXPECT_FALSE(readReport(input, "generated", read));
         return read.stops;
     }
