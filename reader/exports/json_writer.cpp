@@ -87,6 +87,12 @@ void JsonWriter::value(bool flag)
     text_.append(flag ? "true" : "false");
 }
 
+void JsonWriter::null()
+{
+    separate();
+    text_.append("null");
+}
+
 void JsonWriter::writeInteger(long long number)
 {
     separate();

@@ -34,6 +34,8 @@ public:
     // reads back as the same double.
     void value(double number);
     void value(bool flag);
+    // JSON's null: no value where one could stand.
+    void null();
 
     // A name of the export's own vocabulary (a kind's lowerCamelCase name).
     void word(std::string_view name);

@@ -46,22 +46,21 @@ namespace {
     // What parts the cells of a list.
     constexpr std::string_view cellSeparators = "; \t\r\n";
 
-    // Reads "X,Y,Z" of a cell list's item, all of it.
-    std::optional<Coordinates> parseCell(std::string_view text)
-    {
-        Coordinates at;
-        if (readCoordinate(text, at.x) && takeComma(text) && readCoordinate(text, at.y) && takeComma(text) && readCoordinate(text, at.z)
-            && text.empty())
-            return at;
-        return std::nullopt;
-    }
-
 } // namespace
 
 double Box::distanceFromBox(const Coordinates& at) const
 {
     const auto outside = [](int value, int lowEnd, int highEnd) { return std::max({ lowEnd - value, 0, value - highEnd }); };
     return std::hypot(outside(at.x, low.x, high.x), outside(at.y, low.y, high.y), outside(at.z, low.z, high.z));
+}
+
+std::optional<Coordinates> parseCell(std::string_view text)
+{
+    Coordinates at;
+    if (readCoordinate(text, at.x) && takeComma(text) && readCoordinate(text, at.y) && takeComma(text) && readCoordinate(text, at.z)
+        && text.empty())
+        return at;
+    return std::nullopt;
 }
 
 std::optional<std::vector<Coordinates>> parseCellList(std::string_view text)

@@ -29,6 +29,8 @@ struct Box {
 // parted by semicolons, blanks or line breaks; none when the text is not
 // such a list or names no cell.
 std::optional<std::vector<Coordinates>> parseCellList(std::string_view text);
+// Reads one cell "X,Y,Z" (whole numbers 1..100), nothing before or after.
+std::optional<Coordinates> parseCell(std::string_view text);
 std::string cellText(const Coordinates& at);
 
 // Reads "X1-X2,Y1-Y2,Z1-Z2" (whole numbers 1..100, each low end at most its

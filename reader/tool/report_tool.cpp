@@ -18,6 +18,7 @@
 #include "reader/tool/file_input.h"
 #include "reader/tool/finished_runs.h"
 #include "reader/tool/kept_line.h"
+#include "reader/tool/route_command.h"
 #include "reader/tool/small_file.h"
 
 #include <algorithm>
@@ -38,7 +39,7 @@ namespace {
     constexpr const char* toolName = "orvandel-report: ";
     constexpr const char* standardStream = "-";
 
-    enum class Command { Json, Map, Summary, Atlas, Worlds, Open };
+    enum class Command { Json, Map, Summary, Atlas, Worlds, Open, Route };
 
     struct ToolOptions {
         Command command = Command::Json;
@@ -51,11 +52,19 @@ namespace {
         bool noWait = false;
         std::optional<Box> box;
         std::vector<Coordinates> revealed; // systems the players' copy shows whole
+        // The route's question, its cells and jump as far as given.
+        std::optional<Coordinates> from;
+        std::optional<Coordinates> to;
+        std::optional<int> jump;
+        bool refuel = false;
+        bool json = false;
     };
 
     // Exit statuses.
     constexpr int done = 0;
     constexpr int failed = Refusal::failed;
+    // The route asked for does not exist.
+    constexpr int noRoute = 1;
 
     struct BadArguments {
         std::string message;
@@ -75,6 +84,8 @@ namespace {
             return Command::Worlds;
         if (name == "open")
             return Command::Open;
+        if (name == "route")
+            return Command::Route;
         return std::nullopt;
     }
 
@@ -92,8 +103,32 @@ namespace {
     constexpr OptionName playersOption { "--players" };
     constexpr OptionName revealOption { "--reveal", 0, true };
     constexpr OptionName noWaitOption { "--no-wait" };
+    constexpr OptionName fromOption { "--from", 0, true };
+    constexpr OptionName toOption { "--to", 0, true };
+    constexpr OptionName jumpOption { "--jump", 0, true };
+    constexpr OptionName refuelOption { "--refuel" };
+    constexpr OptionName jsonOption { "--json" };
     constexpr OptionName commandOptions[] = { outputOption, runOption, boxOption, playersOption, revealOption,
-        noWaitOption };
+        noWaitOption, fromOption, toOption, jumpOption, refuelOption, jsonOption };
+
+    // What --from and --to name, as their refusals say it.
+    const char* cellMeant(const OptionName& option)
+    {
+        return option.longName == fromOption.longName ? "the cell of the system to start from"
+                                                      : "the cell of the system to reach";
+    }
+
+    constexpr const char* jumpMeant = "the ship's jump in parsecs, a whole number from 1 to 6";
+
+    // A jump a ship can make: a whole number of 1..6 parsecs, all of the text.
+    std::optional<int> parseJump(std::string_view text)
+    {
+        int jump = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), jump);
+        if (error != std::errc() || end != text.data() + text.size() || jump < 1 || jump > JumpRules::longestJump)
+            return std::nullopt;
+        return jump;
+    }
 
     // The systems to reveal: a list of cells, or "@FILE" for the cells
     // written in a file.
@@ -151,6 +186,20 @@ namespace {
             return readRevealed(text, options);
         } else if (isOption(argument, noWaitOption)) {
             options.noWait = true;
+        } else if (isOption(argument, fromOption) || isOption(argument, toOption)) {
+            auto& cell = isOption(argument, fromOption) ? options.from : options.to;
+            cell = parseCell(text);
+            if (!cell)
+                return BadArguments { std::string(argument.option->longName) + " needs " + cellMeant(*argument.option)
+                                      + " as X,Y,Z (1 to 100), not " + orvandel::quoted(text) };
+        } else if (isOption(argument, jumpOption)) {
+            options.jump = parseJump(text);
+            if (!options.jump)
+                return BadArguments { "--jump needs " + std::string(jumpMeant) + ", not " + orvandel::quoted(text) };
+        } else if (isOption(argument, refuelOption)) {
+            options.refuel = true;
+        } else if (isOption(argument, jsonOption)) {
+            options.json = true;
         }
         return std::nullopt;
     }
@@ -164,7 +213,35 @@ namespace {
             return { "--box needs the cells to take, X1-X2,Y1-Y2,Z1-Z2" };
         if (isOption(argument, revealOption))
             return { "--reveal needs the systems to show whole, X,Y,Z;X,Y,Z or @FILE" };
+        if (isOption(argument, fromOption) || isOption(argument, toOption))
+            return { std::string(argument.option->longName) + " needs " + cellMeant(*argument.option) + ", X,Y,Z" };
+        if (isOption(argument, jumpOption))
+            return { "--jump needs " + std::string(jumpMeant) };
         return { argument.written + " needs a file name" };
+    }
+
+    // A route needs its two cells and a jump; the route's options belong to
+    // no other command.
+    std::optional<BadArguments> checkRouteQuestion(const ToolOptions& options)
+    {
+        if (options.command != Command::Route) {
+            const OptionName* given = options.from ? &fromOption
+                : options.to                       ? &toOption
+                : options.jump                     ? &jumpOption
+                : options.refuel                   ? &refuelOption
+                : options.json                     ? &jsonOption
+                                                   : nullptr;
+            if (given)
+                return BadArguments { std::string(given->longName) + " belongs to the route command" };
+            return std::nullopt;
+        }
+        if (!options.from)
+            return BadArguments { "route needs --from, " + std::string(cellMeant(fromOption)) };
+        if (!options.to)
+            return BadArguments { "route needs --to, " + std::string(cellMeant(toOption)) };
+        if (!options.jump)
+            return BadArguments { "route needs --jump, " + std::string(jumpMeant) };
+        return std::nullopt;
     }
 
     // Fills `options` from the arguments after the command; returns the
@@ -195,9 +272,9 @@ namespace {
         if (!reportGiven)
             return BadArguments { "no report given" };
         const bool oneRun = options.command == Command::Map || options.command == Command::Atlas
-            || options.command == Command::Worlds || options.command == Command::Open;
+            || options.command == Command::Worlds || options.command == Command::Open || options.command == Command::Route;
         if (options.runGiven && !oneRun)
-            return BadArguments { "--run belongs to the map, atlas, worlds and open commands" };
+            return BadArguments { "--run belongs to the map, atlas, worlds, open and route commands" };
         const bool anAtlas = options.command == Command::Atlas || options.command == Command::Open;
         if (options.box && !anAtlas && options.command != Command::Worlds)
             return BadArguments { "--box belongs to the atlas, worlds and open commands" };
@@ -207,7 +284,7 @@ namespace {
             return BadArguments { "--reveal belongs to the players' copy of an atlas (atlas or open with --players)" };
         if (options.outputGiven && options.command == Command::Open)
             return BadArguments { "open writes the atlas into the cache folder; --output belongs to the other commands" };
-        return std::nullopt;
+        return checkRouteQuestion(options);
     }
 
     // Reads the report into the consumer; the refusal when it cannot be
@@ -365,31 +442,59 @@ namespace {
         return done;
     }
 
-    // Reads the report and writes what the command makes of it to `out`;
-    // returns the exit status.
-    int produce(const ToolOptions& options, std::ostream& out, std::ostream& err)
+    // How a command ended: its exit status, and whether what it wrote is its
+    // answer, to be kept (a route that does not exist is an answer too).
+    struct Outcome {
+        int status = done;
+        bool answered = true;
+    };
+
+    Outcome outcomeOf(int status)
+    {
+        return { status, status == done };
+    }
+
+    // The run's route between the two systems asked for, or why there is
+    // none.
+    Outcome produceRoute(const ToolOptions& options, std::ostream& out, std::ostream& err)
+    {
+        RouteSystems systems;
+        RunSelection selection(options.run, std::nullopt, systems);
+        if (const auto refusal = readChosenRun(options, selection, err))
+            return outcomeOf(refused(*refusal, err));
+        const RouteQuestion question { *options.from, *options.to, { *options.jump, options.refuel }, options.json };
+        const auto answer = answerRoute(systems, selection.extent(), question, out);
+        if (const auto* refusal = std::get_if<Refusal>(&answer))
+            return outcomeOf(refused(*refusal, err));
+        return { *std::get_if<RouteFound>(&answer) == RouteFound::Found ? done : noRoute, true };
+    }
+
+    // Reads the report and writes what the command makes of it to `out`.
+    Outcome produce(const ToolOptions& options, std::ostream& out, std::ostream& err)
     {
         switch (options.command) {
         case Command::Json: {
             JsonExport json(out);
             const auto refusal = readInto(options, json, err);
-            return refusal ? refused(*refusal, err) : done;
+            return outcomeOf(refusal ? refused(*refusal, err) : done);
         }
         case Command::Summary: {
             SectorSummary summary(out);
             const auto refusal = readInto(options, summary, err);
-            return refusal ? refused(*refusal, err) : done;
+            return outcomeOf(refusal ? refused(*refusal, err) : done);
         }
         case Command::Map:
-            return produceMap(options, out, err);
+            return outcomeOf(produceMap(options, out, err));
         case Command::Atlas:
-            return produceAtlas(options, out, err);
+            return outcomeOf(produceAtlas(options, out, err));
         case Command::Worlds:
-            return produceWorldTable(options, out, err);
+            return outcomeOf(produceWorldTable(options, out, err));
         case Command::Open:
-            return openAtlas(options, out, err);
+            return outcomeOf(openAtlas(options, out, err));
+        case Command::Route:
+            return produceRoute(options, out, err);
         }
-        return failed;
+        return outcomeOf(failed);
     }
 
     // Writes the text asked for (usage, version); one that cannot be
@@ -418,26 +523,27 @@ namespace {
             return 2;
         }
         if (options.outputPath == standardStream) {
-            const int status = produce(options, out, err);
+            const Outcome outcome = produce(options, out, err);
             out.flush();
-            if (status == done && !out) {
+            if (outcome.answered && !out) {
                 err << toolName << "cannot write to standard output\n";
                 return failed;
             }
-            return status;
+            return outcome.status;
         }
         OutputFile output;
         if (!output.open(options.outputPath)) {
             err << toolName << "cannot write " << orvandel::quoted(options.outputPath) << ": " << output.errorText() << '\n';
             return 1;
         }
-        if (const int status = produce(options, output.stream(), err); status != done)
-            return status;
+        const Outcome outcome = produce(options, output.stream(), err);
+        if (!outcome.answered)
+            return outcome.status;
         if (!output.commit()) {
             err << toolName << "cannot write " << orvandel::quoted(options.outputPath) << ": " << output.errorText() << '\n';
             return 1;
         }
-        return 0;
+        return outcome.status;
     }
 
 } // namespace
@@ -459,9 +565,14 @@ std::string reportToolUsage()
            "  open REPORT [--run N|last] [--players [--reveal CELLS]] [--box X1-X2,Y1-Y2,Z1-Z2]\n"
            "                                      writes the run's atlas into ~/.cache/orvandel (or\n"
            "                                      $XDG_CACHE_HOME/orvandel) and opens it in the browser\n"
+           "  route REPORT --from X,Y,Z --to X,Y,Z --jump N [--refuel] [--run N|last] [--json] [-o FILE]\n"
+           "                                      the route of fewest jumps, each of at most N parsecs,\n"
+           "                                      between two star systems of a run, through star systems\n"
+           "                                      only (of equal jumps the shortest); a line per stop\n"
            "\n"
            "  -o, --output FILE   write to FILE (replaced only when everything is written); \"-\" is standard output\n"
-           "      --run N|last    the run to take, counted from 1, or the last (map, atlas, worlds, open)\n"
+           "      --run N|last    the run to take, counted from 1, or the last (map, atlas, worlds, open,\n"
+           "                      route)\n"
            "      --box X1-X2,Y1-Y2,Z1-Z2\n"
            "                      only the cells in this block (atlas, worlds, open)\n"
            "      --players       the players' copy: stars, orbits, worlds' physical data, air,\n"
@@ -470,6 +581,12 @@ std::string reportToolUsage()
            "      --reveal CELLS  in the players' copy of an atlas, these systems whole, secrets and all:\n"
            "                      X,Y,Z;X,Y,Z (cells parted by \";\", blanks or line breaks), or @FILE\n"
            "                      for the cells written in FILE (a regular file of at most 1 MiB)\n"
+           "      --from X,Y,Z, --to X,Y,Z\n"
+           "                      the route's first and last system (route)\n"
+           "      --jump N        the ship's jump in parsecs, 1 to 6 (route)\n"
+           "      --refuel        stop only where a ship can refuel: a gas giant, or a starport with\n"
+           "                      facilities (route; the start and the destination may be any system)\n"
+           "      --json          the route, or that there is none, as one JSON object (route)\n"
            "      --no-wait       while a run is being written into REPORT, read the runs before it\n"
            "                      at once instead of waiting (up to "
         + waitLimitText(reportLockWaitLimit) + ") for it to finish\n"
@@ -480,10 +597,10 @@ std::string reportToolUsage()
            "\n"
            "Exit status: 0 done; 1 the report cannot be read or is not understood, a run is still being\n"
            "written into it after the wait, the output cannot be written, the cache folder is another\n"
-           "user's or others may write it, or xdg-open fails; 2 bad arguments (also a run the report\n"
-           "does not hold, a box outside the sector, a sector too large for one atlas, a cell to\n"
-           "reveal that holds no star system of the atlas, or a file of cells to reveal that cannot\n"
-           "be read).\n";
+           "user's or others may write it, xdg-open fails, or no route exists; 2 bad arguments (also a\n"
+           "run the report does not hold, a box outside the sector, a sector too large for one atlas,\n"
+           "a cell to reveal that holds no star system of the atlas, a file of cells to reveal that\n"
+           "cannot be read, or a route's cell that holds no star system of the run).\n";
 }
 
 int runReportTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err, MessagesSeen messages)

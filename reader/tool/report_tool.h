@@ -8,13 +8,13 @@ namespace orvandel::reader {
 
 // orvandel-report: reads a report and writes it as JSON Lines, as an SVG map
 // of one run, as a summary table, as a sector atlas (one HTML page) of one
-// run, or as a CSV table of one run's worlds. `arguments` come without the
-// program's name; output without -o goes to `out`, messages to `err`.
-// Returns the exit
+// run, as a CSV table of one run's worlds, or finds a ship's route between
+// two of a run's systems. `arguments` come without the program's name;
+// output without -o goes to `out`, messages to `err`. Returns the exit
 // status: 0 done; 1 the report cannot be read or is not understood, a run
-// was still being written into it after the wait, or the output cannot be
-// written; 2 bad arguments, a box outside the sector, or a
-// sector too large for one atlas.
+// was still being written into it after the wait, the output cannot be
+// written, or no route exists; 2 bad arguments, a box outside the sector, a
+// sector too large for one atlas, or a route's cell without a star system.
 //
 // `messages` says whether a person sees what goes to standard error: not
 // where the program was started without a terminal (from a file manager,

@@ -1,10 +1,8 @@
 // The JSON export of generated reports, parsed back by an independent JSON
 // reader and compared with the model the report reader built.
-#include "core/report_writer.h"
+#include "generated_report.h"
 #include "reader/exports/json_export.h"
 #include "reader/parse/report_reader.h"
-#include "run/run_sequence.h"
-#include "support/memory_sink.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -25,15 +23,7 @@ namespace {
         settings.sectorHeight = 12;
         settings.regionType = region;
         settings.includeScienceFantasy = true;
-        testing::MemorySink sink;
-        {
-            ReportWriter writer(sink);
-            Dice dice(seed);
-            for (int run = 0; run < runs; ++run)
-                writeRun(settings, dice, LocalDateTime { 2026, 12, 16, 21, 5, 0 }, writer);
-            writer.flush();
-        }
-        return sink.text;
+        return testing::generatedReport(settings, seed, runs);
     }
 
     // Hands the report to the export and keeps what the reader read.

@@ -22,14 +22,15 @@ namespace {
         json.beginObject();
         json.endObject();
         json.value(true);
+        json.null();
         json.endArray();
         json.field("empty", "");
         json.endObject();
-        EXPECT_EQ(json.text(), R"({"text":"say \"hi\"\\ \u0001\u000a","list":[0.1,1e+21,-7,{},true],"empty":""})");
+        EXPECT_EQ(json.text(), R"({"text":"say \"hi\"\\ \u0001\u000a","list":[0.1,1e+21,-7,{},true,null],"empty":""})");
 
         const nlohmann::json parsed = nlohmann::json::parse(json.text());
         EXPECT_EQ(parsed.at("text"), "say \"hi\"\\ \x01\n");
-        EXPECT_EQ(parsed.at("list"), nlohmann::json::parse("[0.1, 1e21, -7, {}, true]"));
+        EXPECT_EQ(parsed.at("list"), nlohmann::json::parse("[0.1, 1e21, -7, {}, true, null]"));
         EXPECT_EQ(parsed.at("empty"), "");
     }
 

@@ -1,10 +1,8 @@
 // Reports the generator writes are read back with every line in the model.
-#include "core/report_writer.h"
+#include "generated_report.h"
 #include "reader/model_lines.h"
 #include "reader/parse/report_reader.h"
 #include "report_file_fixtures.h"
-#include "run/run_sequence.h"
-#include "support/memory_sink.h"
 
 #include <gtest/gtest.h>
 
@@ -47,15 +45,7 @@ namespace {
         settings.regionType = request.region;
         settings.habitableFrequency = request.habitableFrequency;
         settings.includeScienceFantasy = request.scienceFantasy;
-        testing::MemorySink sink;
-        {
-            ReportWriter writer(sink);
-            Dice dice(request.seed);
-            for (int run = 0; run < request.runs; ++run)
-                writeRun(settings, dice, LocalDateTime { 2026, 12, 16, 21, 5, 0 }, writer);
-            writer.flush();
-        }
-        return sink.text;
+        return testing::generatedReport(settings, request.seed, request.runs);
     }
 
     TEST(RoundTrip, EveryLineOfAGeneratedReportOfEveryRegionLandsInTheModel)
