@@ -2,6 +2,7 @@
 // writing into: the writer's lock is held here with flock, as the writer
 // holds it, and the file ends in the run's first lines.
 #include "reader/report_file_fixtures.h"
+#include "support/atlas_page_data.h"
 #include "support/child_process.h"
 #include "support/temp_dir.h"
 #include "support/wait_until.h"
@@ -129,12 +130,16 @@ TEST(ReportLockProcess, WithoutWaitingTheFinishedRunsAreReadAndTheRunBeingWritte
             arguments[1] = finished;
             arguments.pop_back();
             std::string expected = runReport(dir, arguments).out;
-            // The atlas's title names the report.
-            if (command[0] == "atlas")
+            std::string got = read.out;
+            // The atlas's title, in its packed data, names the report.
+            if (command[0] == "atlas") {
+                expected = testing::atlasData(expected);
+                got = testing::atlasData(got);
                 for (std::size_t at = expected.find("finished.txt"); at != std::string::npos;
                      at = expected.find("finished.txt"))
                     expected.replace(at, 12, "report.txt");
-            EXPECT_TRUE(read.out == expected) << command[0] << " differs from the finished run alone";
+            }
+            EXPECT_TRUE(got == expected) << command[0] << " differs from the finished run alone";
         }
         const Said noRunTwo = runReport(dir, { "map", report, "--run", "2", "--no-wait" });
         EXPECT_EQ(noRunTwo.ended.exitCode, 2);
