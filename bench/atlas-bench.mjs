@@ -7,26 +7,15 @@
 // printed. Run from the repository after a release build and `npm ci`:
 //   node bench/atlas-bench.mjs [EDGExEDGExHEIGHT[:REGION[:SEED]] ...]
 import { spawnSync } from "node:child_process";
-import { mkdtempSync, readFileSync, readdirSync, rmSync, statSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { readFileSync, readdirSync, statSync } from "node:fs";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
-import puppeteer from "puppeteer-core";
+import { benchBrowser, generator, median, reportTool, run } from "./atlas-bench-support.mjs";
 import { pageDataOf } from "../tests/support/atlas-page-data.mjs";
 
-const reportTool = process.env.ORVANDEL_REPORT || "build/reader/orvandel-report";
-const generator = process.env.ORVANDEL_CLI || "build/cli/orvandel-cli";
 const sizes = process.argv.slice(2).length ? process.argv.slice(2) : ["30x30x10", "40x40x10", "50x50x10", "60x60x10"];
-const folder = mkdtempSync(path.join(tmpdir(), "orvandel-atlas-bench-"));
-const profile = mkdtempSync(path.join(tmpdir(), "orvandel-atlas-bench-chromium-"));
 const seconds = (start) => ((performance.now() - start) / 1000).toFixed(1);
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-function run(program, args) {
-  const result = spawnSync(program, args, { encoding: "utf8", maxBuffer: 1 << 30 });
-  if (result.status !== 0) throw new Error(`${program} ${args.join(" ")}: ${result.stderr}`);
-  return result.stdout;
-}
 
 // The processor seconds the browser's processes have spent so far (user and
 // system, from /proc): on a shared machine the wall time says little.
@@ -78,12 +67,7 @@ async function timePrinting(atlasFile) {
   return { cards: cards.time, booklet: booklet.time, bookletPages: booklet.pages, told };
 }
 
-const browser = await puppeteer.launch({
-  executablePath: process.env.ORVANDEL_CHROMIUM || "/usr/bin/chromium", headless: true, pipe: true, userDataDir: profile,
-  protocolTimeout: 0,
-  args: ["--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking",
-    "--disable-component-update", "--disable-sync"],
-});
+const { folder, browser, finish } = await benchBrowser("atlas-bench");
 console.log("| sector | cells | report MB | atlas MB | atlas/report | open to map ms | filter redraw ms | 5 ticked cards PDF s (browser CPU s) | booklet PDF s (CPU s) | booklet pages | told |");
 console.log("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|");
 try {
@@ -127,7 +111,5 @@ try {
       `${printing.cards} | ${printing.booklet} | ${printing.bookletPages} | ${printing.told} |`);
   }
 } finally {
-  await browser.close();
-  rmSync(folder, { recursive: true, force: true });
-  rmSync(profile, { recursive: true, force: true });
+  await finish();
 }

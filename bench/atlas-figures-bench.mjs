@@ -7,28 +7,17 @@
 // printed to PDF; and the browser's memory with the atlas open (the
 // proportional set sizes of all its processes). Run from the repository after a release
 // build and `npm ci`:  node bench/atlas-figures-bench.mjs [REGION:XxYxZ ...]
-import { execFileSync, spawnSync } from "node:child_process";
-import { mkdtempSync, readFileSync, rmSync, statSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { execFileSync } from "node:child_process";
+import { readFileSync, statSync } from "node:fs";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
-import puppeteer from "puppeteer-core";
+import { benchBrowser, generator, median, reportTool, run } from "./atlas-bench-support.mjs";
 import { pageDataOf } from "../tests/support/atlas-page-data.mjs";
 
-const reportTool = process.env.ORVANDEL_REPORT || "build/reader/orvandel-report";
-const generator = process.env.ORVANDEL_CLI || "build/cli/orvandel-cli";
 const sectors = process.argv.slice(2).length ? process.argv.slice(2)
   : ["cluster:30x30x10", "spiral:100x100x10", "spiral:100x100x100"];
-const folder = mkdtempSync(path.join(tmpdir(), "orvandel-atlas-figures-"));
-const profile = mkdtempSync(path.join(tmpdir(), "orvandel-atlas-figures-chromium-"));
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const megabytes = (file) => statSync(file).size / 1e6;
 
-function run(program, args) {
-  const result = spawnSync(program, args, { encoding: "utf8", maxBuffer: 1 << 30 });
-  if (result.status !== 0) throw new Error(`${program} ${args.join(" ")}: ${result.stderr}`);
-  return result.stdout;
-}
 
 // The memory of the browser's processes, in MB: their proportional set
 // sizes, so that what they share is counted once.
@@ -62,12 +51,7 @@ const timed = (page, step, value) => page.evaluate(async (kind, text) => {
 const openCard = "card";
 const typeSearch = "search";
 
-const browser = await puppeteer.launch({
-  executablePath: process.env.ORVANDEL_CHROMIUM || "/usr/bin/chromium", headless: true, pipe: true, userDataDir: profile,
-  protocolTimeout: 0,
-  args: ["--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking",
-    "--disable-component-update", "--disable-sync"],
-});
+const { folder, profile, browser, finish } = await benchBrowser("atlas-figures");
 console.log("| run | cells | report MB | atlas MB | atlas made s | ready ms | card opens ms | search ms | 5 ticked cards to PDF s | browser MB |");
 console.log("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|");
 try {
@@ -120,7 +104,5 @@ try {
       `${printed.toFixed(1)} | ${memory.toFixed(0)} |`);
   }
 } finally {
-  await browser.close();
-  rmSync(folder, { recursive: true, force: true });
-  rmSync(profile, { recursive: true, force: true });
+  await finish();
 }

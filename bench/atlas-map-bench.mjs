@@ -7,26 +7,13 @@
 // openings. Run from the repository after a
 // release build and `npm ci`:
 //   node bench/atlas-map-bench.mjs [REGION:XxYxZ ...]
-import { spawnSync } from "node:child_process";
-import { mkdtempSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
-import puppeteer from "puppeteer-core";
+import { benchBrowser, generator, median, reportTool, run } from "./atlas-bench-support.mjs";
 
-const reportTool = process.env.ORVANDEL_REPORT || "build/reader/orvandel-report";
-const generator = process.env.ORVANDEL_CLI || "build/cli/orvandel-cli";
 const sectors = process.argv.slice(2).length ? process.argv.slice(2)
   : ["cluster:30x30x10", "spiral:100x100x10", "spiral:100x100x100"];
-const folder = mkdtempSync(path.join(tmpdir(), "orvandel-map-bench-"));
-const profile = mkdtempSync(path.join(tmpdir(), "orvandel-map-bench-chromium-"));
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-function run(program, args) {
-  const result = spawnSync(program, args, { encoding: "utf8", maxBuffer: 1 << 30 });
-  if (result.status !== 0) throw new Error(`${program} ${args.join(" ")}: ${result.stderr}`);
-  return result.stdout;
-}
 
 // In the page: the time from `action` to the frame after it painted.
 function inPage() {
@@ -61,11 +48,7 @@ function inPage() {
   };
 }
 
-const browser = await puppeteer.launch({
-  executablePath: process.env.ORVANDEL_CHROMIUM || "/usr/bin/chromium", headless: true, pipe: true, userDataDir: profile,
-  args: ["--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking",
-    "--disable-component-update", "--disable-sync"],
-});
+const { folder, browser, finish } = await benchBrowser("map-bench");
 console.log("| sector | cells | atlas MB | map drawn ms | ready ms | frame alone ms | zoom to marks ms | marks drawn | pan ms |");
 console.log("|---|---:|---:|---:|---:|---:|---:|---:|---:|");
 try {
@@ -113,7 +96,5 @@ try {
       `${median(zooms).toFixed(0)} | ${marks} | ${median(pans).toFixed(0)} |`);
   }
 } finally {
-  await browser.close();
-  rmSync(folder, { recursive: true, force: true });
-  rmSync(profile, { recursive: true, force: true });
+  await finish();
 }

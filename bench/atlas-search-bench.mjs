@@ -7,29 +7,17 @@
 // search. Each search's time is its input event's, the table and the map
 // redrawn, layout included. Run from the repository after a release build
 // and `npm ci`:  node bench/atlas-search-bench.mjs [XxYxZ:REGION:SEED ...]
-import { spawnSync } from "node:child_process";
-import { mkdtempSync, readFileSync, rmSync, statSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { readFileSync, rmSync, statSync } from "node:fs";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
-import puppeteer from "puppeteer-core";
+import { benchBrowser, generator, median, reportTool, run } from "./atlas-bench-support.mjs";
 import { pageDataOf } from "../tests/support/atlas-page-data.mjs";
 
-const reportTool = process.env.ORVANDEL_REPORT || "build/reader/orvandel-report";
-const generator = process.env.ORVANDEL_CLI || "build/cli/orvandel-cli";
 const sectors = process.argv.slice(2).length ? process.argv.slice(2)
   : ["30x30x10:cluster:1", "100x100x10:spiral:7", "100x100x100:spiral:1"];
-const folder = mkdtempSync(path.join(tmpdir(), "orvandel-search-bench-"));
-const profile = mkdtempSync(path.join(tmpdir(), "orvandel-search-bench-chromium-"));
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const words = ["forest", "naval base", "ammonia", "no card says zyzzyva", "a"];
 const attempts = 3;
 
-function run(program, args) {
-  const result = spawnSync(program, args, { encoding: "utf8", maxBuffer: 1 << 30 });
-  if (result.status !== 0) throw new Error(`${program} ${args.join(" ")}: ${result.stderr}`);
-  return result.stdout;
-}
 
 // In the page: types `text` into the search box; the time of its input
 // event, layout included, and of the look through the words alone (the
@@ -53,12 +41,7 @@ async function openPage(atlasFile) {
   return page;
 }
 
-const browser = await puppeteer.launch({
-  executablePath: process.env.ORVANDEL_CHROMIUM || "/usr/bin/chromium", headless: true, pipe: true, userDataDir: profile,
-  protocolTimeout: 0,
-  args: ["--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking",
-    "--disable-component-update", "--disable-sync"],
-});
+const { folder, browser, finish } = await benchBrowser("search-bench");
 console.log(`| sector | cells | worlds | atlas MB | open to map ms | words made ms | first search ms | ${words.map((word) => `"${word}" ms`).join(" | ")} | nearest ms |`);
 console.log(`|---|---:|---:|---:|---:|---:|---:|${words.map(() => "---:").join("|")}|---:|`);
 try {
@@ -107,7 +90,5 @@ try {
     rmSync(atlasFile);
   }
 } finally {
-  await browser.close();
-  rmSync(folder, { recursive: true, force: true });
-  rmSync(profile, { recursive: true, force: true });
+  await finish();
 }

@@ -4,27 +4,15 @@
 // sort again, for a column of figures and one of words, with the rows in the
 // document. Run from the repository after a release build and `npm ci`:
 //   node bench/atlas-table-bench.mjs [XxYxZ [SEED]]
-import { spawnSync } from "node:child_process";
-import { mkdtempSync, readFileSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { readFileSync } from "node:fs";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
-import puppeteer from "puppeteer-core";
+import { benchBrowser, generator, median, reportTool, run } from "./atlas-bench-support.mjs";
 import { pageDataOf } from "../tests/support/atlas-page-data.mjs";
 
-const reportTool = process.env.ORVANDEL_REPORT || "build/reader/orvandel-report";
-const generator = process.env.ORVANDEL_CLI || "build/cli/orvandel-cli";
 const [size = "100x100x10", seed = "7"] = process.argv.slice(2);
-const folder = mkdtempSync(path.join(tmpdir(), "orvandel-table-bench-"));
-const profile = mkdtempSync(path.join(tmpdir(), "orvandel-table-bench-chromium-"));
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const range = (values) => `${Math.min(...values).toFixed(0)}–${Math.max(...values).toFixed(0)} (${median(values).toFixed(0)})`;
 
-function run(program, args) {
-  const result = spawnSync(program, args, { encoding: "utf8", maxBuffer: 1 << 30 });
-  if (result.status !== 0) throw new Error(`${program} ${args.join(" ")}: ${result.stderr}`);
-  return result.stdout;
-}
 
 // A change of the page, timed from the event to the layout after it: the
 // breathable-air filter set or cleared, or a column's head clicked.
@@ -43,11 +31,7 @@ const clickHead = (page, column) => page.evaluate((at) => {
   return performance.now() - start;
 }, column);
 
-const browser = await puppeteer.launch({
-  executablePath: process.env.ORVANDEL_CHROMIUM || "/usr/bin/chromium", headless: true, pipe: true, userDataDir: profile,
-  args: ["--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking",
-    "--disable-component-update", "--disable-sync"],
-});
+const { folder, browser, finish } = await benchBrowser("table-bench");
 try {
   const [x, y, z] = size.split("x");
   const reportFile = path.join(folder, "sector.txt");
@@ -81,7 +65,5 @@ try {
   console.log(`| ${range(times.filter)} | ${range(times.figureFirst)} | ${range(times.figureAgain)} | ` +
     `${range(times.wordFirst)} | ${range(times.wordAgain)} |`);
 } finally {
-  await browser.close();
-  rmSync(folder, { recursive: true, force: true });
-  rmSync(profile, { recursive: true, force: true });
+  await finish();
 }

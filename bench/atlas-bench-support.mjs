@@ -1,0 +1,41 @@
+// What the atlas's benches share: the programs and running them, a median,
+// and headless Chromium with a profile of its own beside a scratch folder
+// for the bench's files, both removed when the bench ends.
+import { spawnSync } from "node:child_process";
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import puppeteer from "puppeteer-core";
+
+export const reportTool = process.env.ORVANDEL_REPORT || "build/reader/orvandel-report";
+export const generator = process.env.ORVANDEL_CLI || "build/cli/orvandel-cli";
+
+export const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+// A program's standard output; its error output thrown when it fails.
+export function run(program, args) {
+  const result = spawnSync(program, args, { encoding: "utf8", maxBuffer: 1 << 30 });
+  if (result.status !== 0) throw new Error(`${program} ${args.join(" ")}: ${result.stderr}`);
+  return result.stdout;
+}
+
+// The scratch folder, the browser's profile folder and the browser, named
+// for the bench; `finish()` closes the browser and removes both folders.
+// No call to the browser times out: a large atlas opens slowly on a busy
+// machine.
+export async function benchBrowser(name) {
+  const folder = mkdtempSync(path.join(tmpdir(), `orvandel-${name}-`));
+  const profile = mkdtempSync(path.join(tmpdir(), `orvandel-${name}-chromium-`));
+  const browser = await puppeteer.launch({
+    executablePath: process.env.ORVANDEL_CHROMIUM || "/usr/bin/chromium", headless: true, pipe: true, userDataDir: profile,
+    protocolTimeout: 0,
+    args: ["--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking",
+      "--disable-component-update", "--disable-sync"],
+  });
+  const finish = async () => {
+    await browser.close();
+    rmSync(folder, { recursive: true, force: true });
+    rmSync(profile, { recursive: true, force: true });
+  };
+  return { folder, profile, browser, finish };
+}
