@@ -200,7 +200,8 @@ namespace {
 
         // Unpacked, as the web edition's page holds it, the data is JSON
         // made safe.
-        MemoryInput input(testing::readerData("every_line.txt"));
+        const std::string report = testing::readerData("every_line.txt");
+        MemoryInput input(report);
         std::ostringstream unpacked;
         AtlasOptions options;
         ASSERT_FALSE(makeAtlas(input, "x<img src=x><script>alert(2)<!--.txt", options, unpacked));
