@@ -9,7 +9,8 @@ import test from "node:test";
 import { pageDataOf } from "../support/atlas-page-data.mjs";
 import { columnInView, marksAgainstView } from "./map-view.mjs";
 import {
-  cellKey, exported, generate, launchBrowser, openAtlas, pdfPageTexts, pdfPages, readText, report, run, scratchFolder, worldsOf,
+  browserName, cellKey, exported, generate, launchBrowser, openAtlas, pdfPageTexts, pdfPages, readText, report, run,
+  scratchFolder, worldsOf,
 } from "./support.mjs";
 
 // What the page holds while it prints: the sheets' cells, the booklet's
@@ -234,9 +235,8 @@ test("the sector booklet", async (t) => {
       assert.equal(pdfPages(await printBooklet(format, `count-${format}.pdf`)), told, format);
   });
 
-  await t.test("every cell label, ruler number and Z label is at least 6 pt, on A4 and on Letter", async () => {
-    // Laid out as for print, as wide as the paper within its margins: each
-    // label's type as drawn, and each map's size against the paper's.
+  // The print layout's label sizes and map sizes at each paper's width.
+  async function measurePrintLayout() {
     await page.emulateMediaType("print");
     for (const [format, [width, height]] of Object.entries(papers)) {
       const across = (width - 24) * pixelsPerMillimetre;
@@ -267,6 +267,15 @@ test("the sector booklet", async (t) => {
     }
     await page.emulateMediaType(null);
     await page.setViewport({ width: 1400, height: 1000 });
+  }
+
+  await t.test("every cell label, ruler number and Z label is at least 6 pt, on A4 and on Letter", async (step) => {
+    // Laid out as for print, as wide as the paper within its margins: each
+    // label's type as drawn, and each map's size against the paper's. Only
+    // Chromium lays a page out for print on asking (Firefox over WebDriver
+    // BiDi has no print media to emulate); the printed PDF is measured in both.
+    if (browserName !== "chromium") step.diagnostic(`${browserName}: the print layout is measured on paper only`);
+    else await measurePrintLayout();
     // On paper too: no word of the booklet is smaller than 6 pt, measured
     // against the lines' 8 pt cells.
     const pages = pdfWords(await printBooklet("A4", "sizes.pdf"));
@@ -305,7 +314,8 @@ test("the sector booklet", async (t) => {
       assert.equal(pdfPages(pdf), await toldPages(booklet));
       // The booklet's text, after the players' note that names what the copy leaves out.
       const note = await booklet.$eval("#players-note", (shown) => (shown.hidden ? "" : shown.textContent));
-      const text = pdfPageTexts(pdf).join("\n").replace(/\s+/g, " ").replace(note, "");
+      // Ligatures in the PDF's text (Firefox's "ﬁ") read as their letters.
+      const text = pdfPageTexts(pdf).join("\n").normalize("NFKC").replace(/\s+/g, " ").replace(note, "");
       const name = ([xLow, xHigh, yLow, yHigh]) =>
         `X ${xLow === xHigh ? xLow : `${xLow}\u2013${xHigh}`}, Y ${yLow === yHigh ? yLow : `${yLow}\u2013${yHigh}`}`;
       assert.ok(text.includes(`No map for the blocks without cells: ${empty.map(name).join("; ")}.`), text.slice(0, 400));

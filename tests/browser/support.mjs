@@ -136,7 +136,7 @@ const browsers = {
   }),
 };
 
-const browserName = process.env.ORVANDEL_BROWSER || "chromium";
+export const browserName = process.env.ORVANDEL_BROWSER || "chromium";
 if (!Object.hasOwn(browsers, browserName))
   throw new Error(`ORVANDEL_BROWSER=${browserName}: the browser tests run in ${Object.keys(browsers).join(" or ")}`);
 
