@@ -19,6 +19,27 @@ export function run(program, args) {
   return result.stdout;
 }
 
+// The report of a sector named "REGION:XxYxZ" (seed 1) generated into the
+// folder, and the file its atlas is to be written to.
+export function generateSector(folder, sector) {
+  const [region, size] = sector.split(":");
+  const [x, y, z] = size.split("x");
+  const reportFile = path.join(folder, `${region}-${size}.txt`);
+  run(generator, ["-x", x, "-y", y, "-z", z, "-r", region, "-s", "1", "-o", reportFile]);
+  return { region, size, reportFile, atlasFile: path.join(folder, `${region}-${size}.html`) };
+}
+
+// The breathable-air filter set or cleared in the page, timed from the event
+// to the layout after it: the table and the map redrawn.
+export const toggleBreathable = (page, checked) => page.evaluate((on) => {
+  const start = performance.now();
+  const box = document.getElementById("filter-breathable");
+  box.checked = on;
+  box.dispatchEvent(new Event("input", { bubbles: true }));
+  void document.body.offsetHeight;
+  return performance.now() - start;
+}, checked);
+
 // The scratch folder, the browser's profile folder and the browser, named
 // for the bench; `finish()` closes the browser and removes both folders.
 // No call to the browser times out: a large atlas opens slowly on a busy

@@ -10,7 +10,7 @@ import { spawnSync } from "node:child_process";
 import { readFileSync, readdirSync, statSync } from "node:fs";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
-import { benchBrowser, generator, median, reportTool, run } from "./atlas-bench-support.mjs";
+import { benchBrowser, generator, median, reportTool, run, toggleBreathable } from "./atlas-bench-support.mjs";
 import { pageDataOf } from "../tests/support/atlas-page-data.mjs";
 
 const sizes = process.argv.slice(2).length ? process.argv.slice(2) : ["30x30x10", "40x40x10", "50x50x10", "60x60x10"];
@@ -94,14 +94,7 @@ try {
       opens.push(await page.evaluate(() => performance.getEntriesByName("atlas-ready")[0].startTime));
       // A filter on, then off: the table and the map redrawn, layout included.
       for (const checked of [true, false, true, false])
-        filters.push(await page.evaluate((on) => {
-          const start = performance.now();
-          const box = document.getElementById("filter-breathable");
-          box.checked = on;
-          box.dispatchEvent(new Event("input", { bubbles: true }));
-          void document.body.offsetHeight;
-          return performance.now() - start;
-        }, checked));
+        filters.push(await toggleBreathable(page, checked));
       await page.close();
     }
     const printing = await timePrinting(atlasFile);

@@ -11,7 +11,7 @@ import { execFileSync } from "node:child_process";
 import { readFileSync, statSync } from "node:fs";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
-import { benchBrowser, generator, median, reportTool, run } from "./atlas-bench-support.mjs";
+import { benchBrowser, generateSector, median, reportTool, run } from "./atlas-bench-support.mjs";
 import { pageDataOf } from "../tests/support/atlas-page-data.mjs";
 
 const sectors = process.argv.slice(2).length ? process.argv.slice(2)
@@ -56,11 +56,7 @@ console.log("| run | cells | report MB | atlas MB | atlas made s | ready ms | ca
 console.log("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|");
 try {
   for (const sector of sectors) {
-    const [region, size] = sector.split(":");
-    const [x, y, z] = size.split("x");
-    const reportFile = path.join(folder, `${region}-${size}.txt`);
-    const atlasFile = path.join(folder, `${region}-${size}.html`);
-    run(generator, ["-x", x, "-y", y, "-z", z, "-r", region, "-s", "1", "-o", reportFile]);
+    const { region, size, reportFile, atlasFile } = generateSector(folder, sector);
     let start = performance.now();
     run(reportTool, ["atlas", reportFile, "-o", atlasFile]);
     const made = (performance.now() - start) / 1000;

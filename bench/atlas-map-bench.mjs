@@ -7,9 +7,8 @@
 // openings. Run from the repository after a
 // release build and `npm ci`:
 //   node bench/atlas-map-bench.mjs [REGION:XxYxZ ...]
-import path from "node:path";
 import { pathToFileURL } from "node:url";
-import { benchBrowser, generator, median, reportTool, run } from "./atlas-bench-support.mjs";
+import { benchBrowser, generateSector, median, reportTool, run } from "./atlas-bench-support.mjs";
 
 const sectors = process.argv.slice(2).length ? process.argv.slice(2)
   : ["cluster:30x30x10", "spiral:100x100x10", "spiral:100x100x100"];
@@ -53,11 +52,7 @@ console.log("| sector | cells | atlas MB | map drawn ms | ready ms | frame alone
 console.log("|---|---:|---:|---:|---:|---:|---:|---:|---:|");
 try {
   for (const sector of sectors) {
-    const [region, size] = sector.split(":");
-    const [x, y, z] = size.split("x");
-    const reportFile = path.join(folder, `${region}-${size}.txt`);
-    const atlasFile = path.join(folder, `${region}-${size}.html`);
-    run(generator, ["-x", x, "-y", y, "-z", z, "-r", region, "-s", "1", "-o", reportFile]);
+    const { region, size, reportFile, atlasFile } = generateSector(folder, sector);
     const cells = run("grep", ["-c", "^Coordinates:", reportFile]).trim();
     run(reportTool, ["atlas", reportFile, "-o", atlasFile]);
     const megabytes = (Number(run("stat", ["-c", "%s", atlasFile])) / 1e6).toFixed(1);

@@ -7,23 +7,13 @@
 import { readFileSync } from "node:fs";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
-import { benchBrowser, generator, median, reportTool, run } from "./atlas-bench-support.mjs";
+import { benchBrowser, generator, median, reportTool, run, toggleBreathable } from "./atlas-bench-support.mjs";
 import { pageDataOf } from "../tests/support/atlas-page-data.mjs";
 
 const [size = "100x100x10", seed = "7"] = process.argv.slice(2);
 const range = (values) => `${Math.min(...values).toFixed(0)}–${Math.max(...values).toFixed(0)} (${median(values).toFixed(0)})`;
 
-
-// A change of the page, timed from the event to the layout after it: the
-// breathable-air filter set or cleared, or a column's head clicked.
-const toggleBreathable = (page, checked) => page.evaluate((on) => {
-  const start = performance.now();
-  const box = document.getElementById("filter-breathable");
-  box.checked = on;
-  box.dispatchEvent(new Event("input", { bubbles: true }));
-  void document.body.offsetHeight;
-  return performance.now() - start;
-}, checked);
+// A column's head clicked, timed from the event to the layout after it.
 const clickHead = (page, column) => page.evaluate((at) => {
   const start = performance.now();
   document.querySelectorAll("#worlds th button")[at].click();
