@@ -3,6 +3,7 @@
 #include "atlas/atlas_booklet.h"
 #include "atlas/atlas_page_sources.h"
 #include "reader/exports/json_writer.h"
+#include "reader/exports/jump_route.h"
 #include "reader/exports/map_style.h"
 #include "reader/exports/report_words.h"
 #include "reader/exports/system_summary.h"
@@ -93,6 +94,7 @@ void SectorAtlas::runBegins(const RunHeader& header)
     cells_.str({});
     worlds_.runBegins(header);
     places_.clear();
+    refuelling_.clear();
     summaries_.clear();
     around_.clear();
     revealedFound_.clear();
@@ -104,6 +106,11 @@ void SectorAtlas::cellRead(const Cell& cell)
     (disclosure == settings_.disclosure ? *export_ : *revealedExport_).cellRead(cell);
     summaries_.push_back(systemSummary(cell, disclosure));
     worlds_.cellRead(cell);
+    // A copy may tell where ships refuel: a gas giant is an orbit the
+    // players' copy shows, and so is a starport with facilities (the only
+    // kind that copy shows).
+    if (const StarSystem* system = cell.system(); system && refuelsShips(*system))
+        refuelling_.push_back(places_.size());
     places_.push_back(cell.at);
     if (cell.system() && isRevealed(cell.at))
         revealedFound_.push_back(cell.at);
@@ -205,6 +212,18 @@ void SectorAtlas::writePage(std::ostream& out, const Coordinates& extent) const
         shown = { settings_.box->low, { std::min(settings_.box->high.x, sector.x),
                                           std::min(settings_.box->high.y, sector.y),
                                           std::min(settings_.box->high.z, sector.z) } };
+    // A ship's jumps, for the routes the page finds: the longest jump, the
+    // route lengths that count as equal, and which cells' systems refuel.
+    data.key("jumps");
+    data.beginObject();
+    data.field("longest", JumpRules::longestJump);
+    data.field("sameLength", JumpRules::sameLength);
+    data.key("refuelling");
+    data.beginArray();
+    for (const std::size_t at : refuelling_)
+        data.value(at);
+    data.endArray();
+    data.endObject();
     data.key("booklet");
     writeBooklet(data, sectorBooklet(places_, summaries_, shown));
     data.key("worldTable");

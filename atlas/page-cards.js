@@ -4,6 +4,7 @@ import { addressKey, cellKey, cells, cellsByKey, data, element, grouped, texts, 
 import { CellGrid } from "./page-grid.js";
 import { markChosen } from "./page-map.js";
 import { nearestSection } from "./page-nearest.js";
+import { followChosen, routeSection, takePick } from "./page-route.js";
 
 const nearbyParsecs = data.nearbyParsecs;
 // The decimals of each number, as the report writes it.
@@ -268,11 +269,14 @@ export function card(cell) {
 function openCard(key) {
   const cell = cellsByKey.get(key);
   const place = document.getElementById("card");
+  followChosen(cell);
   if (!cell) {
     place.replaceChildren(element("p", { class: "hint", text: key ? `No system at ${key}.` : "Click a system on the map or a world in the table to open its card." }));
     return;
   }
-  place.replaceChildren(card(cell));
+  const shown = card(cell);
+  if (cell.starSystem) shown.querySelector(".summary").after(routeSection(cell));
+  place.replaceChildren(shown);
   place.scrollTop = 0;
   markChosen(key);
 }
@@ -289,6 +293,7 @@ export function goToCell(key) {
 // A cell chosen on the map. On a narrow screen its card lies under the map:
 // when the card's heading is below the view, the card is brought up.
 export function chooseOnMap(key) {
+  if (takePick(key)) return;
   goToCell(key);
   const heading = document.querySelector("#card h3");
   if (heading && heading.getBoundingClientRect().bottom > window.innerHeight)

@@ -73,6 +73,7 @@ function showView() {
   const box = visibleBox();
   map.classList.toggle("labelled", cellUnit / box.scale >= labelledParsec);
   placeRulers(box);
+  for (const overlay of overlays) overlay(box);
   const seen = columnsOver(box, 0);
   if (!viewColumns || Object.keys(seen).some((end) => seen[end] !== viewColumns.seen[end])) {
     viewColumns = { seen, drawn: columnsOver(box, 1) };
@@ -107,6 +108,8 @@ function zoomToMarks(x, y) {
 // ---- What the view holds: marks, or the columns' squares -----------------
 
 const marksLayer = svgElement("g", {});
+// What other parts of the page draw over the marks (a route's line).
+const overlaysLayer = svgElement("g", { class: "overlays" });
 const cellLabels = svgElement("g", {});
 const drawnMarks = new Map(); // a cell's index → its mark
 // Once the map has a size, the columns that the view overlaps (`seen`) and
@@ -134,6 +137,7 @@ function drawMark(at) {
   mark.setAttribute("aria-label", mark.querySelector("title").textContent);
   if (at === chosenAt) mark.classList.add("chosen");
   if (litCells.has(key)) mark.classList.add("match");
+  for (const [name, classed] of classedCells) if (classed.has(at)) mark.classList.add(name);
   marksLayer.append(mark);
   drawnMarks.set(at, mark);
 }
@@ -388,7 +392,7 @@ export function drawMap(chooseCell) {
   rulers.y = rulerNumbers(1);
   const ruling = svgElement("g", { "aria-hidden": "true" });
   ruling.append(focusRing, rulers.band, rulers.x, rulers.y);
-  map.append(cellsImage, matchesImage, grid, marksLayer, ruling);
+  map.append(cellsImage, matchesImage, grid, marksLayer, overlaysLayer, ruling);
   const systems = cells.filter((cell) => cell.starSystem).length;
   document.getElementById("map-legend").textContent =
     `${systems} star systems and ${cells.length - systems} unusual objects in ` +
@@ -430,6 +434,31 @@ export function lightMatches(matchingCells, isFiltering) {
   map.classList.toggle("filtering", filtering);
   unpainted.matches = true;
   if (dense) paintSquares();
+}
+
+// Marks given a class by other parts of the page (the systems within a
+// jump): the cells' indices with it now; the marks drawn follow, and a
+// mark drawn later takes it.
+const classedCells = new Map();
+export function classCells(name, indices) {
+  const before = classedCells.get(name) || new Set();
+  for (const at of before) if (!indices.has(at)) drawnMarks.get(at)?.classList.remove(name);
+  for (const at of indices) if (!before.has(at)) drawnMarks.get(at)?.classList.add(name);
+  classedCells.set(name, indices);
+}
+
+// A drawing over the marks: `draw(layer, box)` fills its layer for the
+// visible box (in map units: left, top, width, height), drawn again as the
+// view moves. Returns what draws it again for the view as it is.
+const overlays = [];
+export function addOverlay(draw) {
+  const layer = svgElement("g", {});
+  overlaysLayer.append(layer);
+  const overlay = (box) => draw(layer, box);
+  overlays.push(overlay);
+  return () => {
+    if (map.clientWidth) overlay(visibleBox());
+  };
 }
 
 // Whether the map shows a cell, drawn or not: on the chosen Z layers and,

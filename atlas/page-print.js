@@ -1,5 +1,5 @@
 // Printing: what the referee chose (the ticked cards, the cards the search
-// and the Z layers show, or the sector booklet) is built into the page when
+// and the Z layers show, the sector booklet or the route sheet) is built into the page when
 // printing starts and taken out when it ends, so that the page holds only
 // what goes on paper. The ticks are kept in the browser, per copy of a run.
 // Until the referee picks a choice by hand, the choice follows the ticks:
@@ -8,6 +8,7 @@ import { card, ticked } from "./page-cards.js";
 import { cellKey, cells, cellsByKey, data, element } from "./page-data.js";
 import { shownOnMap } from "./page-map.js";
 import { paperMap } from "./page-paper.js";
+import { countRouteSheet, routeSheet } from "./page-route-sheet.js";
 import { keep, kept } from "./page-store.js";
 
 const printArea = document.getElementById("print-area");
@@ -90,6 +91,7 @@ const chosenPrint = () => printChoices.querySelector("input:checked").value;
 function buildPrint() {
   const choice = chosenPrint();
   if (choice === "booklet") printArea.replaceChildren(printedBooklet());
+  else if (choice === "route") printArea.replaceChildren(routeSheet());
   else printArea.replaceChildren(...(choice === "ticked" ? tickedCells() : shownCells()).map(sheet));
   document.body.dataset.printing = choice;
 }
@@ -139,5 +141,6 @@ export function setUpPrinting() {
   window.addEventListener("beforeprint", buildPrint);
   window.addEventListener("afterprint", clearPrint);
   document.getElementById("booklet-pages").textContent = pages(booklet.pages);
+  countRouteSheet();
   countChoices();
 }

@@ -8,10 +8,6 @@ namespace orvandel::reader {
 
 namespace {
 
-    // Route lengths closer than this, in parsecs, are equal: sums of the
-    // same jumps added in another order may differ in their last bits.
-    constexpr double sameLength = 1e-9;
-
     // The grid's margin of empty cells around the sector, as wide as the
     // longest jump, so that no step from a cell of the sector leaves it.
     constexpr int margin = JumpRules::longestJump;
@@ -173,7 +169,7 @@ std::optional<JumpRoute> JumpMap::route(const Coordinates& from, const Coordinat
             if (other < 0 || reach[static_cast<std::size_t>(other)].jumps != here.jumps - 1)
                 continue;
             const double length = step.parsecs + reach[static_cast<std::size_t>(other)].parsecs;
-            if (!best || length < bestLength - sameLength) {
+            if (!best || length < bestLength - JumpRules::sameLength) {
                 best = other;
                 bestStep = step;
                 bestLength = length;

@@ -45,6 +45,9 @@ struct JumpRoute {
 struct JumpRules {
     // The longest jump a ship makes, in parsecs.
     static constexpr int longestJump = 6;
+    // Route lengths closer than this, in parsecs, are equal: sums of the
+    // same jumps added in another order may differ in their last bits.
+    static constexpr double sameLength = 1e-9;
 
     int jumpParsecs = 1;
     bool refuelledStopsOnly = false;
