@@ -63,18 +63,22 @@ const jumpsText = (jumps) => `${jumps} jump${jumps === 1 ? "" : "s"}`;
 const parsecsText = (parsecs) => `${parsecs.toFixed(1)} pc`;
 const shipText = () => `jump ${ship.jump}${ship.refuelledStopsOnly ? ", stopping only where ships refuel" : ""}`;
 
-// What the route says in words: its ends, a heading with the ship, and then either
-// how many jumps and parsecs it takes, or that there is none and the
-// smallest jump that would do. Null while no route is asked for.
+// What the route says in words: its ends; a heading with the ship; then
+// either how many jumps and parsecs it takes, or that there is none and
+// the smallest jump that would do; and all of it in one line. Null while
+// no route is asked for.
 export function routeWords() {
   if (!asked) return null;
   const ends = `from ${cellKey(cells[asked.from])} to ${cellKey(cells[asked.to])}`;
-  if (found.hops) return { ends, heading: `Route ${ends}, ${shipText()}`,
-    total: `${jumpsText(found.hops.length - 1)}, ${parsecsText(found.length)}` };
-  const longest = rules.longest;
-  return { ends, heading: `No route ${ends} within ${shipText()}`,
-    total: found.smallestJump ? `The smallest jump that would do is ${found.smallestJump}.`
-      : `No jump up to ${longest} would do.` };
+  if (found.hops) {
+    const heading = `Route ${ends}, ${shipText()}`;
+    const total = `${jumpsText(found.hops.length - 1)}, ${parsecsText(found.length)}`;
+    return { ends, heading, total, line: `${heading}: ${total}` };
+  }
+  const heading = `No route ${ends} within ${shipText()}`;
+  const total = found.smallestJump ? `The smallest jump that would do is ${found.smallestJump}.`
+    : `No jump up to ${rules.longest} would do.`;
+  return { ends, heading, total, line: `${heading}. ${total}` };
 }
 
 // The route's hops, each { cell, parsecs } (0 parsecs for the start), or
@@ -95,6 +99,8 @@ function lightRange() {
 // The card's system is the chosen one: the systems within the ship's jump
 // of it are lit. Null, or a cell without a star system, lights none.
 export function followChosen(cell) {
+  // A destination is picked for the card that asked, only while it is open.
+  stopPicking();
   const at = cell && cell.starSystem ? cellIndex(cellKey(cell)) : -1;
   chosenSystem = at < 0 ? -1 : jumpSystems().systemOf.get(at);
   lightRange();
@@ -129,7 +135,7 @@ function typedCell(text) {
 function routeList() {
   const words = routeWords();
   if (!words) return [];
-  const parts = [element("p", { class: "route-heading", text: `${words.heading}: ${words.total}` })];
+  const parts = [element("p", { class: "route-heading", text: words.line })];
   const hops = routeHops();
   if (hops)
     parts.push(element("ol", { class: "route-hops" }, ...hops.map(({ cell, parsecs }, index) =>
@@ -145,12 +151,16 @@ let picking = null;
 // A cell chosen on the map while a destination is being picked goes to the
 // route; true when it was taken so.
 export function takePick(key) {
-  if (!picking) return false;
   const take = picking;
-  picking = null;
-  document.getElementById("map").classList.remove("picking");
+  if (!take) return false;
+  stopPicking();
   take(key);
   return true;
+}
+
+function stopPicking() {
+  picking = null;
+  document.getElementById("map").classList.remove("picking");
 }
 
 function jumpControls(refresh) {
@@ -181,7 +191,8 @@ export function routeSection(cell) {
   const showRoute = (note) => result.replaceChildren(...(note ? [element("p", { class: "route-note", text: note })] : routeList()));
   const refresh = () => {
     const count = lightRange();
-    inRange.textContent = `${count} star system${count === 1 ? "" : "s"} within ${shipText()} (lit on the map)`;
+    inRange.textContent = `${count} star system${count === 1 ? "" : "s"}${ship.refuelledStopsOnly ? " where ships refuel" : ""} ` +
+      `within jump ${ship.jump} (lit on the map)`;
     showRoute();
   };
   const destination = element("input", { type: "text", class: "route-to", placeholder: "X,Y,Z", size: 11,

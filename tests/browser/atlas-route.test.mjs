@@ -40,8 +40,9 @@ function expectedRoute(sector, from, to, jump, refuel) {
   const answer = JSON.parse(result.stdout);
   if (answer.found)
     return { hops: answer.hops.map((hop, index) => `${cellKey(hop)} ${index ? parsecsText(hop.distance) : "start"}`),
+      summaries: answer.hops.map((hop) => hop.summary),
       total: `${answer.jumps} jump${answer.jumps === 1 ? "" : "s"}, ${parsecsText(answer.distance)}` };
-  return { hops: [], total: answer.smallestJump ? `The smallest jump that would do is ${answer.smallestJump}.` : "No jump up to 6 would do." };
+  return { hops: [], summaries: [], total: answer.smallestJump ? `The smallest jump that would do is ${answer.smallestJump}.` : "No jump up to 6 would do." };
 }
 
 // The ship set on the open card: its jump and its refuelling.
@@ -67,6 +68,7 @@ async function cardRoute(page, to) {
   await page.waitForSelector("#card .route-result .route-heading");
   return page.$eval("#card .route-result", (result) => ({
     hops: [...result.querySelectorAll(".route-hops li")].map((hop) => hop.textContent.split(":")[0]),
+    summaries: [...result.querySelectorAll(".route-hops .route-summary")].map((summary) => summary.textContent.slice(2)),
     heading: result.querySelector(".route-heading").textContent,
   }));
 }
@@ -92,7 +94,8 @@ test("a card's route is the command's route, hop for hop, or names the smallest 
           const expected = expectedRoute(sector, from, to, jump, refuel);
           const label = `${name} ${cellKey(from)} to ${cellKey(to)}, jump ${jump}${refuel ? ", refuelling" : ""}`;
           assert.deepEqual(shown.hops, expected.hops, label);
-          assert.ok(shown.heading.endsWith(`: ${expected.total}`), `${label}: ${shown.heading}`);
+          assert.deepEqual(shown.summaries, expected.summaries, label);
+          assert.ok(shown.heading.endsWith(` ${expected.total}`), `${label}: ${shown.heading}`);
           if (!expected.hops.length) ++without;
         }
     }
@@ -129,7 +132,7 @@ test("the systems within the ship's jump of the card's system are lit, and the r
           const lit = await page.$$eval("#map .mark.in-range", (marks) => marks.map((mark) => mark.dataset.cell).sort());
           assert.deepEqual(lit, expected, `${cellKey(from)}, jump ${jump}${refuel ? ", refuelling" : ""}`);
           assert.match(await page.$eval("#card .in-range", (line) => line.textContent),
-            new RegExp(`^${expected.length} star systems? within jump ${jump}\\b`));
+            new RegExp(`^${expected.length} star systems?${refuel ? " where ships refuel" : ""} within jump ${jump} `));
         }
     }
   });
