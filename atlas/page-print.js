@@ -1,7 +1,7 @@
 // Printing: what the referee chose (the ticked cards, the cards the search
-// and the Z layers show, the sector booklet or the route sheet) is built into the page when
-// printing starts and taken out when it ends, so that the page holds only
-// what goes on paper. The ticks are kept in the browser, per copy of a run.
+// and the Z layers show, the sector booklet or the route sheet) is built
+// into the page when printing starts and taken out when it ends, so that
+// the page holds only what goes on paper. The ticks are kept in the browser, per copy of a run.
 // Until the referee picks a choice by hand, the choice follows the ticks:
 // the ticked cards while there are any, else the sector booklet.
 import { card, ticked } from "./page-cards.js";

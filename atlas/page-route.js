@@ -12,7 +12,7 @@ import { cellIndex, markPlace } from "./page-map-cells.js";
 const rules = data.jumps;
 // The ship: how far it jumps, and whether it stops only where it can
 // refuel.
-export const ship = { jump: 1, refuelledStopsOnly: false };
+const ship = { jump: 1, refuelledStopsOnly: false };
 
 // The atlas's star systems, by their places among the cells; made when
 // first asked.
@@ -46,11 +46,11 @@ function findRoute() {
     const [start, destination] = [asked.from, asked.to].map((at) => systemOf.get(at));
     const route = map.route(start, destination, ship.jump, ship.refuelledStopsOnly);
     found = route
-      ? { hops: route.stops.map((system, index) => ({ cell: cells[cellOf[system]], parsecs: route.parsecs[index] })),
+      ? { hops: route.stops.map((system, index) => ({ at: cellOf[system], cell: cells[cellOf[system]], parsecs: route.parsecs[index] })),
         length: route.length }
       : { smallestJump: map.shortestJumpWithRoute(start, destination, ship.refuelledStopsOnly) };
   }
-  classCells("on-route", new Set(found && found.hops ? found.hops.map(({ cell }) => cellIndex(cellKey(cell))) : []));
+  classCells("on-route", new Set(routeHops()?.map(({ at }) => at)));
   drawRouteAgain();
   for (const listener of routeListeners) listener();
 }
@@ -81,8 +81,8 @@ export function routeWords() {
   return { ends, heading, total, line: `${heading}. ${total}` };
 }
 
-// The route's hops, each { cell, parsecs } (0 parsecs for the start), or
-// null.
+// The route's hops, each { at, cell, parsecs }: the cell's index, the cell
+// and the parsecs from the hop before (0 for the start); null for none.
 export const routeHops = () => (found && found.hops) || null;
 
 // ---- On the map: the systems in range, and the route's line ------------
@@ -112,7 +112,7 @@ function drawRouteLine(layer, box) {
   layer.replaceChildren();
   const hops = routeHops();
   if (!hops) return;
-  const places = hops.map(({ cell }) => markPlace(cellIndex(cellKey(cell))));
+  const places = hops.map(({ at }) => markPlace(at));
   const [right, bottom] = [box.left + box.width, box.top + box.height];
   places.forEach((place, index) => {
     const before = places[index - 1] || place;

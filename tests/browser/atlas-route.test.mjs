@@ -7,7 +7,7 @@ import assert from "node:assert/strict";
 import path from "node:path";
 import { test } from "node:test";
 import {
-  browserName, cellKey, generate, launchBrowser, openAtlas, pdfPageTexts, readText, report, runReportTool, scratchFolder,
+  cellKey, generate, launchBrowser, openAtlas, pdfPageTexts, readText, report, runReportTool, scratchFolder,
   showCard,
 } from "./support.mjs";
 import { pageDataOf } from "../support/atlas-page-data.mjs";
@@ -175,7 +175,6 @@ test("the systems within the ship's jump of the card's system are lit, and the r
     assert.doesNotMatch(text, /Jumps and routes/, "the card's controls are not printed");
   });
   assert.deepEqual(page.problems, []);
-  if (browserName !== "chromium") t.diagnostic(`${browserName}: the sheet printed by the browser's own PDF`);
 });
 
 // A system refuels ships where it has a gas giant or a starport with
