@@ -229,8 +229,11 @@ export function routeSection(cell) {
     showRoute();
   });
   form.append(pick, " ", clear);
+  // A box's atlas holds the box's systems only, and its routes run
+  // through them.
+  const boxNote = data.boxLow && element("p", { class: "hint", text: "Routes run through the box's systems only." });
   const section = element("section", { class: "route-section screen-only" }, element("h4", { text: "Jumps and routes" }),
-    jumpControls(refresh), inRange, form, result);
+    boxNote, jumpControls(refresh), inRange, form, result);
   refresh();
   return section;
 }
