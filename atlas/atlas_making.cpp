@@ -1,5 +1,6 @@
 #include "atlas/atlas_making.h"
 
+#include "core/quoted_text.h"
 #include "reader/parse/report_reader.h"
 
 #include <utility>
@@ -21,7 +22,7 @@ std::variant<ReadyAtlas, Refusal> readAtlas(const ReportReading& reading, const 
                                             const AtlasOptions& options)
 {
     auto atlas = std::make_unique<SectorAtlas>(
-        AtlasSettings { options.disclosure, reportName, options.box, options.revealed, options.packing });
+        AtlasSettings { options.disclosure, reportName, options.box, options.revealed, options.packing, options.notes });
     SectorAtlas& page = *atlas;
     RunSelection selection(options.run, options.box, page,
         { SectorAtlas::nearbyParsecs, [&page](const Cell& cell) { page.cellNearBox(cell); } });
@@ -32,6 +33,9 @@ std::variant<ReadyAtlas, Refusal> readAtlas(const ReportReading& reading, const 
     if (const auto missing = page.revealedMissing())
         return Refusal { Refusal::badArguments,
                          "--reveal names " + cellText(*missing) + ", which holds no star system of the atlas" };
+    if (const auto missing = page.notedMissing())
+        return Refusal { Refusal::badArguments, "--notes " + orvandel::quoted(options.notes.fileName) + " names "
+                                                    + cellText(*missing) + ", which holds no star system of the atlas" };
     return ReadyAtlas(std::move(atlas), selection.extent());
 }
 

@@ -79,6 +79,8 @@ SectorAtlas::SectorAtlas(AtlasSettings settings)
     : settings_(std::move(settings))
     , worlds_(settings_.disclosure)
 {
+    for (const SystemNotes& system : settings_.notes.systems)
+        noted_.insert(system.at);
 }
 
 void SectorAtlas::runBegins(const RunHeader& header)
@@ -96,6 +98,7 @@ void SectorAtlas::runBegins(const RunHeader& header)
     summaries_.clear();
     around_.clear();
     revealedFound_.clear();
+    notedFound_.clear();
 }
 
 void SectorAtlas::cellRead(const Cell& cell)
@@ -107,6 +110,8 @@ void SectorAtlas::cellRead(const Cell& cell)
     places_.push_back(cell.at);
     if (cell.system() && isRevealed(cell.at))
         revealedFound_.push_back(cell.at);
+    if (cell.system() && noted_.contains(cell.at))
+        notedFound_.insert(cell.at);
 }
 
 // The page's cells are cell objects only; a run that broke off is told by
@@ -135,6 +140,14 @@ std::optional<Coordinates> SectorAtlas::revealedMissing() const
 {
     for (const Coordinates& at : settings_.revealed)
         if (std::ranges::none_of(revealedFound_, [&at](const Coordinates& found) { return sameCell(found, at); }))
+            return at;
+    return std::nullopt;
+}
+
+std::optional<Coordinates> SectorAtlas::notedMissing() const
+{
+    for (const Coordinates& at : noted_)
+        if (!notedFound_.contains(at))
             return at;
     return std::nullopt;
 }
@@ -209,6 +222,8 @@ void SectorAtlas::writePage(std::ostream& out, const Coordinates& extent) const
     writeBooklet(data, sectorBooklet(places_, summaries_, shown));
     data.key("worldTable");
     worlds_.writeJson(data);
+    data.key("notes");
+    writePageNotes(data, settings_.notes, settings_.disclosure);
     data.endObject();
 
     const std::string style = map_style::pageStyleSheetColours() + bookletStyleSheet() + std::string(atlas_sources::pageCss);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "atlas/data_packing.h"
+#include "atlas/referee_notes.h"
 #include "reader/exports/json_export.h"
 #include "reader/exports/world_table.h"
 #include "reader/parse/report_model.h"
@@ -8,6 +9,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -22,6 +24,8 @@ struct AtlasSettings {
     // Systems the players' copy shows whole, with all their secrets.
     std::vector<Coordinates> revealed;
     DataPacking packing = nullptr;
+    // The referee's notes the page starts with.
+    RefereeNotes notes;
 };
 
 // A sector atlas: one self-contained HTML page for one run of a report, with
@@ -52,6 +56,9 @@ public:
     // The first of the systems to reveal that is no star system of the
     // page; none when all are.
     std::optional<Coordinates> revealedMissing() const;
+    // The first system of the notes that is no star system of the page;
+    // none when all are.
+    std::optional<Coordinates> notedMissing() const;
 
     // The page; `extent` is how far the run's occupied cells reach.
     void writePage(std::ostream& out, const Coordinates& extent) const;
@@ -75,6 +82,8 @@ private:
     std::vector<std::string> summaries_; // one per cell object
     std::vector<NearBox> around_;
     std::vector<Coordinates> revealedFound_;
+    std::set<Coordinates> noted_; // the cells the notes name
+    std::set<Coordinates> notedFound_; // of them, the page's star systems
     WorldTable worlds_; // the world search's table, of the cells the page holds
     std::vector<Coordinates> places_; // of the cells the page holds, for their marks
     bool complete_ = true; // false for a run that broke off without its closing line

@@ -4,6 +4,7 @@ import { addressKey, cellKey, cells, cellsByKey, data, element, grouped, texts, 
 import { CellGrid } from "./page-grid.js";
 import { markChosen } from "./page-map.js";
 import { nearestSection } from "./page-nearest.js";
+import { notesSection } from "./page-notes-card.js";
 
 const nearbyParsecs = data.nearbyParsecs;
 // The decimals of each number, as the report writes it.
@@ -260,6 +261,7 @@ export function card(cell) {
         text: phenomenon.kind ? word("phenomenon", phenomenon.kind)
           : "A science-fantasy phenomenon, left out by the run's settings.",
       }));
+    node.append(notesSection(cell));
   }
   node.append(nearestSection(cell), nearbySection(cell));
   return node;
