@@ -34,7 +34,7 @@ std::variant<ReadyAtlas, Refusal> readAtlas(const ReportReading& reading, const 
         return Refusal { Refusal::badArguments,
                          "--reveal names " + cellText(*missing) + ", which holds no star system of the atlas" };
     if (const auto missing = page.notedMissing())
-        return Refusal { Refusal::badArguments, "--notes " + orvandel::quoted(options.notes.fileName) + " names "
+        return Refusal { Refusal::badArguments, "--notes " + orvandel::quoted(options.notes.fileName) + ": it names "
                                                     + cellText(*missing) + ", which holds no star system of the atlas" };
     return ReadyAtlas(std::move(atlas), selection.extent());
 }

@@ -9,7 +9,7 @@ import path from "node:path";
 import test from "node:test";
 import { pageDataOf } from "../support/atlas-page-data.mjs";
 import {
-  cardText, cellKey, exported, generate, launchBrowser, openAtlas, readText, report, scratchFolder, setFilters, showCard, worldsOf,
+  cardText, cellKey, exported, generate, launchBrowser, openAtlas, readText, report, scratchFolder, setFilters, worldsOf,
 } from "./support.mjs";
 import { tableRows } from "./world-table.mjs";
 
@@ -49,7 +49,6 @@ test("referee's notes", async (t) => {
     return file;
   };
   const referee = await openAtlas(browser, atlasOf("referee"), `#${key}`);
-  const players = await openAtlas(browser, atlasOf("players", ["--players"]), `#${key}`);
 
   await t.test("a note edited on a card stays across a reload, in the referee's copy only", async () => {
     await typeInto(referee, "input.notes-name", "Zanzibar");
@@ -59,31 +58,37 @@ test("referee's notes", async (t) => {
     await typeInto(referee, "li:nth-child(2) textarea", "a friendly dockmaster");
     await referee.click("#card .notes-list li:nth-child(2) .notes-players");
     await referee.click("#card .notes-tags input[value=danger]");
+    await referee.waitForFunction(() => Object.keys(localStorage).some((stored) => stored.startsWith("orvandel-atlas-notes")
+      && /"danger".*"players":true/.test(localStorage.getItem(stored))));
     await reload(referee);
     assert.deepEqual(await notesOnCard(referee), {
       name: "Zanzibar", notes: ["smugglers' den behind the moon", "a friendly dockmaster"], tags: ["danger"] });
     assert.equal(await referee.$eval(`.mark[data-cell="${key}"] .note-tags`, (mark) => mark.textContent), "!");
     assert.deepEqual(referee.problems, []);
 
-    await reload(players);
-    await showCard(players, key);
+    const players = await openAtlas(browser, atlasOf("players", ["--players"]), `#${key}`);
     assert.ok(!(await cardText(players)).includes("Zanzibar"));
     assert.equal(await players.$(`.mark[data-cell="${key}"] .note-tags`), null);
-    assert.equal(await players.$("#notes-save"), null, "the players' copy saves no notes");
+    assert.equal(await players.$eval("#notes-files", (form) => getComputedStyle(form).display), "none",
+      "the players' copy saves and loads no notes");
     assert.ok(!(await players.evaluate(() => Object.keys(localStorage).some((stored) =>
       stored.startsWith("orvandel-atlas-notes") && stored.endsWith("\nplayers")))));
   });
 
+  // Each step on a page brings it to the front first: the browser may hold
+  // back a page behind others.
   await t.test("the search finds a system by its notes", async () => {
+    await referee.bringToFront();
     await setFilters(referee, { "search-text": "Smugglers' DEN" });
-    const rows = (await tableRows(referee)).map((line) => line.row);
+    const rows = await tableRows(referee);
     assert.equal(rows.length, [...worldsOf(withWorlds)].length);
-    assert.ok(rows.every((row) => row.startsWith(`${key}/`)), rows.join(" "));
+    assert.deepEqual([...new Set(rows.map((row) => row.cell))], [key]);
     await setFilters(referee, {});
   });
 
   const saved = path.join(folder, "notes.json");
   await t.test("saved notes baked into the atlas show in both copies, the players' with their notes only", async () => {
+    await referee.bringToFront();
     await referee.evaluate(() => {
       window.showSaveFilePicker = async ({ suggestedName }) => ({ name: suggestedName, createWritable: async () => ({
         write: async (text) => { window.savedNotes = text; }, close: async () => {} }) });
@@ -120,6 +125,7 @@ test("referee's notes", async (t) => {
         `it names ${empty.join()}, which holds no star system`],
       ["large.json", JSON.stringify({ version: 1, systems: [], padding: "x".repeat(4 * 1024 * 1024) }), "larger than 4 MiB"],
     ];
+    await referee.bringToFront();
     const chooser = await referee.$("#notes-file");
     for (const [name, text, reason] of cases) {
       const file = path.join(folder, name);
