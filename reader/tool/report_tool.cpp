@@ -595,7 +595,9 @@ std::string reportToolUsage()
            "                      for the cells written in FILE (a regular file of at most 1 MiB)\n"
            "      --notes FILE    the referee's notes, as the atlas saves them, in the atlas: names,\n"
            "                      notes and tags of its star systems; the players' copy gets only the\n"
-           "                      names and the notes marked for the players (atlas, open)\n"
+           "                      names and the notes marked for the players (atlas, open). A file\n"
+           "                      larger than 4 MiB, not JSON, of another shape or naming a cell\n"
+           "                      without a star system of the atlas is refused\n"
            "      --from X,Y,Z, --to X,Y,Z\n"
            "                      the route's first and last system (route)\n"
            "      --jump N        the ship's jump in parsecs, 1 to 6 (route)\n"
@@ -615,9 +617,8 @@ std::string reportToolUsage()
            "user's or others may write it, xdg-open fails, or no route exists; 2 bad arguments (also a\n"
            "run the report does not hold, a box outside the sector, a sector too large for one atlas,\n"
            "a cell to reveal that holds no star system of the atlas, a file of cells to reveal that\n"
-           "cannot be read, a notes file that cannot be read, is not JSON, is no notes file, is larger\n"
-           "than 4 MiB or names a cell without a star system of the atlas, or a route's cell that holds\n"
-           "no star system of the run).\n";
+           "cannot be read, a notes file that cannot be read or used, or a route's cell that holds no\n"
+           "star system of the run).\n";
 }
 
 int runReportTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err, MessagesSeen messages)
