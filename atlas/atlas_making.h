@@ -26,7 +26,7 @@ struct AtlasOptions {
     // nothing packs it (the web edition writes it straight into a frame).
     DataPacking packing = nullptr;
     // The referee's notes the page starts with; each must name a star
-    // system of the atlas.
+    // system of the run (a boxed atlas shows those in its box).
     RefereeNotes notes;
 };
 
@@ -50,7 +50,7 @@ private:
 // Reads the report and makes the chosen run's atlas, titled `reportName`;
 // the refusal when the report cannot be read, holds no such run, or the
 // atlas cannot be made as asked (a box outside the sector, a revealed cell
-// or a cell of the notes without a star system).
+// or a cell of the notes without a star system in the run).
 std::variant<ReadyAtlas, Refusal> readAtlas(const ReportReading& reading, const std::string& reportName,
                                             const AtlasOptions& options);
 

@@ -79,8 +79,8 @@ SectorAtlas::SectorAtlas(AtlasSettings settings)
     : settings_(std::move(settings))
     , worlds_(settings_.disclosure)
 {
-    for (const SystemNotes& system : settings_.notes.systems)
-        noted_.insert(system.at);
+    if (settings_.box)
+        std::erase_if(settings_.notes.systems, [this](const SystemNotes& system) { return !settings_.box->holds(system.at); });
 }
 
 void SectorAtlas::runBegins(const RunHeader& header)
@@ -98,7 +98,6 @@ void SectorAtlas::runBegins(const RunHeader& header)
     summaries_.clear();
     around_.clear();
     revealedFound_.clear();
-    notedFound_.clear();
 }
 
 void SectorAtlas::cellRead(const Cell& cell)
@@ -110,8 +109,6 @@ void SectorAtlas::cellRead(const Cell& cell)
     places_.push_back(cell.at);
     if (cell.system() && isRevealed(cell.at))
         revealedFound_.push_back(cell.at);
-    if (cell.system() && noted_.contains(cell.at))
-        notedFound_.insert(cell.at);
 }
 
 // The page's cells are cell objects only; a run that broke off is told by
@@ -140,14 +137,6 @@ std::optional<Coordinates> SectorAtlas::revealedMissing() const
 {
     for (const Coordinates& at : settings_.revealed)
         if (std::ranges::none_of(revealedFound_, [&at](const Coordinates& found) { return sameCell(found, at); }))
-            return at;
-    return std::nullopt;
-}
-
-std::optional<Coordinates> SectorAtlas::notedMissing() const
-{
-    for (const Coordinates& at : noted_)
-        if (!notedFound_.contains(at))
             return at;
     return std::nullopt;
 }

@@ -9,7 +9,6 @@
 
 #include <memory>
 #include <optional>
-#include <set>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -24,7 +23,8 @@ struct AtlasSettings {
     // Systems the players' copy shows whole, with all their secrets.
     std::vector<Coordinates> revealed;
     DataPacking packing = nullptr;
-    // The referee's notes the page starts with.
+    // The referee's notes the page starts with, each of a star system of
+    // the run; those of the systems outside the box are left out.
     RefereeNotes notes;
 };
 
@@ -56,9 +56,6 @@ public:
     // The first of the systems to reveal that is no star system of the
     // page; none when all are.
     std::optional<Coordinates> revealedMissing() const;
-    // The first system of the notes that is no star system of the page;
-    // none when all are.
-    std::optional<Coordinates> notedMissing() const;
 
     // The page; `extent` is how far the run's occupied cells reach.
     void writePage(std::ostream& out, const Coordinates& extent) const;
@@ -82,8 +79,6 @@ private:
     std::vector<std::string> summaries_; // one per cell object
     std::vector<NearBox> around_;
     std::vector<Coordinates> revealedFound_;
-    std::set<Coordinates> noted_; // the cells the notes name
-    std::set<Coordinates> notedFound_; // of them, the page's star systems
     WorldTable worlds_; // the world search's table, of the cells the page holds
     std::vector<Coordinates> places_; // of the cells the page holds, for their marks
     bool complete_ = true; // false for a run that broke off without its closing line

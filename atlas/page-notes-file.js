@@ -2,7 +2,7 @@
 // file is JSON (docs/notes-format.md): its version, the report and run it
 // was saved from (for the reader; nothing checks them) and its systems. A
 // file that is too large, not JSON, of another shape or naming a cell that
-// holds no star system of the page changes nothing: the page says why.
+// holds no star system of the run changes nothing: the page says why.
 import { cellKey, cellsByKey, data, element } from "./page-data.js";
 import { isNoteTag, notedSystems, notesFormat, replaceNotes } from "./page-notes.js";
 
@@ -30,7 +30,10 @@ function checkedSystem(value, number) {
   if (!notes.every((note) => isObject(note) && typeof note.text === "string")) return at("a note has no \"text\"");
   if (!notes.every((note) => note.players === undefined || typeof note.players === "boolean"))
     return at("a note's \"players\" is neither true nor false");
-  if (!cellsByKey.get(key)?.starSystem) return { fault: `it names ${key}, which holds no star system of the atlas` };
+  // A boxed page knows the run's cells in its box only; the notes of the
+  // systems outside it are kept for the other atlases of the run.
+  const inPage = !data.boxLow || cell.every((place, axis) => place >= data.boxLow[axis] && place <= data.boxHigh[axis]);
+  if (inPage && !cellsByKey.get(key)?.starSystem) return { fault: `it names ${key}, which holds no star system of the run` };
   return { system: { cell, name, tags: [...tags], notes: notes.map((note) => ({ text: note.text, players: note.players === true })) } };
 }
 

@@ -597,7 +597,7 @@ std::string reportToolUsage()
            "                      notes and tags of its star systems; the players' copy gets only the\n"
            "                      names and the notes marked for the players (atlas, open). A file\n"
            "                      larger than 4 MiB, not JSON, of another shape or naming a cell\n"
-           "                      without a star system of the atlas is refused\n"
+           "                      without a star system of the run is refused\n"
            "      --from X,Y,Z, --to X,Y,Z\n"
            "                      the route's first and last system (route)\n"
            "      --jump N        the ship's jump in parsecs, 1 to 6 (route)\n"

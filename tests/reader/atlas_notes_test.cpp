@@ -81,6 +81,17 @@ namespace {
             EXPECT_EQ(bytes.find(secret), std::string::npos) << secret;
     }
 
+    // The notes of a run serve every box's atlas of it: each shows those of
+    // its own systems.
+    TEST(AtlasNotes, ABoxedAtlasCarriesTheNotesOfItsBox)
+    {
+        testing::TempDir dir;
+        const BakedAtlas atlas = bake(dir, { "--box", "3-3,1-2,1-1" });
+        ASSERT_EQ(atlas.outcome.exitCode, 0) << atlas.outcome.err;
+        ASSERT_EQ(atlas.notes["systems"].size(), 1u);
+        EXPECT_EQ(atlas.notes["systems"][0]["cell"], Json::parse("[3, 2, 1]"));
+    }
+
     TEST(AtlasNotes, ANotesFileThatCannotBeUsedIsOneLineExitTwoAndNoAtlas)
     {
         testing::TempDir dir;
@@ -102,9 +113,9 @@ namespace {
               "a note has no \"text\"" },
             { "a cell twice", withSystem(R"({"cell": [1, 1, 1]}, {"cell": [1, 1, 1]})"), "names 1,1,1 twice" },
             { "an unusual object", withSystem(R"({"cell": [2, 1, 1], "name": "Vortex"})"),
-              "names 2,1,1, which holds no star system of the atlas" },
+              "names 2,1,1, which holds no star system of the run" },
             { "an empty cell", withSystem(R"({"cell": [9, 9, 9], "name": "Nowhere"})"),
-              "names 9,9,9, which holds no star system of the atlas" },
+              "names 9,9,9, which holds no star system of the run" },
             { "too large", withSystem(R"({"cell": [1, 1, 1], "name": ")" + std::string(4 * 1024 * 1024, 'a') + "\"}"),
               "it is larger than 4 MiB" },
         };
