@@ -27,7 +27,7 @@ struct AtlasOptions {
     DataPacking packing = nullptr;
     // The referee's notes the page starts with; each must name a star
     // system of the run (a boxed atlas shows those in its box).
-    RefereeNotes notes;
+    RefereeNotes notes {};
 };
 
 // Reads a report's runs into the consumer: nothing when the report was

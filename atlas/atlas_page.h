@@ -25,7 +25,7 @@ struct AtlasSettings {
     DataPacking packing = nullptr;
     // The referee's notes the page starts with, each of a star system of
     // the run; those of the systems outside the box are left out.
-    RefereeNotes notes;
+    RefereeNotes notes {};
 };
 
 // A sector atlas: one self-contained HTML page for one run of a report, with
