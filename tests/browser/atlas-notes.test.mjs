@@ -94,8 +94,28 @@ test("referee's notes", async (t) => {
         write: async (text) => { window.savedNotes = text; }, close: async () => {} }) });
     });
     await referee.click("#notes-save");
-    await statusSays(referee, ["saved"]);
-    writeFileSync(saved, await referee.evaluate(() => window.savedNotes));
+    await statusSays(referee, ["saved to"]);
+    const savedText = await referee.evaluate(() => window.savedNotes);
+    writeFileSync(saved, savedText);
+    // Without the file picker, the same notes come as a download: the
+    // file that the link names and the bytes its address stands for (the
+    // page's policy lets nothing fetch them back).
+    await referee.evaluate(() => {
+      window.showSaveFilePicker = undefined;
+      const addressOf = URL.createObjectURL;
+      const files = new Map();
+      URL.createObjectURL = (blob) => {
+        const address = addressOf(blob);
+        files.set(address, blob);
+        return address;
+      };
+      HTMLAnchorElement.prototype.click = function keepDownload() {
+        window.downloaded = files.get(this.href).text().then((text) => ({ name: this.download, text }));
+      };
+    });
+    await referee.click("#notes-save");
+    await statusSays(referee, ["as a download"]);
+    assert.deepEqual(await referee.evaluate(() => window.downloaded), { name: "sector-run-1-notes.json", text: savedText });
 
     const bakedReferee = atlasOf("baked-referee", ["--notes", saved]);
     const bakedPlayers = atlasOf("baked-players", ["--notes", saved, "--players"]);
