@@ -72,7 +72,8 @@ std::variant<ReadyAtlas, Refusal> readAtlas(const ReportReading& reading, const 
                                             const AtlasOptions& options)
 {
     auto atlas = std::make_unique<SectorAtlas>(
-        AtlasSettings { options.disclosure, reportName, options.box, options.revealed, options.packing, options.notes });
+        AtlasSettings { options.disclosure, reportName, options.box, options.revealed, options.packing,
+                        options.notes });
     SectorAtlas& page = *atlas;
     RunSelection selection(options.run, options.box, page,
         { SectorAtlas::nearbyParsecs, [&page](const Cell& cell) { page.cellNearBox(cell); } });

@@ -79,8 +79,10 @@ SectorAtlas::SectorAtlas(AtlasSettings settings)
     : settings_(std::move(settings))
     , worlds_(settings_.disclosure)
 {
+    // A boxed atlas shows the notes of its own systems.
     if (settings_.box)
-        std::erase_if(settings_.notes.systems, [this](const SystemNotes& system) { return !settings_.box->holds(system.at); });
+        std::erase_if(settings_.notes.systems,
+            [this](const SystemNotes& system) { return !settings_.box->holds(system.at); });
 }
 
 void SectorAtlas::runBegins(const RunHeader& header)

@@ -41,7 +41,8 @@ namespace {
     BakedAtlas bake(const testing::TempDir& dir, std::vector<std::string> more)
     {
         testing::writeFile(dir.file("notes.json"), notesFile.dump());
-        std::vector<std::string> arguments { "atlas", handMade, "--notes", dir.file("notes.json"), "-o", dir.file("atlas.html") };
+        std::vector<std::string> arguments { "atlas", handMade, "--notes", dir.file("notes.json"), "-o",
+            dir.file("atlas.html") };
         arguments.insert(arguments.end(), more.begin(), more.end());
         BakedAtlas atlas { runTool(arguments), testing::readFile(dir.file("atlas.html")), {} };
         const Json data = Json::parse(testing::atlasData(atlas.page), nullptr, false);
