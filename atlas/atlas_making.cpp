@@ -1,7 +1,10 @@
 #include "atlas/atlas_making.h"
 
+#include "core/quoted_text.h"
 #include "reader/parse/report_reader.h"
 
+#include <map>
+#include <set>
 #include <utility>
 
 namespace orvandel::reader {
@@ -17,21 +20,74 @@ void ReadyAtlas::writePage(std::ostream& page) const
     atlas_->writePage(page, extent_);
 }
 
+namespace {
+
+    // Which cells of the notes hold star systems, in each run read: the
+    // notes of a boxed atlas may name the run's systems outside the box
+    // too, which the atlas itself never sees.
+    class NotedSystems final : public ReportConsumer {
+    public:
+        NotedSystems(const RefereeNotes& notes, ReportConsumer& next)
+            : next_(next)
+        {
+            for (const SystemNotes& system : notes.systems)
+                noted_.insert(system.at);
+        }
+
+        void runBegins(const RunHeader& header) override
+        {
+            run_ = header.number;
+            found_[run_].clear();
+            next_.runBegins(header);
+        }
+        void cellRead(const Cell& cell) override
+        {
+            if (cell.system() && noted_.contains(cell.at))
+                found_[run_].insert(cell.at);
+            next_.cellRead(cell);
+        }
+        void runEnds(const RunEnd& end) override { next_.runEnds(end); }
+
+        // The first cell of the notes without a star system in the run;
+        // none when all have one.
+        std::optional<Coordinates> missingIn(int run) const
+        {
+            const auto found = found_.find(run);
+            for (const Coordinates& at : noted_)
+                if (found == found_.end() || !found->second.contains(at))
+                    return at;
+            return std::nullopt;
+        }
+
+    private:
+        ReportConsumer& next_;
+        std::set<Coordinates> noted_;
+        std::map<int, std::set<Coordinates>> found_;
+        int run_ = 0;
+    };
+
+} // namespace
+
 std::variant<ReadyAtlas, Refusal> readAtlas(const ReportReading& reading, const std::string& reportName,
                                             const AtlasOptions& options)
 {
     auto atlas = std::make_unique<SectorAtlas>(
-        AtlasSettings { options.disclosure, reportName, options.box, options.revealed, options.packing });
+        AtlasSettings { options.disclosure, reportName, options.box, options.revealed, options.packing,
+                        options.notes });
     SectorAtlas& page = *atlas;
     RunSelection selection(options.run, options.box, page,
         { SectorAtlas::nearbyParsecs, [&page](const Cell& cell) { page.cellNearBox(cell); } });
-    if (auto refusal = reading(selection))
+    NotedSystems noted(options.notes, selection);
+    if (auto refusal = reading(noted))
         return std::move(*refusal);
     if (auto refusal = selection.refusal())
         return std::move(*refusal);
     if (const auto missing = page.revealedMissing())
         return Refusal { Refusal::badArguments,
                          "--reveal names " + cellText(*missing) + ", which holds no star system of the atlas" };
+    if (const auto missing = noted.missingIn(page.runNumber()))
+        return Refusal { Refusal::badArguments, "--notes " + orvandel::quoted(options.notes.fileName) + ": it names "
+                                                    + cellText(*missing) + ", which holds no star system of the run" };
     return ReadyAtlas(std::move(atlas), selection.extent());
 }
 

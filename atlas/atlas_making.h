@@ -25,6 +25,9 @@ struct AtlasOptions {
     // How the page holds its data: packed for a file, plain JSON where
     // nothing packs it (the web edition writes it straight into a frame).
     DataPacking packing = nullptr;
+    // The referee's notes the page starts with; each must name a star
+    // system of the run (a boxed atlas shows those in its box).
+    RefereeNotes notes {};
 };
 
 // Reads a report's runs into the consumer: nothing when the report was
@@ -47,7 +50,7 @@ private:
 // Reads the report and makes the chosen run's atlas, titled `reportName`;
 // the refusal when the report cannot be read, holds no such run, or the
 // atlas cannot be made as asked (a box outside the sector, a revealed cell
-// without a star system).
+// or a cell of the notes without a star system in the run).
 std::variant<ReadyAtlas, Refusal> readAtlas(const ReportReading& reading, const std::string& reportName,
                                             const AtlasOptions& options);
 

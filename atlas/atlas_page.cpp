@@ -80,6 +80,10 @@ SectorAtlas::SectorAtlas(AtlasSettings settings)
     : settings_(std::move(settings))
     , worlds_(settings_.disclosure)
 {
+    // A boxed atlas shows the notes of its own systems.
+    if (settings_.box)
+        std::erase_if(settings_.notes.systems,
+            [this](const SystemNotes& system) { return !settings_.box->holds(system.at); });
 }
 
 void SectorAtlas::runBegins(const RunHeader& header)
@@ -228,6 +232,8 @@ void SectorAtlas::writePage(std::ostream& out, const Coordinates& extent) const
     writeBooklet(data, sectorBooklet(places_, summaries_, shown));
     data.key("worldTable");
     worlds_.writeJson(data);
+    data.key("notes");
+    writePageNotes(data, settings_.notes, settings_.disclosure);
     data.endObject();
 
     const std::string style = map_style::pageStyleSheetColours() + bookletStyleSheet() + std::string(atlas_sources::pageCss);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "atlas/data_packing.h"
+#include "atlas/referee_notes.h"
 #include "reader/exports/json_export.h"
 #include "reader/exports/world_table.h"
 #include "reader/parse/report_model.h"
@@ -22,6 +23,9 @@ struct AtlasSettings {
     // Systems the players' copy shows whole, with all their secrets.
     std::vector<Coordinates> revealed;
     DataPacking packing = nullptr;
+    // The referee's notes the page starts with, each of a star system of
+    // the run; those of the systems outside the box are left out.
+    RefereeNotes notes {};
 };
 
 // A sector atlas: one self-contained HTML page for one run of a report, with

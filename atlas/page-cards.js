@@ -4,6 +4,7 @@ import { addressKey, cellKey, cells, cellsByKey, data, element, grouped, texts, 
 import { CellGrid } from "./page-grid.js";
 import { markChosen } from "./page-map.js";
 import { nearestSection } from "./page-nearest.js";
+import { notesSection } from "./page-notes-card.js";
 import { followChosen, routeSection, takePick } from "./page-route.js";
 
 const nearbyParsecs = data.nearbyParsecs;
@@ -261,6 +262,7 @@ export function card(cell) {
         text: phenomenon.kind ? word("phenomenon", phenomenon.kind)
           : "A science-fantasy phenomenon, left out by the run's settings.",
       }));
+    node.append(notesSection(cell));
   }
   node.append(nearestSection(cell), nearbySection(cell));
   return node;

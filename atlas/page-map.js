@@ -12,6 +12,8 @@ import {
   cellIndex, cellToward, cellsOver, columnOfCell, columnsOver, holdsMoreThan, layers, markPlace, onLayers, shownInColumn, slotSide,
 } from "./page-map-cells.js";
 import { cellsImage, matchesImage, paintCells, paintMatches } from "./page-map-density.js";
+import { onNotesChanged } from "./page-notes.js";
+import { tagsMark } from "./page-notes-map.js";
 
 // Labels show once a parsec is this many pixels wide: room for a cell's
 // label and a Z under each of two marks side by side.
@@ -138,9 +140,22 @@ function drawMark(at) {
   if (at === chosenAt) mark.classList.add("chosen");
   if (litCells.has(key)) mark.classList.add("match");
   for (const [name, classed] of classedCells) if (classed.has(at)) mark.classList.add(name);
+  const tags = tagsMark(key, place.x, place.y, slotSide);
+  if (tags) mark.append(tags);
   marksLayer.append(mark);
   drawnMarks.set(at, mark);
 }
+
+// A system whose tags change is drawn again.
+onNotesChanged(({ keys }) => {
+  for (const key of keys) {
+    const at = cellIndex(key);
+    if (!drawnMarks.has(at)) continue;
+    drawnMarks.get(at).remove();
+    drawnMarks.delete(at);
+    drawMark(at);
+  }
+});
 
 // The marks drawn: those of the view's columns on the shown layers, unless
 // the view is dense, and always the keyboard's stop and the chosen cell's

@@ -4,6 +4,7 @@
 import { breathablePressures, cellsByKey, data, element, hasNatives, ranks, word, words } from "./page-data.js";
 import { lightMatches } from "./page-map.js";
 import { followSearch } from "./page-nearest.js";
+import { notedCells, onNotesChanged } from "./page-notes.js";
 import { makeSearchWords, rowsSaying, searchable } from "./page-search-words.js";
 import { setUpWorldTable, showWorlds } from "./page-world-table.js";
 
@@ -103,6 +104,8 @@ function columnRange(name, lowInput, highInput) {
 function matcher() {
   const text = searchable(filters.text.value.trim());
   const saying = text ? rowsSaying(text) : null;
+  // The referee's notes on a system find its worlds too.
+  const noted = text ? notedCells((said) => searchable(said).includes(text)) : null;
   const leastLife = filters.biosphere.value === "" ? null : Number(filters.biosphere.value);
   const nativesOnly = filters.natives.checked;
   const leastPort = filters.starport.value === "" ? null : ranks.starportClass.indexOf(filters.starport.value);
@@ -122,7 +125,7 @@ function matcher() {
   // What the search and the filters find, on any Z layer.
   const found = (row) => {
     const world = row.world;
-    if (saying && !saying.has(row)) return false;
+    if (saying && !saying.has(row) && !noted.has(row.key)) return false;
     if (leastLife !== null && !(world.biosphereLevel >= leastLife)) return false;
     if (nativesOnly && !row.natives) return false;
     if (leastPort !== null && !(row.starport && ranks.starportClass.indexOf(row.starport) >= leastPort)) return false;
@@ -161,6 +164,9 @@ export function setUpSearch() {
       else input.value = "";
     }
     applyFilters();
+  });
+  onNotesChanged(() => {
+    if (filters.text.value.trim()) applyFilters();
   });
   applyFilters();
   makeSearchWords(rows);

@@ -3,6 +3,7 @@
 import { chooseOnMap, openFromAddress } from "./page-cards.js";
 import { data } from "./page-data.js";
 import { drawMap } from "./page-map.js";
+import { setUpNotesFiles } from "./page-notes-file.js";
 import { setUpPrinting } from "./page-print.js";
 import { setUpSearch } from "./page-search.js";
 
@@ -19,6 +20,7 @@ drawMap(chooseOnMap);
 performance.mark("atlas-map-drawn");
 setUpSearch();
 setUpPrinting();
+if (!data.playersCopy) setUpNotesFiles();
 window.addEventListener("hashchange", openFromAddress);
 openFromAddress();
 document.body.dataset.ready = "yes";

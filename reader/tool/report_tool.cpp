@@ -18,6 +18,7 @@
 #include "reader/tool/file_input.h"
 #include "reader/tool/finished_runs.h"
 #include "reader/tool/kept_line.h"
+#include "reader/tool/notes_file.h"
 #include "reader/tool/route_command.h"
 #include "reader/tool/small_file.h"
 
@@ -52,6 +53,7 @@ namespace {
         bool noWait = false;
         std::optional<Box> box;
         std::vector<Coordinates> revealed; // systems the players' copy shows whole
+        std::optional<RefereeNotes> notes; // baked into the atlas
         // The route's question, its cells and jump as far as given.
         std::optional<Coordinates> from;
         std::optional<Coordinates> to;
@@ -102,6 +104,7 @@ namespace {
     constexpr OptionName boxOption { "--box", 0, true };
     constexpr OptionName playersOption { "--players" };
     constexpr OptionName revealOption { "--reveal", 0, true };
+    constexpr OptionName notesOption { "--notes", 0, true };
     constexpr OptionName noWaitOption { "--no-wait" };
     constexpr OptionName fromOption { "--from", 0, true };
     constexpr OptionName toOption { "--to", 0, true };
@@ -109,7 +112,7 @@ namespace {
     constexpr OptionName refuelOption { "--refuel" };
     constexpr OptionName jsonOption { "--json" };
     constexpr OptionName commandOptions[] = { outputOption, runOption, boxOption, playersOption, revealOption,
-        noWaitOption, fromOption, toOption, jumpOption, refuelOption, jsonOption };
+        notesOption, noWaitOption, fromOption, toOption, jumpOption, refuelOption, jsonOption };
 
     // What --from and --to name, as their refusals say it.
     const char* cellMeant(const OptionName& option)
@@ -184,6 +187,11 @@ namespace {
             options.playersCopy = true;
         } else if (isOption(argument, revealOption)) {
             return readRevealed(text, options);
+        } else if (isOption(argument, notesOption)) {
+            auto notes = readNotesFile(text);
+            if (const auto* fault = std::get_if<NotesFault>(&notes))
+                return BadArguments { "--notes " + orvandel::quoted(text) + ": " + fault->reason };
+            options.notes = std::move(*std::get_if<RefereeNotes>(&notes));
         } else if (isOption(argument, noWaitOption)) {
             options.noWait = true;
         } else if (isOption(argument, fromOption) || isOption(argument, toOption)) {
@@ -282,6 +290,8 @@ namespace {
             return BadArguments { "--players belongs to the atlas, worlds and open commands" };
         if (!options.revealed.empty() && (!anAtlas || !options.playersCopy))
             return BadArguments { "--reveal belongs to the players' copy of an atlas (atlas or open with --players)" };
+        if (options.notes && !anAtlas)
+            return BadArguments { "--notes belongs to the atlas and open commands" };
         if (options.outputGiven && options.command == Command::Open)
             return BadArguments { "open writes the atlas into the cache folder; --output belongs to the other commands" };
         return checkRouteQuestion(options);
@@ -365,7 +375,8 @@ namespace {
 
     AtlasOptions atlasOptions(const ToolOptions& options)
     {
-        return { disclosureFor(options), options.run, options.box, options.revealed, gzipBase64 };
+        return { disclosureFor(options), options.run, options.box, options.revealed, gzipBase64,
+            options.notes.value_or(RefereeNotes {}) };
     }
 
     // The atlas of the chosen run, read and checked, or the refusal.
@@ -558,11 +569,12 @@ std::string reportToolUsage()
            "                                      SVG map of one run's sector seen from above (run 1 by default)\n"
            "  summary REPORT [-o FILE]            a table per run: cells, systems, stars, planets, worlds, life\n"
            "  atlas REPORT [-o FILE.html] [--run N|last] [--players [--reveal CELLS]]\n"
-           "               [--box X1-X2,Y1-Y2,Z1-Z2]\n"
+           "               [--box X1-X2,Y1-Y2,Z1-Z2] [--notes FILE]\n"
            "                                      one HTML page to browse, search and print a run's sector\n"
            "  worlds REPORT [-o FILE.csv] [--run N|last] [--players] [--box X1-X2,Y1-Y2,Z1-Z2]\n"
            "                                      CSV table of a run's worlds, one row per world\n"
            "  open REPORT [--run N|last] [--players [--reveal CELLS]] [--box X1-X2,Y1-Y2,Z1-Z2]\n"
+           "              [--notes FILE]\n"
            "                                      writes the run's atlas into ~/.cache/orvandel (or\n"
            "                                      $XDG_CACHE_HOME/orvandel) and opens it in the browser\n"
            "  route REPORT --from X,Y,Z --to X,Y,Z --jump N [--refuel] [--run N|last] [--json] [-o FILE]\n"
@@ -581,6 +593,11 @@ std::string reportToolUsage()
            "      --reveal CELLS  in the players' copy of an atlas, these systems whole, secrets and all:\n"
            "                      X,Y,Z;X,Y,Z (cells parted by \";\", blanks or line breaks), or @FILE\n"
            "                      for the cells written in FILE (a regular file of at most 1 MiB)\n"
+           "      --notes FILE    the referee's notes, as the atlas saves them, in the atlas: names,\n"
+           "                      notes and tags of its star systems; the players' copy gets only the\n"
+           "                      names and the notes marked for the players (atlas, open). A file\n"
+           "                      larger than 4 MiB, not JSON, of another shape or naming a cell\n"
+           "                      without a star system of the run is refused\n"
            "      --from X,Y,Z, --to X,Y,Z\n"
            "                      the route's first and last system (route)\n"
            "      --jump N        the ship's jump in parsecs, 1 to 6 (route)\n"
@@ -600,7 +617,8 @@ std::string reportToolUsage()
            "user's or others may write it, xdg-open fails, or no route exists; 2 bad arguments (also a\n"
            "run the report does not hold, a box outside the sector, a sector too large for one atlas,\n"
            "a cell to reveal that holds no star system of the atlas, a file of cells to reveal that\n"
-           "cannot be read, or a route's cell that holds no star system of the run).\n";
+           "cannot be read, a notes file that cannot be read or used, or a route's cell that holds no\n"
+           "star system of the run).\n";
 }
 
 int runReportTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err, MessagesSeen messages)

@@ -14,7 +14,8 @@ namespace orvandel::reader {
 // status: 0 done; 1 the report cannot be read or is not understood, a run
 // was still being written into it after the wait, the output cannot be
 // written, or no route exists; 2 bad arguments, a box outside the sector, a
-// sector too large for one atlas, or a route's cell without a star system.
+// sector too large for one atlas, a notes file that cannot be used, or a
+// route's cell without a star system.
 //
 // `messages` says whether a person sees what goes to standard error: not
 // where the program was started without a terminal (from a file manager,

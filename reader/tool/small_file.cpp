@@ -30,7 +30,7 @@ namespace {
 // The file is opened without waiting (a pipe with no writer would block the
 // open) and looked at before a byte is read. Its size is only a first
 // guess: a file that grows while it is read is still stopped at the limit.
-std::variant<std::string, SmallFileFault> readSmallFile(const std::string& path)
+std::variant<std::string, SmallFileFault> readSmallFile(const std::string& path, std::size_t limit)
 {
     const Descriptor file { ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY) };
     if (file.fd < 0)
@@ -40,15 +40,15 @@ std::variant<std::string, SmallFileFault> readSmallFile(const std::string& path)
         return systemFault();
     if (!S_ISREG(status.st_mode))
         return SmallFileFault { S_ISDIR(status.st_mode) ? "it is a folder, not a file" : "it is not a regular file" };
-    const SmallFileFault tooLarge { "it is larger than 1 MiB" };
-    if (static_cast<unsigned long long>(status.st_size) > smallFileLimit)
+    const SmallFileFault tooLarge { "it is larger than " + std::to_string(limit / (1024 * 1024)) + " MiB" };
+    if (static_cast<unsigned long long>(status.st_size) > limit)
         return tooLarge;
     std::string text(static_cast<std::size_t>(status.st_size), '\0');
     std::size_t filled = 0;
     for (;;) {
         // One byte of room beyond the limit tells a file that grew past it.
         if (filled == text.size())
-            text.resize(std::min(smallFileLimit + 1, text.size() + 4096));
+            text.resize(std::min(limit + 1, text.size() + 4096));
         const ssize_t got = ::read(file.fd, text.data() + filled, text.size() - filled);
         if (got < 0 && errno == EINTR)
             continue;
@@ -57,7 +57,7 @@ std::variant<std::string, SmallFileFault> readSmallFile(const std::string& path)
         if (got == 0)
             break;
         filled += static_cast<std::size_t>(got);
-        if (filled > smallFileLimit)
+        if (filled > limit)
             return tooLarge;
     }
     text.resize(filled);

@@ -16,9 +16,10 @@ struct SmallFileFault {
     std::string reason;
 };
 
-// The whole text of a regular file of at most `smallFileLimit` bytes.
-// Anything else (a folder, a device, a pipe that may never be written to) is
-// refused without waiting for it, and so is a file that is larger.
-std::variant<std::string, SmallFileFault> readSmallFile(const std::string& path);
+// The whole text of a regular file of at most `limit` bytes (a whole
+// number of MiB). Anything else (a folder, a device, a pipe that may never
+// be written to) is refused without waiting for it, and so is a file that
+// is larger.
+std::variant<std::string, SmallFileFault> readSmallFile(const std::string& path, std::size_t limit = smallFileLimit);
 
 } // namespace orvandel::reader

@@ -112,7 +112,8 @@ test("atlas data", async (t) => {
     // The revealed cards read as the referee's, their neighbours as the players'.
     const referee = await openAtlas(browser, full, `#${cellKey(shown)}`);
     const copy = await openAtlas(browser, revealed, `#${cellKey(shown)}`);
-    const sections = (atlas) => atlas.$$eval("#card .card > section:not(.nearby-section)", (all) => all.map((s) => s.textContent));
+    // The notes are each copy's own.
+    const sections = (atlas) => atlas.$$eval("#card .card > section:not(.nearby-section):not(.notes-section)", (all) => all.map((s) => s.textContent));
     assert.deepEqual(await sections(copy), await sections(referee));
     assert.ok((await sections(copy)).join(" ").includes("Natives"));
     assert.equal(await copy.$eval("#card .summary", (line) => line.textContent), summaries.get(cellKey(shown)));
