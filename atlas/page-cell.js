@@ -4,7 +4,7 @@
 // holds a star system are read from the line at once, for the map, the
 // world table and the grids; the summary, when first asked for, from the
 // line's end; the rest of the object the first time a card, a mark or the
-// search's words need it.
+// search's words need it, or else while the browser is idle.
 const placeAndHolding = /"x":(\d+),"y":(\d+),"z":(\d+),"(starSystem|unusualObject)"/;
 const summaryField = ',"summary":';
 
@@ -39,9 +39,28 @@ export class Cell {
     return this.#whole.unusualObject;
   }
 
+  // Parses the cell now, if it is not parsed yet.
+  settle() {
+    void this.#whole;
+  }
+
   get summary() {
     if (this.#object) return this.#object.summary;
     this.#summary ??= JSON.parse(this.#text.slice(this.#text.lastIndexOf(summaryField) + summaryField.length, -1));
     return this.#summary;
   }
+}
+
+// Parses the cells that nothing has asked for yet, some at a time while the
+// browser is idle: each line holds on to the whole piece of unpacked text it
+// was cut from, and a piece goes only once every cell of it is parsed.
+export function settleWhenIdle(cells) {
+  let next = 0;
+  const whenIdle = (work) => (window.requestIdleCallback
+    ? window.requestIdleCallback(work) : setTimeout(() => work({ timeRemaining: () => 10 }), 0));
+  const settleSome = (deadline) => {
+    while (next < cells.length && deadline.timeRemaining() > 1) cells[next++].settle();
+    if (next < cells.length) whenIdle(settleSome);
+  };
+  whenIdle(settleSome);
 }

@@ -10,7 +10,7 @@
 // holds them packed (gzip, then base64), which the browser unpacks; the
 // web edition's page holds them as JSON text. Either is read as a stream of
 // text, so that a large sector's cells never stand whole in one string.
-import { Cell } from "./page-cell.js";
+import { Cell, settleWhenIdle } from "./page-cell.js";
 
 const packedAsGzip = "gzip-base64";
 
@@ -137,6 +137,7 @@ export function addressKey() {
 // ---- The cells and their worlds -----------------------------------------
 
 export const cells = data.cells;
+settleWhenIdle(cells);
 export const cellsByKey = new Map(cells.map((cell) => [cellKey(cell), cell]));
 
 export const hasNatives = (world) => Boolean(world && world.natives && world.natives.races);
