@@ -56,8 +56,13 @@ export class Cell {
 // was cut from, and a piece goes only once every cell of it is parsed.
 export function settleWhenIdle(cells) {
   let next = 0;
+  // Without idle callbacks, a turn of some milliseconds at a time.
+  const turn = () => {
+    const end = performance.now() + 10;
+    return { timeRemaining: () => end - performance.now() };
+  };
   const whenIdle = (work) => (window.requestIdleCallback
-    ? window.requestIdleCallback(work) : setTimeout(() => work({ timeRemaining: () => 10 }), 0));
+    ? window.requestIdleCallback(work) : setTimeout(() => work(turn()), 0));
   const settleSome = (deadline) => {
     while (next < cells.length && deadline.timeRemaining() > 1) cells[next++].settle();
     if (next < cells.length) whenIdle(settleSome);
