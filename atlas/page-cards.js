@@ -250,7 +250,7 @@ export function card(cell) {
     updateTicks(key);
   });
   node.append(element("label", { class: "print-choice" }, tick, " print this card"));
-  node.append(element("h3", { text: `${cell.starSystem ? "Star system" : "Unusual object"} at ${key}` }));
+  node.append(element("h3", { text: `${cell.holdsStarSystem ? "Star system" : "Unusual object"} at ${key}` }));
   node.append(element("p", { class: "summary", text: cell.summary }));
   if (cell.unusualObject) node.append(objectSection(cell.unusualObject));
   else {
@@ -277,7 +277,7 @@ function openCard(key) {
     return;
   }
   const shown = card(cell);
-  if (cell.starSystem) shown.querySelector(".summary").after(routeSection(cell));
+  if (cell.holdsStarSystem) shown.querySelector(".summary").after(routeSection(cell));
   place.replaceChildren(shown);
   place.scrollTop = 0;
   markChosen(key);

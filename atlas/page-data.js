@@ -10,6 +10,8 @@
 // holds them packed (gzip, then base64), which the browser unpacks; the
 // web edition's page holds them as JSON text. Either is read as a stream of
 // text, so that a large sector's cells never stand whole in one string.
+import { Cell, settleWhenIdle } from "./page-cell.js";
+
 const packedAsGzip = "gzip-base64";
 
 const streamOf = (whole) => new ReadableStream({ start(controller) {
@@ -55,11 +57,12 @@ async function eachLine(stream, take) {
 async function unpackData() {
   const unpacked = JSON.parse(await wholeText(textOf("atlas-data")));
   unpacked.cells = [];
-  await eachLine(textOf("atlas-cells"), (line) => unpacked.cells.push(JSON.parse(line)));
+  await eachLine(textOf("atlas-cells"), (line) => unpacked.cells.push(new Cell(line)));
   return unpacked;
 }
 
 export const data = await unpackData();
+performance.mark("atlas-data-unpacked"); // for the benchmarks
 export const words = data.words;
 // The fixed texts of the report's lines that the cards show, and the ranks
 // of starports and biospheres from least to most, with the breathable air.
@@ -134,6 +137,7 @@ export function addressKey() {
 // ---- The cells and their worlds -----------------------------------------
 
 export const cells = data.cells;
+settleWhenIdle(cells);
 export const cellsByKey = new Map(cells.map((cell) => [cellKey(cell), cell]));
 
 export const hasNatives = (world) => Boolean(world && world.natives && world.natives.races);

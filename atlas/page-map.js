@@ -408,7 +408,7 @@ export function drawMap(chooseCell) {
   const ruling = svgElement("g", { "aria-hidden": "true" });
   ruling.append(focusRing, rulers.band, rulers.x, rulers.y);
   map.append(cellsImage, matchesImage, grid, marksLayer, overlaysLayer, ruling);
-  const systems = cells.filter((cell) => cell.starSystem).length;
+  const systems = cells.filter((cell) => cell.holdsStarSystem).length;
   document.getElementById("map-legend").textContent =
     `${systems} star systems and ${cells.length - systems} unusual objects in ` +
     `${extent.low[0]}-${extent.high[0]}, ${extent.low[1]}-${extent.high[1]}, ${extent.low[2]}-${extent.high[2]}. ` +

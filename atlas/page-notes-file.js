@@ -33,7 +33,7 @@ function checkedSystem(value, number) {
   // A boxed page knows the run's cells in its box only; the notes of the
   // systems outside it are kept for the other atlases of the run.
   const inPage = !data.boxLow || cell.every((place, axis) => place >= data.boxLow[axis] && place <= data.boxHigh[axis]);
-  if (inPage && !cellsByKey.get(key)?.starSystem) return { fault: `it names ${key}, which holds no star system of the run` };
+  if (inPage && !cellsByKey.get(key)?.holdsStarSystem) return { fault: `it names ${key}, which holds no star system of the run` };
   return { system: { cell, name, tags: [...tags], notes: notes.map((note) => ({ text: note.text, players: note.players === true })) } };
 }
 

@@ -43,7 +43,7 @@ const shownCells = () => cells.filter((cell) => shownOnMap(cellKey(cell)));
 // A card as a sheet: it starts a page, and its cell heads every page it
 // runs to (a table's head repeats on each page).
 function sheet(cell) {
-  const head = element("th", { text: `${cell.starSystem ? "Star system" : "Unusual object"} at ${cellKey(cell)}` });
+  const head = element("th", { text: `${cell.holdsStarSystem ? "Star system" : "Unusual object"} at ${cellKey(cell)}` });
   return element("table", { class: "sheet", "data-cell": cellKey(cell) },
     element("thead", {}, element("tr", {}, head)),
     element("tbody", {}, element("tr", {}, element("td", {}, card(cell)))));

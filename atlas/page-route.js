@@ -22,7 +22,7 @@ function jumpSystems() {
   const cellOf = [];
   const systemOf = new Map();
   cells.forEach((cell, at) => {
-    if (!cell.starSystem) return;
+    if (!cell.holdsStarSystem) return;
     systemOf.set(at, cellOf.length);
     cellOf.push(at);
   });
@@ -101,7 +101,7 @@ function lightRange() {
 export function followChosen(cell) {
   // A destination is picked for the card that asked, only while it is open.
   stopPicking();
-  const at = cell && cell.starSystem ? cellIndex(cellKey(cell)) : -1;
+  const at = cell && cell.holdsStarSystem ? cellIndex(cellKey(cell)) : -1;
   chosenSystem = at < 0 ? -1 : jumpSystems().systemOf.get(at);
   lightRange();
 }
@@ -200,7 +200,7 @@ export function routeSection(cell) {
   const routeTo = (key) => {
     destination.value = key;
     const to = cellIndex(key);
-    if (to < 0 || !cells[to].starSystem) return showRoute(`No star system at ${key} in this atlas.`);
+    if (to < 0 || !cells[to].holdsStarSystem) return showRoute(`No star system at ${key} in this atlas.`);
     asked = { from, to };
     findRoute();
     return showRoute();

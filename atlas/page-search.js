@@ -26,19 +26,48 @@ const groupedFigure = (text) => {
   return whole.replace(/\B(?=(\d{3})+$)/g, ",") + (fraction === undefined ? "" : `.${fraction}`);
 };
 
-const rows = worldTable.rows.map((place) => {
-  const key = place.cell.join();
-  const cell = cellsByKey.get(key);
-  const star = cell.starSystem.stars[place.star];
-  const orbit = star.orbits[place.orbit];
-  const world = place.moon ? orbit.habitableMoon : orbit.world;
-  const row = { cell, key, star, orbit, world, moon: place.moon, natives: hasNatives(world) ? world.natives : null,
-    starport: world.natives ? world.natives.starportClass : null, sortKeys: place.sortKeys,
-    values: place.values.map((value, index) => (columns[index].figure ? groupedFigure(value) : value)),
-    // The world's own name in the table: cell, star, orbit, world or moon.
-    id: `${key}/${star.number}/${orbit.planetNumber}/${place.moon ? "moon" : "world"}` };
-  return row;
-});
+// A world's row. Its cell's object is parsed only when the row's world is
+// first asked for (a filter of its facts, its line drawn, its words made),
+// so that the table stands at once however many worlds it holds.
+class WorldRow {
+  #place;
+
+  constructor(place) {
+    this.#place = place;
+    this.key = place.cell.join();
+    this.cell = cellsByKey.get(this.key);
+    this.moon = place.moon;
+    this.sortKeys = place.sortKeys;
+    this.values = place.values.map((value, index) => (columns[index].figure ? groupedFigure(value) : value));
+  }
+
+  get star() {
+    return this.cell.starSystem.stars[this.#place.star];
+  }
+
+  get orbit() {
+    return this.star.orbits[this.#place.orbit];
+  }
+
+  get world() {
+    return this.moon ? this.orbit.habitableMoon : this.orbit.world;
+  }
+
+  get natives() {
+    return hasNatives(this.world) ? this.world.natives : null;
+  }
+
+  get starport() {
+    return this.world.natives ? this.world.natives.starportClass : null;
+  }
+
+  // The world's own name in the table: cell, star, orbit, world or moon.
+  get id() {
+    return `${this.key}/${this.star.number}/${this.orbit.planetNumber}/${this.moon ? "moon" : "world"}`;
+  }
+}
+
+const rows = worldTable.rows.map((place) => new WorldRow(place));
 
 // ---- Filters ----------------------------------------------------------------
 
@@ -123,9 +152,11 @@ function matcher() {
     gravityLow !== null || gravityHigh !== null || climate !== null || Boolean(installation) || ranges.length > 0;
   const layered = zLow > Number(layers.low.min) || zHigh < Number(layers.high.max);
   // What the search and the filters find, on any Z layer.
+  // Without a filter, no world's cell needs parsing.
   const found = (row) => {
-    const world = row.world;
+    if (!active) return true;
     if (saying && !saying.has(row) && !noted.has(row.key)) return false;
+    const world = row.world;
     if (leastLife !== null && !(world.biosphereLevel >= leastLife)) return false;
     if (nativesOnly && !row.natives) return false;
     if (leastPort !== null && !(row.starport && ranks.starportClass.indexOf(row.starport) >= leastPort)) return false;

@@ -15,7 +15,8 @@
 // runs of the same size (other seeds), as a campaign's file grows: the
 // module then reads the whole file, every run, to number the last.
 //
-// Usage: node bench/web-atlas-bench.mjs [SEED [XxYxZ [EARLIER]]]
+// Usage: node bench/web-atlas-bench.mjs [SEED [XxYxZ[:REGION] [EARLIER [ATTEMPTS]]]]
+//   (a globular cluster unless a region follows the size)
 //   (ORVANDEL_WEB_PAGE names the page, ORVANDEL_CLI and ORVANDEL_REPORT the programs)
 import { readFileSync, statSync, writeFileSync } from "node:fs";
 import path from "node:path";
@@ -28,9 +29,10 @@ import {
 const cleanups = [];
 const context = { after: (cleanup) => cleanups.push(cleanup) };
 const seed = process.argv[2] ?? "1";
-const [x, y, z] = (process.argv[3] ?? "30x30x10").split("x");
+const [size, region = "cluster"] = (process.argv[3] ?? "30x30x10").split(":");
+const [x, y, z] = size.split("x");
 const earlierRuns = Number(process.argv[4] ?? "0");
-const attempts = 5;
+const attempts = Number(process.argv[5] ?? "5");
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const span = (values) => `${Math.round(Math.min(...values))}–${Math.round(Math.max(...values))}`;
@@ -76,15 +78,15 @@ try {
   // the page's run to be appended to.
   let earlier = Buffer.alloc(0);
   for (let run = 1; run <= earlierRuns; ++run)
-    earlier = readFileSync(generate(folder, "earlier.txt", cliOptions({ x, y, z, region: "cluster", seed: String(1000 + run) })));
+    earlier = readFileSync(generate(folder, "earlier.txt", cliOptions({ x, y, z, region, seed: String(1000 + run) })));
   await putPrivateFile(page, "sector-001.txt", earlier);
-  await fillSettings(page, { x, y, z, region: "cluster", seed }, earlierRuns ? "Append to a report file…" : "Save as a new file");
+  await fillSettings(page, { x, y, z, region, seed }, earlierRuns ? "Append to a report file…" : "Save as a new file");
   await generateStars(page);
   const reportFile = path.join(folder, "sector-001.txt");
   const reportBytes = await privateFile(page, "sector-001.txt");
   writeFileSync(reportFile, reportBytes);
   const cells = reportBytes.subarray(earlier.length).toString("latin1").match(/^Coordinates: /gm).length;
-  console.log(`${x}×${y}×${z} globular cluster, seed ${seed}: ${cells} occupied cells, after ${earlierRuns} earlier runs `
+  console.log(`${x}×${y}×${z} ${region}, seed ${seed}: ${cells} occupied cells, after ${earlierRuns} earlier runs `
     + `in a report of ${reportBytes.length.toLocaleString("en-US")} bytes`);
   console.log(`load average ${(await import("node:os")).loadavg().map((load) => load.toFixed(1)).join(" ")}`);
   console.log("| copy | atlas bytes | from a file ms | web page ms | of which made ms | web page / file |");

@@ -73,13 +73,29 @@ function freshFrame() {
   atlasFrame = frame;
 }
 
+// The atlas's data holders, whose JSON text the frame takes as it is.
+const holderIds = ["atlas-data", "atlas-cells"];
+
 // The page is parsed and started as it is written, as when it is opened
-// from a file.
+// from a file; but its data goes into its holders as text, never through
+// the HTML parser, which would read every character of a large sector's
+// hundreds of megabytes. The holders are filled before the frame's
+// document is closed: the atlas's script is a module, run only then.
 function showAtlas(page) {
   freshFrame();
   const shown = atlasFrame.contentDocument;
+  const held = [];
+  let written = 0;
   shown.open();
-  shown.write(page);
+  for (const id of holderIds) {
+    const start = page.indexOf(">", page.indexOf(`id="${id}"`, written)) + 1;
+    const end = page.indexOf("</script>", start);
+    shown.write(page.slice(written, start));
+    held.push(page.slice(start, end));
+    written = end;
+  }
+  shown.write(page.slice(written));
+  holderIds.forEach((id, at) => { shown.getElementById(id).textContent = held[at]; });
   shown.close();
 }
 
