@@ -3,6 +3,7 @@
 import { addressKey, cellKey, cells, cellsByKey, data, element, grouped, texts, word, words } from "./page-data.js";
 import { CellGrid } from "./page-grid.js";
 import { markChosen } from "./page-map.js";
+import { nameOf } from "./page-names.js";
 import { nearestSection } from "./page-nearest.js";
 
 const nearbyParsecs = data.nearbyParsecs;
@@ -219,7 +220,7 @@ function nearbySection(cell) {
     const place = outside
       ? element("span", { class: "outside-box", "data-nearby": cellKey(other), text: cellKey(other) })
       : element("a", { href: `#${cellKey(other)}`, "data-nearby": cellKey(other), text: cellKey(other) });
-    list.append(element("li", {}, place, ` ${distance.toFixed(1)} pc${outside ? " (outside the box)" : ""}`,
+    list.append(element("li", {}, nameOf(other), " ", place, ` ${distance.toFixed(1)} pc${outside ? " (outside the box)" : ""}`,
       element("span", { class: "nearby-summary", text: `: ${other.summary}` })));
   }
   section.append(list);
@@ -248,7 +249,7 @@ export function card(cell) {
     updateTicks(key);
   });
   node.append(element("label", { class: "print-choice" }, tick, " print this card"));
-  node.append(element("h3", { text: `${cell.starSystem ? "Star system" : "Unusual object"} at ${key}` }));
+  node.append(element("h3", { text: `${nameOf(cell)}: ${cell.starSystem ? "star system" : "unusual object"} at ${key}` }));
   node.append(element("p", { class: "summary", text: cell.summary }));
   if (cell.unusualObject) node.append(objectSection(cell.unusualObject));
   else {

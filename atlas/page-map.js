@@ -16,6 +16,8 @@ import { cellsImage, matchesImage, paintCells, paintMatches } from "./page-map-d
 // Labels show once a parsec is this many pixels wide: room for a cell's
 // label and a Z under each of two marks side by side.
 const labelledParsec = 48;
+// The systems' names show once their type is this many pixels high.
+const namedPixels = 9;
 // The rulers' band along the top and the left, in pixels on screen, and the
 // least room a ruler's number needs.
 const rulerPixels = 18;
@@ -72,6 +74,7 @@ function showView() {
   map.setAttribute("viewBox", `${view.x} ${view.y} ${view.width} ${view.height}`);
   const box = visibleBox();
   map.classList.toggle("labelled", cellUnit / box.scale >= labelledParsec);
+  map.classList.toggle("named", slotSide * markSizes.nameLabel / box.scale >= namedPixels);
   placeRulers(box);
   const seen = columnsOver(box, 0);
   if (!viewColumns || Object.keys(seen).some((end) => seen[end] !== viewColumns.seen[end])) {

@@ -3,6 +3,7 @@
 // layers; the map follows.
 import { breathablePressures, cellsByKey, data, element, hasNatives, ranks, word, words } from "./page-data.js";
 import { lightMatches } from "./page-map.js";
+import { worldNameOf } from "./page-names.js";
 import { followSearch } from "./page-nearest.js";
 import { makeSearchWords, rowsSaying, searchable } from "./page-search-words.js";
 import { setUpWorldTable, showWorlds } from "./page-world-table.js";
@@ -19,6 +20,8 @@ const columns = worldTable.columns;
 const columnIndex = new Map(columns.map((column, index) => [column.name, index]));
 let sortKeys = 0;
 const sortKeyIndex = columns.map((column) => (column.sorted ? sortKeys++ : -1));
+// The worlds' names, named after their systems as the page names them.
+const nameColumn = columnIndex.get("name");
 
 const groupedFigure = (text) => {
   const [whole, fraction] = text.split(".");
@@ -33,7 +36,8 @@ const rows = worldTable.rows.map((place) => {
   const world = place.moon ? orbit.habitableMoon : orbit.world;
   const row = { cell, key, star, orbit, world, moon: place.moon, natives: hasNatives(world) ? world.natives : null,
     starport: world.natives ? world.natives.starportClass : null, sortKeys: place.sortKeys,
-    values: place.values.map((value, index) => (columns[index].figure ? groupedFigure(value) : value)),
+    values: place.values.map((value, index) => (columns[index].figure ? groupedFigure(value)
+      : index === nameColumn ? worldNameOf(cell, value) : value)),
     // The world's own name in the table: cell, star, orbit, world or moon.
     id: `${key}/${star.number}/${orbit.planetNumber}/${place.moon ? "moon" : "world"}` };
   return row;
