@@ -52,7 +52,7 @@ test("a wide sector's atlas", async (t) => {
   async function checkNearby(shown, from, inBox) {
     await showCard(shown, cellKey(from));
     const expected = around(cells, from, (other) => distance(from, other) <= reach).map(({ other, distance: apart }) =>
-      `${cellKey(other)} ${apart.toFixed(1)} pc${inBox(other) ? "" : " (outside the box)"}`);
+      `${other.name} ${cellKey(other)} ${apart.toFixed(1)} pc${inBox(other) ? "" : " (outside the box)"}`);
     assert.deepEqual(await withoutSummaries(shown, "#card .nearby li"), expected, cellKey(from));
     if (!expected.length) assert.equal(await shown.$eval("#card .nearby-section p", (line) => line.textContent), "Nothing within reach.");
   }
