@@ -8,6 +8,7 @@
 #include <cctype>
 #include <optional>
 #include <type_traits>
+#include <utility>
 
 namespace orvandel::reader {
 
@@ -166,6 +167,20 @@ namespace {
         return text;
     }
 
+    // The `attempt`th name a fingerprint offers, from 0; none (empty) when
+    // it would hold an unwanted fragment.
+    std::string offeredName(std::uint64_t fingerprint, int attempt)
+    {
+        std::uint64_t bits = mixed(fingerprint ^ mixed(static_cast<std::uint64_t>(attempt)));
+        const std::uint64_t middles = middleCount(attempt, bits & 0xFF);
+        bits >>= 8;
+        std::string name(partOf(nameBeginnings, bits));
+        for (std::uint64_t middle = 0; middle < middles; ++middle)
+            name += partOf(nameMiddles, bits);
+        name += partOf(nameEndings, bits);
+        return holdsUnwantedFragment(name) ? std::string() : name;
+    }
+
 } // namespace
 
 std::uint64_t shownFingerprint(const Cell& cell)
@@ -179,18 +194,6 @@ std::uint64_t shownFingerprint(const Cell& cell)
     else
         addShown(fingerprint, *cell.unusualObject());
     return fingerprint.value();
-}
-
-std::string offeredName(std::uint64_t fingerprint, int attempt)
-{
-    std::uint64_t bits = mixed(fingerprint ^ mixed(static_cast<std::uint64_t>(attempt)));
-    const std::uint64_t middles = middleCount(attempt, bits & 0xFF);
-    bits >>= 8;
-    std::string name(partOf(nameBeginnings, bits));
-    for (std::uint64_t middle = 0; middle < middles; ++middle)
-        name += partOf(nameMiddles, bits);
-    name += partOf(nameEndings, bits);
-    return holdsUnwantedFragment(name) ? std::string() : name;
 }
 
 std::string RunNames::nameFor(std::uint64_t fingerprint)

@@ -25,13 +25,10 @@ namespace orvandel::reader {
 // their tables.
 std::uint64_t shownFingerprint(const Cell& cell);
 
-// The `attempt`th name a fingerprint offers, from 0: short names first,
-// longer ones as the attempts go on. A name that would hold an unwanted
-// fragment (words/name_parts.h) is none: empty.
-std::string offeredName(std::uint64_t fingerprint, int attempt);
-
 // Hands out the names of one run's cells in the order the report gives the
-// cells.
+// cells: each the first name its fingerprint offers that no earlier cell
+// took, short names first, longer ones as the offers go on, none holding an
+// unwanted fragment (words/name_parts.h).
 class RunNames {
 public:
     std::string nameFor(std::uint64_t fingerprint);
