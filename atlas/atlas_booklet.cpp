@@ -99,7 +99,7 @@ namespace {
 
     // The lines by X, Y and Z, as many a page as fit it; the first page
     // also names the blocks left without a map.
-    void pageLines(Booklet& booklet, const std::vector<Coordinates>& cells, const std::vector<std::string>& summaries)
+    void pageLines(Booklet& booklet, const std::vector<Coordinates>& cells, const std::vector<std::size_t>& lineCharacters)
     {
         booklet.lines.resize(cells.size());
         for (std::size_t i = 0; i < cells.size(); ++i)
@@ -111,7 +111,7 @@ namespace {
         int room = linesOnPage() - linesOf(noteCharacters + blockCharacters * booklet.emptyBlocks.size());
         booklet.linePages.push_back(0);
         for (const std::size_t i : booklet.lines) {
-            const int lines = linesOf(summaries[i].size());
+            const int lines = linesOf(lineCharacters[i]);
             if (lines > room && booklet.linePages.back() > 0) {
                 booklet.linePages.push_back(0);
                 room = linesOnPage();
@@ -152,7 +152,7 @@ BookletPaper bookletPaper()
     return paper;
 }
 
-Booklet sectorBooklet(const std::vector<Coordinates>& cells, const std::vector<std::string>& summaries, const Box& shown)
+Booklet sectorBooklet(const std::vector<Coordinates>& cells, const std::vector<std::size_t>& lineCharacters, const Box& shown)
 {
     Booklet booklet;
     booklet.paper = bookletPaper();
@@ -175,7 +175,7 @@ Booklet sectorBooklet(const std::vector<Coordinates>& cells, const std::vector<s
             else
                 mapBlock(booklet, block, inBlock, cells);
         }
-    pageLines(booklet, cells, summaries);
+    pageLines(booklet, cells, lineCharacters);
     return booklet;
 }
 

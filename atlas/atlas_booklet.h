@@ -59,9 +59,10 @@ struct Booklet {
 
 BookletPaper bookletPaper();
 
-// The booklet of these cells (the page's, in its order, with their summary
-// lines) within `shown`.
-Booklet sectorBooklet(const std::vector<Coordinates>& cells, const std::vector<std::string>& summaries, const Box& shown);
+// The booklet of these cells (the page's, in its order, with the length of
+// each one's system line in characters: its name and summary) within
+// `shown`.
+Booklet sectorBooklet(const std::vector<Coordinates>& cells, const std::vector<std::size_t>& lineCharacters, const Box& shown);
 
 // As JSON: {"paper":{..},"maps":[{"x":[low,high],"y":..,"z":..,"marks":[[cell,column,row],..]},..],
 // "emptyBlocks":[[xLow,xHigh,yLow,yHigh],..],"lines":[cell,..],"linePages":[count,..],"pages":..}.

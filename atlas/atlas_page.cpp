@@ -100,6 +100,7 @@ void SectorAtlas::runBegins(const RunHeader& header)
     places_.clear();
     refuelling_.clear();
     summaries_.clear();
+    lineCharacters_.clear();
     around_.clear();
     revealedFound_.clear();
 }
@@ -109,6 +110,7 @@ void SectorAtlas::cellRead(const Cell& cell)
     const Disclosure disclosure = disclosureOf(cell.at);
     (disclosure == settings_.disclosure ? *export_ : *revealedExport_).cellRead(cell);
     summaries_.push_back(systemSummary(cell, disclosure));
+    lineCharacters_.push_back(cell.name.size() + 2 + summaries_.back().size());
     worlds_.cellRead(cell);
     // A copy may tell where ships refuel: a gas giant is an orbit the
     // players' copy shows, and so is a starport with facilities (the only
@@ -129,7 +131,7 @@ void SectorAtlas::runEnds(const RunEnd& end)
 
 void SectorAtlas::cellNearBox(const Cell& cell)
 {
-    around_.push_back({ cell.at, systemSummary(cell, disclosureOf(cell.at)) });
+    around_.push_back({ cell.at, cell.name, systemSummary(cell, disclosureOf(cell.at)) });
 }
 
 bool SectorAtlas::isRevealed(const Coordinates& at) const
@@ -184,6 +186,7 @@ void SectorAtlas::writePage(std::ostream& out, const Coordinates& extent) const
         data.field("x", cell.at.x);
         data.field("y", cell.at.y);
         data.field("z", cell.at.z);
+        data.field("name", std::string_view(cell.name));
         data.field("summary", std::string_view(cell.summary));
         data.endObject();
     }
@@ -229,7 +232,7 @@ void SectorAtlas::writePage(std::ostream& out, const Coordinates& extent) const
     data.endArray();
     data.endObject();
     data.key("booklet");
-    writeBooklet(data, sectorBooklet(places_, summaries_, shown));
+    writeBooklet(data, sectorBooklet(places_, lineCharacters_, shown));
     data.key("worldTable");
     worlds_.writeJson(data);
     data.key("notes");

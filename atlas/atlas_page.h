@@ -68,6 +68,7 @@ private:
 
     struct NearBox {
         Coordinates at;
+        std::string name;
         std::string summary;
     };
 
@@ -77,6 +78,7 @@ private:
     std::unique_ptr<JsonExport> export_;
     std::unique_ptr<JsonExport> revealedExport_; // the revealed systems, whole but for their line numbers
     std::vector<std::string> summaries_; // one per cell object
+    std::vector<std::size_t> lineCharacters_; // of each cell's booklet line: its name, ": " and summary
     std::vector<NearBox> around_;
     std::vector<Coordinates> revealedFound_;
     WorldTable worlds_; // the world search's table, of the cells the page holds

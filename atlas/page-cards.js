@@ -3,8 +3,10 @@
 import { addressKey, cellKey, cells, cellsByKey, data, element, grouped, texts, word, words } from "./page-data.js";
 import { CellGrid } from "./page-grid.js";
 import { markChosen } from "./page-map.js";
+import { nameOf } from "./page-names.js";
 import { nearestSection } from "./page-nearest.js";
 import { notesSection } from "./page-notes-card.js";
+import { onNotesChanged } from "./page-notes.js";
 import { followChosen, routeSection, takePick } from "./page-route.js";
 
 const nearbyParsecs = data.nearbyParsecs;
@@ -221,7 +223,7 @@ function nearbySection(cell) {
     const place = outside
       ? element("span", { class: "outside-box", "data-nearby": cellKey(other), text: cellKey(other) })
       : element("a", { href: `#${cellKey(other)}`, "data-nearby": cellKey(other), text: cellKey(other) });
-    list.append(element("li", {}, place, ` ${distance.toFixed(1)} pc${outside ? " (outside the box)" : ""}`,
+    list.append(element("li", {}, nameOf(other), " ", place, ` ${distance.toFixed(1)} pc${outside ? " (outside the box)" : ""}`,
       element("span", { class: "nearby-summary", text: `: ${other.summary}` })));
   }
   section.append(list);
@@ -239,6 +241,15 @@ function updateTicks(key) {
   }
 }
 
+const cardTitle = (cell) => `${nameOf(cell)}: ${cell.holdsStarSystem ? "star system" : "unusual object"} at ${cellKey(cell)}`;
+
+// The open card's title follows the referee's name for its system.
+onNotesChanged(({ keys }) => {
+  const shown = document.querySelector("#card > .card");
+  if (shown && keys.includes(shown.dataset.cell))
+    shown.querySelector("h3").textContent = cardTitle(cellsByKey.get(shown.dataset.cell));
+});
+
 export function card(cell) {
   const key = cellKey(cell);
   const node = element("article", { class: ticked.has(key) ? "card ticked" : "card", "data-cell": key });
@@ -250,7 +261,7 @@ export function card(cell) {
     updateTicks(key);
   });
   node.append(element("label", { class: "print-choice" }, tick, " print this card"));
-  node.append(element("h3", { text: `${cell.holdsStarSystem ? "Star system" : "Unusual object"} at ${key}` }));
+  node.append(element("h3", { text: cardTitle(cell) }));
   node.append(element("p", { class: "summary", text: cell.summary }));
   if (cell.unusualObject) node.append(objectSection(cell.unusualObject));
   else {

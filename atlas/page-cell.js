@@ -1,11 +1,11 @@
 // A cell of the page, from its line of JSON (a cell object of the JSON
 // export with its summary as the last field). Opening a large sector's
-// atlas parses none of its cells whole: the place and whether the cell
-// holds a star system are read from the line at once, for the map, the
+// atlas parses none of its cells whole: the place, the name and whether the
+// cell holds a star system are read from the line at once, for the map, the
 // world table and the grids; the summary, when first asked for, from the
 // line's end; the rest of the object the first time a card, a mark or the
 // search's words need it, or else while the browser is idle.
-const placeAndHolding = /"x":(\d+),"y":(\d+),"z":(\d+),"(starSystem|unusualObject)"/;
+const placeAndHolding = /"x":(\d+),"y":(\d+),"z":(\d+),"name":("(?:[^"\\]|\\.)*"),"(starSystem|unusualObject)"/;
 const summaryField = ',"summary":';
 
 export class Cell {
@@ -14,10 +14,11 @@ export class Cell {
   #summary;
 
   constructor(text) {
-    const [, x, y, z, holding] = placeAndHolding.exec(text);
+    const [, x, y, z, name, holding] = placeAndHolding.exec(text);
     this.x = Number(x);
     this.y = Number(y);
     this.z = Number(z);
+    this.name = JSON.parse(name);
     this.holdsStarSystem = holding === "starSystem";
     this.#text = text;
   }

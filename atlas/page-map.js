@@ -18,6 +18,8 @@ import { tagsMark } from "./page-notes-map.js";
 // Labels show once a parsec is this many pixels wide: room for a cell's
 // label and a Z under each of two marks side by side.
 const labelledParsec = 48;
+// The systems' names show once their type is this many pixels high.
+const namedPixels = 9;
 // The rulers' band along the top and the left, in pixels on screen, and the
 // least room a ruler's number needs.
 const rulerPixels = 18;
@@ -74,6 +76,7 @@ function showView() {
   map.setAttribute("viewBox", `${view.x} ${view.y} ${view.width} ${view.height}`);
   const box = visibleBox();
   map.classList.toggle("labelled", cellUnit / box.scale >= labelledParsec);
+  map.classList.toggle("named", slotSide * markSizes.nameLabel / box.scale >= namedPixels);
   placeRulers(box);
   for (const overlay of overlays) overlay(box);
   const seen = columnsOver(box, 0);

@@ -3,6 +3,7 @@
 // wide, and the sector (or the box, as far as the sector reaches) spans
 // extent.
 import { cellKey, data, svgElement, systemHasNatives, word } from "./page-data.js";
+import { nameOf } from "./page-names.js";
 
 export const cellUnit = 10; // map units per parsec
 
@@ -83,8 +84,14 @@ export function markOf(cell, cx, cy, slot) {
   const label = svgElement("text", { class: "z-label", x: cx, y: cy + radius + zSize * 0.85 });
   label.textContent = String(cell.z);
   label.style.fontSize = `${zSize}px`;
+  // The name just above the mark, shown only when the map is zoomed in far
+  // enough for names to read.
+  const nameSize = slot * markSizes.nameLabel;
+  const nameLabel = svgElement("text", { class: "name-label", x: cx, y: cy - radius - nameSize * 0.35 });
+  nameLabel.textContent = nameOf(cell);
+  nameLabel.style.fontSize = `${nameSize}px`;
   const title = svgElement("title", {});
-  title.textContent = `${cellKey(cell)}: ${name}`;
-  group.append(title, label);
+  title.textContent = `${nameOf(cell)}, ${cellKey(cell)}: ${name}`;
+  group.append(title, label, nameLabel);
   return group;
 }

@@ -5,6 +5,7 @@
 // match may lie on a layer the map hides.
 import { CellGrid } from "./page-grid.js";
 import { cellKey, cells, cellsByKey, element } from "./page-data.js";
+import { nameOf } from "./page-names.js";
 
 // Whether a cell is one the search finds; null while neither words nor a
 // filter are set, when the card says nothing of it.
@@ -33,7 +34,7 @@ function fill(section, cell) {
     return;
   }
   const { other, distance } = nearest;
-  section.replaceChildren(heading, element("p", {},
+  section.replaceChildren(heading, element("p", {}, nameOf(other), " ",
     element("a", { href: `#${cellKey(other)}`, "data-nearest": cellKey(other), text: cellKey(other) }),
     ` ${distance.toFixed(1)} pc`, element("span", { class: "nearest-summary", text: `: ${other.summary}` })));
 }

@@ -7,6 +7,7 @@
 import { card, ticked } from "./page-cards.js";
 import { cellKey, cells, cellsByKey, data, element } from "./page-data.js";
 import { shownOnMap } from "./page-map.js";
+import { nameOf } from "./page-names.js";
 import { paperMap } from "./page-paper.js";
 import { countRouteSheet, routeSheet } from "./page-route-sheet.js";
 import { keep, kept } from "./page-store.js";
@@ -76,7 +77,7 @@ function printedBooklet() {
   booklet.linePages.forEach((count, index) => {
     const body = element("tbody");
     for (const at of booklet.lines.slice(line, line + count))
-      body.append(element("tr", {}, element("td", { text: cellKey(cells[at]) }), element("td", { text: cells[at].summary })));
+      body.append(element("tr", {}, element("td", { text: cellKey(cells[at]) }), element("td", { text: `${nameOf(cells[at])}: ${cells[at].summary}` })));
     line += count;
     part.append(element("table", { class: "system-lines" }, index ? null : element("caption", { text: linesNote }),
       element("thead", {}, element("tr", {}, element("th", { text: "Cell" }), element("th", { text: "System" }))), body));

@@ -1,7 +1,8 @@
 // The route sheet: the route found on a card, for paper: its ends, the
 // ship's jump and its length, then a line per stop with its cell, the
-// parsecs of the jump to it and the system's summary.
+// parsecs of the jump to it and the system's name and summary.
 import { cellKey, element } from "./page-data.js";
+import { nameOf } from "./page-names.js";
 import { followRoute, routeHops, routeWords } from "./page-route.js";
 
 export function routeSheet() {
@@ -12,7 +13,7 @@ export function routeSheet() {
   if (hops) {
     const body = element("tbody", {}, ...hops.map(({ cell, parsecs }, index) => element("tr", {},
       element("td", { text: String(index) }), element("td", { text: cellKey(cell) }),
-      element("td", { text: index ? `${parsecs.toFixed(1)} pc` : "start" }), element("td", { text: cell.summary }))));
+      element("td", { text: index ? `${parsecs.toFixed(1)} pc` : "start" }), element("td", { text: `${nameOf(cell)}: ${cell.summary}` }))));
     parts.push(element("table", { class: "route-stops" }, element("thead", {}, element("tr", {},
       ...["Stop", "Cell", "Jump", "System"].map((text) => element("th", { text })))), body));
   }

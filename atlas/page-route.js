@@ -5,6 +5,7 @@
 // The route is the one `orvandel-report route` finds; which systems refuel
 // ships comes in the data, as the C++ decides it.
 import { cellKey, cells, data, element, svgElement } from "./page-data.js";
+import { nameOf } from "./page-names.js";
 import { JumpMap } from "./page-jumps.js";
 import { addOverlay, classCells } from "./page-map.js";
 import { cellIndex, markPlace } from "./page-map-cells.js";
@@ -69,7 +70,8 @@ const shipText = () => `jump ${ship.jump}${ship.refuelledStopsOnly ? ", stopping
 // no route is asked for.
 export function routeWords() {
   if (!asked) return null;
-  const ends = `from ${cellKey(cells[asked.from])} to ${cellKey(cells[asked.to])}`;
+  const named = (cell) => `${nameOf(cell)} at ${cellKey(cell)}`;
+  const ends = `from ${named(cells[asked.from])} to ${named(cells[asked.to])}`;
   if (found.hops) {
     const heading = `Route ${ends}, ${shipText()}`;
     const total = `${jumpsText(found.hops.length - 1)}, ${parsecsText(found.length)}`;
@@ -140,7 +142,8 @@ function routeList() {
   if (hops)
     parts.push(element("ol", { class: "route-hops" }, ...hops.map(({ cell, parsecs }, index) =>
       element("li", { "data-cell": cellKey(cell) }, element("a", { href: `#${cellKey(cell)}`, text: cellKey(cell) }),
-        ` ${index ? parsecsText(parsecs) : "start"}`, element("span", { class: "route-summary", text: `: ${cell.summary}` })))));
+        ` ${index ? parsecsText(parsecs) : "start"} `, element("span", { class: "route-name", text: nameOf(cell) }),
+        element("span", { class: "route-summary", text: `: ${cell.summary}` })))));
   return parts;
 }
 

@@ -3,6 +3,7 @@
 // layers; the map follows.
 import { breathablePressures, cellsByKey, data, element, hasNatives, ranks, word, words } from "./page-data.js";
 import { lightMatches } from "./page-map.js";
+import { worldNameOf } from "./page-names.js";
 import { followSearch } from "./page-nearest.js";
 import { notedCells, onNotesChanged } from "./page-notes.js";
 import { makeSearchWords, rowsSaying, searchable } from "./page-search-words.js";
@@ -20,6 +21,8 @@ const columns = worldTable.columns;
 const columnIndex = new Map(columns.map((column, index) => [column.name, index]));
 let sortKeys = 0;
 const sortKeyIndex = columns.map((column) => (column.sorted ? sortKeys++ : -1));
+// The worlds' names, named after their systems as the page names them.
+const nameColumn = columnIndex.get("name");
 
 const groupedFigure = (text) => {
   const [whole, fraction] = text.split(".");
@@ -39,6 +42,12 @@ class WorldRow {
     this.moon = place.moon;
     this.sortKeys = place.sortKeys;
     this.values = place.values.map((value, index) => (columns[index].figure ? groupedFigure(value) : value));
+    this.nameAgain();
+  }
+
+  // The world's name follows its system's, which the referee may rename.
+  nameAgain() {
+    if (nameColumn !== undefined) this.values[nameColumn] = worldNameOf(this.cell, this.#place.values[nameColumn]);
   }
 
   get star() {
@@ -196,8 +205,11 @@ export function setUpSearch() {
     }
     applyFilters();
   });
-  onNotesChanged(() => {
-    if (filters.text.value.trim()) applyFilters();
+  onNotesChanged(({ keys }) => {
+    const changed = new Set(keys);
+    const renamed = rows.filter((row) => changed.has(row.key));
+    for (const row of renamed) row.nameAgain();
+    if (renamed.length || filters.text.value.trim()) applyFilters();
   });
   applyFilters();
   makeSearchWords(rows);

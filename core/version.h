@@ -2,6 +2,6 @@
 
 namespace orvandel {
 
-inline constexpr const char* programVersion = "0.1.0";
+inline constexpr const char* programVersion = "0.2.0";
 
 } // namespace orvandel

@@ -299,6 +299,7 @@ void JsonExport::cellRead(const Cell& cell)
     json_.field("x", cell.at.x);
     json_.field("y", cell.at.y);
     json_.field("z", cell.at.z);
+    json_.field("name", cell.name);
     if (const StarSystem* system = cell.system())
         writeStarSystem(json_, *system, disclosure_);
     else

@@ -50,6 +50,7 @@ void writePageStyle(JsonWriter& json)
     json.field("focusGap", pageMarks.focusGap);
     json.field("objectCorner", pageMarks.objectCorner);
     json.field("zLabel", pageMarks.zLabel);
+    json.field("nameLabel", pageMarks.nameLabel);
     json.endObject();
     json.endObject();
 }

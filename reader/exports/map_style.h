@@ -96,9 +96,10 @@ struct PageMarkSizes {
     double focusGap;       // between that ring and the keyboard's focus ring
     double objectCorner;   // from a diamond's centre to its corners
     double zLabel;         // the Z's type size
+    double nameLabel;      // the name's type size, above the mark
 };
 
-inline constexpr PageMarkSizes pageMarks { 0.3, 0.105, 3, 0.12, 0.1, 0.33 * std::numbers::sqrt2, 0.2 };
+inline constexpr PageMarkSizes pageMarks { 0.3, 0.105, 3, 0.12, 0.1, 0.33 * std::numbers::sqrt2, 0.2, 0.16 };
 
 // The style for the atlas page: the colours and the page's mark sizes as a
 // JSON object.

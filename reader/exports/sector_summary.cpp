@@ -1,5 +1,8 @@
 #include "reader/exports/sector_summary.h"
 
+#include "reader/parse/selection.h"
+#include "reader/parse/system_names.h"
+
 #include <array>
 #include <iomanip>
 #include <numeric>
@@ -57,6 +60,7 @@ void SectorSummary::runBegins(const RunHeader& header)
 {
     header_ = header;
     counts_ = Counts {};
+    intelligentWorlds_.clear();
 }
 
 void SectorSummary::countWorld(const World& world)
@@ -88,6 +92,8 @@ void SectorSummary::cellRead(const Cell& cell)
             if (orbit.world) {
                 counts_.habitableMoons += orbit.habitableMoon ? 1 : 0;
                 countWorld(*orbit.world);
+                if (orbit.world->natives)
+                    intelligentWorlds_.push_back({ worldName(cell.name, *system, star, orbit), cell.at });
             }
         }
     }
@@ -119,6 +125,9 @@ void SectorSummary::runEnds(const RunEnd& end)
         row(out_, 4, biosphereLabels[level], c.worldsByBiosphere[level]);
     row(out_, 2, "Intelligent worlds", c.intelligentWorlds);
     classLine(out_, "starport classes", starportClassWords, c.starportsByClass);
+    for (const NamedWorld& world : intelligentWorlds_)
+        out_ << "    " << std::left << std::setw(labelWidth - 4) << world.name << std::right << "  " << cellText(world.at)
+             << '\n';
     out_ << '\n';
 }
 

@@ -4,12 +4,15 @@
 
 #include <array>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace orvandel::reader {
 
 // A short table per run of what its sector holds: occupied cells, systems,
-// stars by class, planets by type, worlds, life, natives, starports. Each
-// run's table is written when the run ends.
+// stars by class, planets by type, worlds, life, natives, starports, and
+// the intelligent worlds by name and cell. Each run's table is written when
+// the run ends.
 class SectorSummary final : public ReportConsumer {
 public:
     explicit SectorSummary(std::ostream& out) : out_(out) { }
@@ -39,9 +42,16 @@ public:
 private:
     void countWorld(const World& world);
 
+    // A world with natives: its name and its cell.
+    struct NamedWorld {
+        std::string name;
+        Coordinates at;
+    };
+
     std::ostream& out_;
     RunHeader header_;
     Counts counts_;
+    std::vector<NamedWorld> intelligentWorlds_;
 };
 
 } // namespace orvandel::reader

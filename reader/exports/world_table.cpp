@@ -2,6 +2,7 @@
 
 #include "reader/exports/report_words.h"
 #include "reader/exports/world_ranks.h"
+#include "reader/parse/system_names.h"
 #include "words/word_table.h"
 
 #include <array>
@@ -62,13 +63,20 @@ namespace {
         return natives ? (*natives).*field : missing;
     }
 
-    constexpr std::array<WorldColumn, 16> columns { {
+    std::string worldNameOf(const WorldPlace& place)
+    {
+        const StarSystem& system = *place.cell.system();
+        return worldName(place.cell.name, system, system.stars[static_cast<std::size_t>(place.star - 1)], place.orbit);
+    }
+
+    constexpr std::array<WorldColumn, 17> columns { {
         { "cell", "Cell", false, false,
             [](const WorldPlace& p) {
                 return std::to_string(p.cell.at.x) + ',' + std::to_string(p.cell.at.y) + ','
                     + std::to_string(p.cell.at.z);
             },
             [](const WorldPlace& p) { return p.cell.at.x * 1e6 + p.cell.at.y * 1e3 + p.cell.at.z; } },
+        { "name", "Name", false, false, worldNameOf, nullptr },
         { "star", "Star", true, false, [](const WorldPlace& p) { return std::to_string(p.star); },
             [](const WorldPlace& p) { return double(p.star); } },
         { "orbit", "Orbit", true, false, [](const WorldPlace& p) { return std::to_string(p.orbit.planetNumber); },

@@ -155,6 +155,9 @@ struct Cell {
     long firstLine = 0; // line number of the coordinates line
     Coordinates at;
     std::variant<StarSystem, UnusualObject> content;
+    // The name the reader gives the cell, unique in its run
+    // (system_names.h); no line of the report holds it.
+    std::string name;
 
     const StarSystem* system() const { return std::get_if<StarSystem>(&content); }
     const UnusualObject* unusualObject() const { return std::get_if<UnusualObject>(&content); }

@@ -6,6 +6,7 @@
 #include "core/quoted_text.h"
 #include "reader/parse/cell_grammar.h"
 #include "reader/parse/line_pieces.h"
+#include "reader/parse/system_names.h"
 #include "words/program_title.h"
 
 #include <algorithm>
@@ -142,6 +143,7 @@ namespace {
                 return brokeOffInHeader();
             }
             cellLines_.clear(); // the cells of the run before
+            names_ = {};
             if (const Status file = cursor_.fileState(); !file)
                 return file.stop();
             consumer_.runBegins(run_);
@@ -267,7 +269,10 @@ namespace {
             if (const Status place = noteCellPlace(); !place)
                 return place;
             cursor_.advance();
-            return grammar_.readContent(cell_);
+            if (const Status content = grammar_.readContent(cell_); !content)
+                return content;
+            cell_.name = names_.nameFor(shownFingerprint(cell_));
+            return {};
         }
 
         Result<Coordinates> coordinatesIn(std::string_view text)
@@ -294,6 +299,7 @@ namespace {
         ReportConsumer& consumer_;
         // The line where each cell of the current run was read, by its place.
         std::map<Coordinates, long> cellLines_;
+        RunNames names_; // of the current run's cells
         int runCount_ = 0;
         RunHeader run_;
         Cell cell_;

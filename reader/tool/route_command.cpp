@@ -27,18 +27,19 @@ namespace {
     }
 
     // A stop's line: its cell, in a column wide enough for 100,100,100, the
-    // parsecs from the stop before, and the system's summary.
-    void writeStopLine(const RouteHop& hop, const std::string& summary, std::ostream& out)
+    // parsecs from the stop before, and the system's name and summary.
+    void writeStopLine(const RouteHop& hop, const RouteSystems& systems, int stop, std::ostream& out)
     {
         std::string cell = cellText(hop.at);
         cell.resize(std::max<std::size_t>(cell.size(), 11), ' ');
-        out << cell << "  " << parsecsText(hop.parsecs) << "  " << summary << '\n';
+        out << cell << "  " << parsecsText(hop.parsecs) << "  " << systems.nameOf(stop) << ": "
+            << systems.summaryOf(stop) << '\n';
     }
 
     void writeRoute(const JumpRoute& route, const RouteSystems& systems, const JumpMap& map, std::ostream& out)
     {
         for (const RouteHop& hop : route.hops)
-            writeStopLine(hop, systems.summaryOf(*map.systemAt(hop.at)), out);
+            writeStopLine(hop, systems, *map.systemAt(hop.at), out);
         out << jumpsText(route.jumps()) << ", " << parsecsText(route.parsecs) << '\n';
     }
 
@@ -57,7 +58,9 @@ namespace {
             json.field("y", hop.at.y);
             json.field("z", hop.at.z);
             json.field("distance", hop.parsecs);
-            json.field("summary", systems.summaryOf(*map.systemAt(hop.at)));
+            const int stop = *map.systemAt(hop.at);
+            json.field("name", systems.nameOf(stop));
+            json.field("summary", systems.summaryOf(stop));
             json.endObject();
         }
         json.endArray();
@@ -110,6 +113,7 @@ void RouteSystems::runBegins(const RunHeader& header)
     runNumber_ = header.number;
     stops_.clear();
     summaries_.clear();
+    names_.clear();
 }
 
 void RouteSystems::cellRead(const Cell& cell)
@@ -119,6 +123,7 @@ void RouteSystems::cellRead(const Cell& cell)
         return;
     stops_.push_back({ cell.at, refuelsShips(*system) });
     summaries_.push_back(systemSummary(cell, Disclosure::Everything));
+    names_.push_back(cell.name);
 }
 
 std::variant<RouteFound, Refusal> answerRoute(const RouteSystems& systems, const Coordinates& extent,

@@ -20,8 +20,8 @@ struct RouteQuestion {
     bool json = false;
 };
 
-// The star systems of the run handed over, each with the line that tells
-// it on a route; unusual objects are no stops. A run beginning starts it
+// The star systems of the run handed over, each with its name and the line
+// that tells it on a route; unusual objects are no stops. A run beginning starts it
 // afresh, so that of the last run chosen only that run's systems remain.
 class RouteSystems final : public ReportConsumer {
 public:
@@ -31,11 +31,13 @@ public:
     int runNumber() const { return runNumber_; }
     const std::vector<RouteStop>& stops() const { return stops_; }
     const std::string& summaryOf(int stop) const { return summaries_[static_cast<std::size_t>(stop)]; }
+    const std::string& nameOf(int stop) const { return names_[static_cast<std::size_t>(stop)]; }
 
 private:
     int runNumber_ = 0;
     std::vector<RouteStop> stops_;
     std::vector<std::string> summaries_;
+    std::vector<std::string> names_;
 };
 
 // How the route command ends.

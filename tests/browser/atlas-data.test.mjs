@@ -43,7 +43,7 @@ test("atlas data", async (t) => {
     assert.deepEqual(page.problems, []);
   });
 
-  await t.test("Nearby gives each neighbour its distance and summary, and no number is cut", async () => {
+  await t.test("Nearby gives each neighbour its name, distance and summary, and no number is cut", async () => {
     const crowded = cells.map((cell) => ({ cell, near: cells.filter((o) => o !== cell && distance(o, cell) <= 5) }))
       .sort((a, b) => b.near.length - a.near.length)[0];
     assert.ok(crowded.near.length >= 10, `the most neighbours is ${crowded.near.length}`);
@@ -51,7 +51,7 @@ test("atlas data", async (t) => {
     const listed = await page.$$eval("#card .nearby li", (items) => items.map((item) => item.textContent));
     assert.equal(listed.length, crowded.near.length);
     for (const other of crowded.near)
-      assert.ok(listed.some((text) => text.startsWith(`${cellKey(other)} ${distance(other, crowded.cell).toFixed(1)} pc: ` +
+      assert.ok(listed.some((text) => text.startsWith(`${other.name} ${cellKey(other)} ${distance(other, crowded.cell).toFixed(1)} pc: ` +
         summaries.get(cellKey(other)))), cellKey(other));
     // The list's numbers stand in its left padding: room for "100." at least.
     const room = await page.$eval("#card .nearby", (list) => {

@@ -18,7 +18,7 @@ function bruteNearest(cells, from, keep) {
   return found[0];
 }
 
-const expectedLine = ({ other, distance }) => `${cellKey(other)} ${distance.toFixed(1)} pc`;
+const expectedLine = ({ other, distance }) => `${other.name} ${cellKey(other)} ${distance.toFixed(1)} pc`;
 
 // The open card's line of the nearest match without the summary line (the
 // following card's own), or null when the card shows none.

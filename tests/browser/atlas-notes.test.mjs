@@ -52,6 +52,7 @@ test("referee's notes", async (t) => {
 
   await t.test("a note edited on a card stays across a reload, in the referee's copy only", async () => {
     await typeInto(referee, "input.notes-name", "Zanzibar");
+    await referee.waitForFunction(() => document.querySelector("#card > .card h3").textContent.startsWith("Zanzibar: star system"));
     await referee.click("#card .notes-add");
     await typeInto(referee, "li:nth-child(1) textarea", "smugglers' den behind the moon");
     await referee.click("#card .notes-add");
@@ -130,6 +131,13 @@ test("referee's notes", async (t) => {
       name: "Zanzibar", notes: ["smugglers' den behind the moon", "a friendly dockmaster"], tags: ["danger"] });
     const playersPage = await openAtlas(fresh, bakedPlayers, `#${key}`);
     assert.deepEqual(await notesOnCard(playersPage), { name: "Named Zanzibar", notes: ["a friendly dockmaster"], tags: [] });
+    // The referee's name stands for the made one, for the players too.
+    for (const page of [bakedPage, playersPage]) {
+      await page.bringToFront();
+      assert.match(await page.$eval("#card > .card h3", (title) => title.textContent), /^Zanzibar: star system/);
+      const worlds = (await tableRows(page)).filter((row) => row.cell === key);
+      assert.ok(worlds.length > 0 && worlds.every((row) => row.shown.includes("Zanzibar ")), JSON.stringify(worlds));
+    }
     assert.deepEqual([...bakedPage.problems, ...playersPage.problems], []);
     await fresh.close();
   });

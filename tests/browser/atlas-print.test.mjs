@@ -211,13 +211,13 @@ test("the sector booklet", async (t) => {
       assert.deepEqual([map.xRuler, map.yRuler], [numbersFrom(map.x), numbersFrom(map.y)], map.heading);
       assert.deepEqual([map.x[1], map.y[1]], [Math.min(map.x[0] + 9, 14), Math.min(map.y[0] + 9, 12)]);
     }
-    // One line per cell, by X, Y and Z, each with the cell's summary line.
+    // One line per cell, by X, Y and Z, each with the cell's name and summary line.
     const summaries = Object.fromEntries(pageDataOf(readText(atlas)).cells.map((cell) => [cellKey(cell), cell.summary]));
     const byPlace = [...cells].sort((a, b) => a.x - b.x || a.y - b.y || a.z - b.z);
     assert.equal(printed.lines.length, cells.length);
     printed.lines.forEach((line, index) => {
       const key = cellKey(byPlace[index]);
-      assert.equal(line, key + summaries[key]);
+      assert.equal(line, `${key}${byPlace[index].name}: ${summaries[key]}`);
     });
     // On paper: a page per map, then the lines, many a page.
     printed.maps.forEach((map, index) => assert.ok(texts[index].includes(map.heading), map.heading));

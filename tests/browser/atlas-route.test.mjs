@@ -30,7 +30,8 @@ function pairsOf(systems) {
 const parsecsText = (parsecs) => `${parsecs.toFixed(1)} pc`;
 
 // The route as the command gives it, as the card should list it: one line
-// per hop, its cell and its jump's parsecs ("start" for the first); or
+// per hop, its cell, its jump's parsecs ("start" for the first) and its
+// system's name; or
 // the sentence for no route.
 function expectedRoute(sector, from, to, jump, refuel) {
   const args = ["route", sector, "--from", cellKey(from), "--to", cellKey(to), "--jump", String(jump), "--json"];
@@ -39,7 +40,7 @@ function expectedRoute(sector, from, to, jump, refuel) {
   assert.ok(result.status === 0 || result.status === 1, result.stderr);
   const answer = JSON.parse(result.stdout);
   if (answer.found)
-    return { hops: answer.hops.map((hop, index) => `${cellKey(hop)} ${index ? parsecsText(hop.distance) : "start"}`),
+    return { hops: answer.hops.map((hop, index) => `${cellKey(hop)} ${index ? parsecsText(hop.distance) : "start"} ${hop.name}`),
       summaries: answer.hops.map((hop) => hop.summary),
       total: `${answer.jumps} jump${answer.jumps === 1 ? "" : "s"}, ${parsecsText(answer.distance)}` };
   return { hops: [], summaries: [], total: answer.smallestJump ? `The smallest jump that would do is ${answer.smallestJump}.` : "No jump up to 6 would do." };
@@ -154,7 +155,7 @@ test("the systems within the ship's jump of the card's system are lit, and the r
     const onRoute = await page.$$eval("#map .mark.on-route", (marks) => marks.map((mark) => mark.dataset.cell).sort());
     assert.deepEqual(onRoute, expected.hops.map((hop) => hop.split(" ")[0]).sort());
     assert.match(await page.$eval("#print-choices", (choices) => choices.textContent),
-      new RegExp(`the route sheet \\(from ${cellKey(from)} to ${cellKey(to)}\\)`));
+      new RegExp(`the route sheet \\(from \\S+ at ${cellKey(from)} to \\S+ at ${cellKey(to)}\\)`));
   });
 
   await t.test("the route sheet prints its hops", async () => {
@@ -163,11 +164,11 @@ test("the systems within the ship's jump of the card's system are lit, and the r
     await page.pdf({ path: file, format: "A4" });
     const text = pdfPageTexts(file).join("\n").normalize("NFKC");
     const expected = expectedRoute(sector, from, to, 3, false);
-    assert.match(text, new RegExp(`Route from ${cellKey(from)} to ${cellKey(to)}, jump 3`));
+    assert.match(text, new RegExp(`Route from \\S+ at ${cellKey(from)} to \\S+ at ${cellKey(to)}, jump 3`));
     let after = 0;
     for (const hop of expected.hops) {
-      const [cell, parsecs] = [hop.split(" ")[0], hop.slice(hop.indexOf(" ") + 1)];
-      const line = new RegExp(`^\\s*\\d+\\s+${cell}\\s+${parsecs.replace(".", "\\.")}\\s+\\S`, "m");
+      // The stop's number, then its cell, jump and name, then its summary.
+      const line = new RegExp(`^\\s*\\d+\\s+${hop.split(" ").map((word) => word.replace(".", "\\.")).join("\\s+")}:`, "m");
       const found = line.exec(text.slice(after));
       assert.ok(found, `${hop} on the sheet, in order`);
       after += found.index + found[0].length;

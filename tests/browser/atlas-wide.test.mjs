@@ -52,7 +52,7 @@ test("a wide sector's atlas", async (t) => {
   async function checkNearby(shown, from, inBox) {
     await showCard(shown, cellKey(from));
     const expected = around(cells, from, (other) => distance(from, other) <= reach).map(({ other, distance: apart }) =>
-      `${cellKey(other)} ${apart.toFixed(1)} pc${inBox(other) ? "" : " (outside the box)"}`);
+      `${other.name} ${cellKey(other)} ${apart.toFixed(1)} pc${inBox(other) ? "" : " (outside the box)"}`);
     assert.deepEqual(await withoutSummaries(shown, "#card .nearby li"), expected, cellKey(from));
     if (!expected.length) assert.equal(await shown.$eval("#card .nearby-section p", (line) => line.textContent), "Nothing within reach.");
   }
@@ -98,7 +98,7 @@ test("a wide sector's atlas", async (t) => {
       for (const from of [...picks(cells, { x: 1, y: 1, z: 1 }, extent), ...[...matching].slice(0, 2)]) {
         await showCard(page, cellKey(from));
         const [nearest] = around(cells, from, (other) => matching.has(other));
-        const expected = nearest ? `${cellKey(nearest.other)} ${nearest.distance.toFixed(1)} pc`
+        const expected = nearest ? `${nearest.other.name} ${cellKey(nearest.other)} ${nearest.distance.toFixed(1)} pc`
           : "No other system has a world that matches the search.";
         assert.deepEqual(await withoutSummaries(page, "#card .nearest-section p"), [expected], `${name} from ${cellKey(from)}`);
       }

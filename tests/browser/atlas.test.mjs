@@ -80,6 +80,16 @@ test("sector atlas", async (t) => {
     await page.mouse.up();
     const panned = await viewBox();
     assert.ok(panned[0] < zoomed[0] && panned[1] < zoomed[1]);
+    // The systems' names show only once zoomed in far enough to read them.
+    const namesShown = () => page.$$eval("#map .mark .name-label", (labels) => labels
+      .filter((label) => getComputedStyle(label).display !== "none")
+      .map((label) => [label.closest(".mark").dataset.cell, label.textContent]));
+    assert.deepEqual(await namesShown(), []);
+    for (let step = 0; step < 12 && !(await namesShown()).length; ++step) await page.click("#zoom-in");
+    const named = await namesShown();
+    assert.ok(named.length > 0, "no name shows however far the map zooms in");
+    const nameOfCell = new Map(cells.map((cell) => [cellKey(cell), cell.name]));
+    for (const [key, name] of named) assert.equal(name, nameOfCell.get(key));
     await page.click("#zoom-reset");
     assert.deepEqual(await viewBox(), whole);
   });
@@ -95,7 +105,8 @@ test("sector atlas", async (t) => {
       const listed = await page.$$eval("#card .nearby li", (items) => items.map((item) => ({
         key: item.querySelector("a").dataset.nearby, text: item.textContent })));
       assert.deepEqual(listed.map((item) => item.key), expected.map(({ other }) => cellKey(other)), cellKey(cell));
-      listed.forEach((item, index) => assert.ok(item.text.includes(`${expected[index].distance.toFixed(1)} pc`)));
+      listed.forEach((item, index) => assert.ok(item.text.startsWith(`${expected[index].other.name} `) &&
+        item.text.includes(`${expected[index].distance.toFixed(1)} pc`)));
     }
   });
 
@@ -103,7 +114,7 @@ test("sector atlas", async (t) => {
     const cell = cells.find((each) => each.starSystem && cells.some((other) => other !== each &&
       Math.hypot(other.x - each.x, other.y - each.y, other.z - each.z) <= 5));
     const linked = await openAtlas(browser, sectorAtlas, `#${cellKey(cell)}`);
-    assert.ok((await cardText(linked)).includes(`Star system at ${cellKey(cell)}`));
+    assert.equal(await linked.$eval("#card h3", (title) => title.textContent), `${cell.name}: star system at ${cellKey(cell)}`);
     const next = await linked.$eval("#card .nearby a", (link) => link.dataset.nearby);
     await linked.click("#card .nearby a");
     await linked.waitForSelector(`#card .card[data-cell="${next}"]`);
@@ -123,6 +134,7 @@ test("sector atlas", async (t) => {
     // The summary line heads each card; its words find every world of its
     // system, in any case.
     const summaries = new Map(pageDataOf(readText(sectorAtlas)).cells.map((cell) => [cellKey(cell), cell.summary]));
+    const namedSystem = rows.map((row) => row.cell).reduce((longest, cell) => (cell.name.length > longest.name.length ? cell : longest));
     const cases = [
       { name: "no filter", set: {}, keep: () => true },
       { name: "biosphere at least lower animals", set: { "filter-biosphere": "4" },
@@ -140,6 +152,10 @@ test("sector atlas", async (t) => {
           ["thin", "standard", "dense"].includes(r.world.atmosphere.pressure) && r.world.gravity <= 1 },
       { name: "search text", set: { "search-text": "tropical" },
         keep: (r) => r.world.climate === "tropical" || summaries.get(cellKey(r.cell)).toLowerCase().includes("tropical") },
+      // A system's name finds its worlds (and those of any system whose
+      // name holds it), the worlds' names being their systems'.
+      { name: "a system's name", set: { "search-text": namedSystem.name },
+        keep: (r) => r.cell.name.toLowerCase().includes(namedSystem.name.toLowerCase()) },
     ];
     for (const { name, set, keep } of cases) {
       await setFilters(page, set);

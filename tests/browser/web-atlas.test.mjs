@@ -119,6 +119,10 @@ test("the run's atlas", async (t) => {
     const key = await frame.$eval("#map .mark", (mark) => mark.dataset.cell);
     await frame.click(`#map .mark[data-cell="${key}"]`);
     await frame.waitForSelector(`#card .card[data-cell="${key}"]`);
+    // The card bears the name orvandel-report gives the system.
+    const named = pageDataOf(report(["atlas", reportFile])).cells.find((cell) => `${cell.x},${cell.y},${cell.z}` === key);
+    assert.ok(named.name);
+    assert.ok((await frame.$eval("#card h3", (title) => title.textContent)).startsWith(`${named.name}: `));
     await frame.click("#card .print-choice input");
     assert.equal(await frame.$eval("#ticked-count", (count) => count.textContent), "1");
     assert.ok(await frame.evaluate((ticked) => Object.keys(localStorage).some((stored) =>

@@ -78,7 +78,7 @@ namespace {
              }) {
             SCOPED_TRACE(sector.name);
             const std::vector<Coordinates> cells = scatteredCells(sector.shown, sector.percent);
-            const Booklet booklet = sectorBooklet(cells, std::vector<std::string>(cells.size(), "G V"), sector.shown);
+            const Booklet booklet = sectorBooklet(cells, std::vector<std::size_t>(cells.size(), 3), sector.shown);
 
             // The blocks: whole sides from the shown box's corner, the last
             // of a row or column cut at its edge; those with cells mapped.
@@ -156,7 +156,7 @@ namespace {
         const Box shown { { 1, 1, 1 }, { 20, 20, 4 } };
         const std::vector<Coordinates> cells = scatteredCells(shown, 50);
         const auto linePages = [&](std::size_t summaryLength, const Box& within) {
-            return sectorBooklet(cells, std::vector<std::string>(cells.size(), std::string(summaryLength, 'M')), within)
+            return sectorBooklet(cells, std::vector<std::size_t>(cells.size(), summaryLength), within)
                 .linePages;
         };
         const std::vector<std::size_t> short_ = linePages(20, shown);

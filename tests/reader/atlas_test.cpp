@@ -403,7 +403,7 @@ namespace {
     }
 
     // A boxed atlas brings the run's cells within Nearby's reach of the box,
-    // their places and summaries only; the cells farther off stay out.
+    // their places, names and summaries only; the cells farther off stay out.
     TEST(SectorAtlas, TheCellsAroundABoxComeWithTheirSummaries)
     {
         std::string report = "-----\r\nTolvane: Orvandel\r\nGenerated on: 3/5/2002 9:07:44 PM\r\n\r\n";
@@ -419,7 +419,8 @@ namespace {
         for (const nlohmann::json& cell : page["around"]) {
             around.push_back(keyOf(cell));
             EXPECT_EQ(cell["summary"], "Neutron star");
-            EXPECT_EQ(cell.size(), 4u) << cell;
+            EXPECT_FALSE(cell["name"].get<std::string>().empty());
+            EXPECT_EQ(cell.size(), 5u) << cell;
         }
         // 6,1,1 and 5,4,1 are 5 parsecs from the box; 7,1,1 and 5,5,1 more.
         EXPECT_EQ(around, (std::vector<std::string> { "2,1,1", "5,4,1", "6,1,1" }));

@@ -29,7 +29,7 @@ namespace {
 
     TEST(PlayersColumns, ThePlayersCopyShowsOnlyThePublicColumns)
     {
-        const std::vector<std::string> publicColumns { "Cell", "Star", "Orbit", "Kind", "Diameter (miles)",
+        const std::vector<std::string> publicColumns { "Cell", "Name", "Star", "Orbit", "Kind", "Diameter (miles)",
             "Gravity (G)", "Atmosphere pressure", "Atmosphere composition", "Climate", "Starport" };
         const std::string everyLine = testing::readerDataPath("every_line.txt");
         for (const std::string run : { "1", "last" }) {

@@ -29,21 +29,21 @@ namespace {
         const ToolOutcome straight = route("1,1,1", "5,1,1", "2");
         EXPECT_EQ(straight.exitCode, 0);
         EXPECT_EQ(straight.err, "");
-        EXPECT_EQ(straight.out, "1,1,1        0.0 pc  K V; no worlds, no giants\n"
-                                "3,1,1        2.0 pc  M V; no worlds, no giants\n"
-                                "5,1,1        2.0 pc  K V; no worlds, no giants\n"
+        EXPECT_EQ(straight.out, "1,1,1        0.0 pc  Ulavevel: K V; no worlds, no giants\n"
+                                "3,1,1        2.0 pc  Ulabesil: M V; no worlds, no giants\n"
+                                "5,1,1        2.0 pc  Miwen: K V; no worlds, no giants\n"
                                 "2 jumps, 4.0 pc\n");
         // Refuelling, the ship goes round by the gas giant, which is more
         // than two parsecs off the row.
         EXPECT_EQ(route("1,1,1", "5,1,1", "3", { "--refuel" }).out,
-                  "1,1,1        0.0 pc  K V; no worlds, no giants\n"
-                  "3,2,1        2.2 pc  G V; no worlds, 1 giant\n"
-                  "5,1,1        2.2 pc  K V; no worlds, no giants\n"
+                  "1,1,1        0.0 pc  Ulavevel: K V; no worlds, no giants\n"
+                  "3,2,1        2.2 pc  Zaria: G V; no worlds, 1 giant\n"
+                  "5,1,1        2.2 pc  Miwen: K V; no worlds, no giants\n"
                   "2 jumps, 4.5 pc\n");
         // A system's route to itself: there already, no jump.
         const ToolOutcome itself = route("3,2,1", "3,2,1", "1");
         EXPECT_EQ(itself.exitCode, 0);
-        EXPECT_EQ(itself.out, "3,2,1        0.0 pc  G V; no worlds, 1 giant\n0 jumps, 0.0 pc\n");
+        EXPECT_EQ(itself.out, "3,2,1        0.0 pc  Zaria: G V; no worlds, 1 giant\n0 jumps, 0.0 pc\n");
     }
 
     TEST(RouteCommand, TheRouteAsJson)
@@ -56,8 +56,9 @@ namespace {
         EXPECT_DOUBLE_EQ(json.at("distance").get<double>(), 2 * std::sqrt(5.0));
         const auto& hops = json.at("hops");
         ASSERT_EQ(hops.size(), 3u);
-        EXPECT_EQ(hops[0], nlohmann::json::parse(R"({"x":1,"y":1,"z":1,"distance":0,"summary":"K V; no worlds, no giants"})"));
+        EXPECT_EQ(hops[0], nlohmann::json::parse(R"({"x":1,"y":1,"z":1,"distance":0,"name":"Ulavevel","summary":"K V; no worlds, no giants"})"));
         EXPECT_EQ(hops[1].at("summary"), "G V; no worlds, 1 giant");
+        EXPECT_EQ(hops[1].at("name"), "Zaria");
         EXPECT_DOUBLE_EQ(hops[1].at("distance").get<double>(), std::sqrt(5.0));
         EXPECT_EQ(hops[2].at("x"), 5);
         EXPECT_EQ(outcome.out.back(), '\n');

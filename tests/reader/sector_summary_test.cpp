@@ -54,7 +54,9 @@ namespace {
                  "  Worlds with life             3\n",
                  "    lower plants               1\n",
                  "  Intelligent worlds           2\n",
-                 "    starport classes      V 0   IV 1   III 0   II 0   I 0   0 1\n",
+                 "    starport classes      V 0   IV 1   III 0   II 0   I 0   0 1\n"
+                 "    Orinoquin II          2,2,3\n"
+                 "    Orinoquin IIIa        2,2,3\n",
              })
             EXPECT_NE(first.find(row), std::string::npos) << row;
     }

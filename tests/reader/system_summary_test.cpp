@@ -48,7 +48,7 @@ namespace {
         primary.orbits = { worldOrbit(1, natives), worldOrbit(2, garden), giant };
         Star companion;
         companion.whiteDwarf = true;
-        return { 1, { 4, 5, 6 }, StarSystem { { primary, companion }, std::nullopt } };
+        return { 1, { 4, 5, 6 }, StarSystem { { primary, companion }, std::nullopt }, "Kethra" };
     }
 
     TEST(SystemSummary, TheBestWorldIsChosenFromWhatTheCopyKnows)
@@ -80,12 +80,12 @@ namespace {
         Star star;
         star.spectralClass = SpectralClass::M;
         star.luminosityClass = LuminosityClass::V;
-        const Cell bare { 1, { 1, 1, 1 }, StarSystem { { star }, std::nullopt } };
+        const Cell bare { 1, { 1, 1, 1 }, StarSystem { { star }, std::nullopt }, "Kethra" };
         EXPECT_EQ(systemSummary(bare, Disclosure::Everything), "M V; no worlds, no giants");
 
         UnusualObject object;
         object.kind = UnusualObjectKind::NeutronStar;
-        EXPECT_EQ(systemSummary({ 1, { 1, 1, 1 }, object }, Disclosure::PlayersCopy), "Neutron star");
+        EXPECT_EQ(systemSummary({ 1, { 1, 1, 1 }, object, "Velamar" }, Disclosure::PlayersCopy), "Neutron star");
     }
 
 } // namespace

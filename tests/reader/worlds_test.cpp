@@ -83,7 +83,7 @@ namespace {
             ASSERT_FALSE(records.empty());
             // The header is a stored format: spreadsheets made from it name these columns.
             EXPECT_EQ(records.front(),
-                (std::vector<std::string> { "Cell", "Star", "Orbit", "Kind", "Diameter (miles)", "Gravity (G)",
+                (std::vector<std::string> { "Cell", "Name", "Star", "Orbit", "Kind", "Diameter (miles)", "Gravity (G)",
                     "Atmosphere pressure", "Atmosphere composition", "Climate", "Surface water (%)", "Biosphere",
                     "Population rating", "Tech level", "Government", "Control rating", "Starport" }));
             EXPECT_EQ(records.size() - 1, worldsInExport(runNumber));
@@ -102,14 +102,18 @@ namespace {
         // The cell's coordinates hold commas: quoted, and read back whole.
         EXPECT_NE(csv.find("\r\n\"2,1,1\","), std::string::npos);
         EXPECT_EQ(records[1][0], "2,1,1");
+        // Each world is named after its system: the star's letter in a
+        // system of several, the planet's number, "a" for a habitable moon.
+        EXPECT_EQ(records[1][1], "Amaquin B I");
+        EXPECT_EQ(records[3][1], "Orinoquin IIIa");
         bool intelligent = false;
         for (std::size_t row = 1; row < records.size(); ++row) {
             const auto& record = records[row];
-            if (record[11].empty())
+            if (record[12].empty())
                 continue;
             intelligent = true;
-            EXPECT_EQ(record[10], "Intelligence (IQ 8+)");
-            EXPECT_NE(record[15].find(" - "), std::string::npos) << record[15]; // "V - Full facilities"
+            EXPECT_EQ(record[11], "Intelligence (IQ 8+)");
+            EXPECT_NE(record[16].find(" - "), std::string::npos) << record[16]; // "V - Full facilities"
         }
         EXPECT_TRUE(intelligent);
     }
