@@ -5,7 +5,7 @@ import { CellGrid } from "./page-grid.js";
 import { markChosen } from "./page-map.js";
 import { nameOf } from "./page-names.js";
 import { nearestSection } from "./page-nearest.js";
-import { notesSection } from "./page-notes-card.js";
+import { notesSection, paperNotes } from "./page-notes-card.js";
 import { onNotesChanged } from "./page-notes.js";
 import { followChosen, routeSection, takePick } from "./page-route.js";
 
@@ -241,7 +241,7 @@ function updateTicks(key) {
   }
 }
 
-const cardTitle = (cell) => `${nameOf(cell)}: ${cell.holdsStarSystem ? "star system" : "unusual object"} at ${cellKey(cell)}`;
+export const cardTitle = (cell) => `${nameOf(cell)}: ${cell.holdsStarSystem ? "star system" : "unusual object"} at ${cellKey(cell)}`;
 
 // The open card's title follows the referee's name for its system.
 onNotesChanged(({ keys }) => {
@@ -273,7 +273,7 @@ export function card(cell) {
         text: phenomenon.kind ? word("phenomenon", phenomenon.kind)
           : "A science-fantasy phenomenon, left out by the run's settings.",
       }));
-    node.append(notesSection(cell));
+    node.append(notesSection(cell), paperNotes(cell));
   }
   node.append(nearestSection(cell), nearbySection(cell));
   return node;

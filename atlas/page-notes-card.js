@@ -1,15 +1,21 @@
 // The notes' part of a system's card. The referee's copy edits them there:
 // the system's name, its tags, and each note with whether the players may
 // see it; each edit goes into the working copy at once. The players' copy
-// shows what it carries (names and the players' notes) as text.
+// shows what it carries (names and the players' notes) as text. On paper,
+// a card carries its notes as text in either copy.
 import { cellKey, data, element } from "./page-data.js";
 import { changeNotes, noteTags, notesOf, onNotesChanged } from "./page-notes.js";
 
+// The notes as text: the name, the tags and each note, a note the players
+// may see marked so in the referee's copy.
 function shownNotes(key) {
-  const { name, notes } = notesOf(key);
-  if (!name && !notes.length) return [];
+  const { name, tags, notes } = notesOf(key);
+  if (!name && !tags.length && !notes.length) return [];
+  const tagWords = noteTags.filter((tag) => tags.includes(tag.name)).map((tag) => tag.word);
+  const forPlayers = (note) => (note.players && !data.playersCopy ? " (the players may see it)" : "");
   return [element("h4", { text: "Notes" }), name && element("p", { class: "notes-name", text: `Named ${name}` }),
-    element("ul", { class: "notes-list" }, ...notes.map((note) => element("li", { text: note.text })))];
+    tagWords.length ? element("p", { class: "notes-tags", text: `Tags: ${tagWords.join(", ")}` }) : null,
+    element("ul", { class: "notes-list" }, ...notes.map((note) => element("li", { text: note.text + forPlayers(note) })))];
 }
 
 function editedNotes(key) {
@@ -67,6 +73,10 @@ const notesParts = (key) => (data.playersCopy ? shownNotes(key) : editedNotes(ke
 export function notesSection(cell) {
   return element("section", { class: "notes-section screen-only", "data-notes": cellKey(cell) }, ...notesParts(cellKey(cell)));
 }
+
+// The notes of a star system's card on paper, as they stand when printing
+// starts.
+export const paperNotes = (cell) => element("section", { class: "notes-paper" }, ...shownNotes(cellKey(cell)));
 
 // Notes loaded from a file show on the cards open.
 onNotesChanged(({ keys, loaded }) => {

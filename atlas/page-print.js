@@ -4,7 +4,7 @@
 // the page holds only what goes on paper. The ticks are kept in the browser, per copy of a run.
 // Until the referee picks a choice by hand, the choice follows the ticks:
 // the ticked cards while there are any, else the sector booklet.
-import { card, ticked } from "./page-cards.js";
+import { card, cardTitle, ticked } from "./page-cards.js";
 import { cellKey, cells, cellsByKey, data, element } from "./page-data.js";
 import { shownOnMap } from "./page-map.js";
 import { nameOf } from "./page-names.js";
@@ -44,7 +44,7 @@ const shownCells = () => cells.filter((cell) => shownOnMap(cellKey(cell)));
 // A card as a sheet: it starts a page, and its cell heads every page it
 // runs to (a table's head repeats on each page).
 function sheet(cell) {
-  const head = element("th", { text: `${cell.holdsStarSystem ? "Star system" : "Unusual object"} at ${cellKey(cell)}` });
+  const head = element("th", { text: cardTitle(cell) });
   return element("table", { class: "sheet", "data-cell": cellKey(cell) },
     element("thead", {}, element("tr", {}, head)),
     element("tbody", {}, element("tr", {}, element("td", {}, card(cell)))));

@@ -9,7 +9,8 @@ import path from "node:path";
 import test from "node:test";
 import { pageDataOf } from "../support/atlas-page-data.mjs";
 import {
-  cardText, cellKey, exported, generate, launchBrowser, openAtlas, readText, report, scratchFolder, setFilters, worldsOf,
+  cardText, cellKey, exported, generate, launchBrowser, openAtlas, pdfPageTexts, readText, report, scratchFolder, setFilters,
+  worldsOf,
 } from "./support.mjs";
 import { tableRows } from "./world-table.mjs";
 
@@ -138,6 +139,24 @@ test("referee's notes", async (t) => {
       const worlds = (await tableRows(page)).filter((row) => row.cell === key);
       assert.ok(worlds.length > 0 && worlds.every((row) => row.shown.includes("Zanzibar ")), JSON.stringify(worlds));
     }
+    // On paper a ticked card carries its name and its notes as text, each
+    // copy what it holds.
+    const printed = {};
+    for (const [copy, page] of Object.entries({ referee: bakedPage, players: playersPage })) {
+      await page.bringToFront();
+      await page.click("#card .print-choice input");
+      await page.waitForFunction(() => document.querySelector("#print-choices input[value=ticked]").checked);
+      const file = path.join(folder, `${copy}-card.pdf`);
+      await page.pdf({ path: file, format: "A4" });
+      printed[copy] = pdfPageTexts(file).join("\n").normalize("NFKC").replace(/\s+/g, " ");
+    }
+    assert.match(printed.referee, new RegExp(`Zanzibar: star system at ${key}`));
+    assert.match(printed.referee, /Tags: danger/);
+    assert.match(printed.referee, /smugglers' den behind the moon/);
+    assert.match(printed.referee, /a friendly dockmaster \(the players may see it\)/);
+    assert.match(printed.players, new RegExp(`Zanzibar: star system at ${key}`));
+    assert.match(printed.players, /a friendly dockmaster/);
+    assert.doesNotMatch(printed.players, /smugglers|Tags:/);
     assert.deepEqual([...bakedPage.problems, ...playersPage.problems], []);
     await fresh.close();
   });
