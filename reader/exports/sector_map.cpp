@@ -119,6 +119,7 @@ void SectorMap::cellRead(const Cell& cell)
     Column& here = column(cell.at.x, cell.at.y);
     Mark mark;
     mark.z = static_cast<std::uint8_t>(cell.at.z);
+    mark.name = cell.name;
     if (const StarSystem* system = cell.system()) {
         const Star& primary = system->stars.front();
         mark.starCount = static_cast<std::uint8_t>(system->stars.size());
@@ -267,15 +268,16 @@ private:
                  << number(cx + half) << ',' << number(cy) << ' ' << number(cx) << ',' << number(cy + half) << ' '
                  << number(cx - half) << ',' << number(cy) << "\" fill=\""
                  << (mark.veryUnusual ? objectColour : "none") << "\" stroke=\"" << objectColour
-                 << "\" stroke-width=\"1.5\"><title>" << (mark.veryUnusual ? "Very unusual" : "Unusual")
-                 << " stellar object at " << where << "</title></polygon>\n";
+                 << "\" stroke-width=\"1.5\"><title>" << orvandel::markupEscaped(mark.name) << ", "
+                 << (mark.veryUnusual ? "very unusual" : "unusual") << " stellar object at " << where
+                 << "</title></polygon>\n";
         } else {
             const double radius = discRadius(slot, mark.starCount);
             out_ << "<circle class=\"system\" cx=\"" << number(cx) << "\" cy=\"" << number(cy) << "\" r=\""
                  << number(radius) << "\" fill=\"" << colourOf(mark) << '"';
             if (!labelled_)
                 out_ << " fill-opacity=\"" << number(0.35 + 0.65 * mark.z / map_.extentZ_) << '"';
-            out_ << "><title>Star system at " << where << ": " << static_cast<int>(mark.starCount)
+            out_ << "><title>" << orvandel::markupEscaped(mark.name) << ", star system at " << where << ": " << static_cast<int>(mark.starCount)
                  << (mark.starCount == 1 ? " star, " : " stars, ")
                  << (mark.whiteDwarf ? std::string("white dwarf") : std::string(nameOf(mark.primary)) + " class")
                  << " primary" << (mark.natives ? ", intelligent natives" : "") << "</title></circle>\n";

@@ -41,6 +41,7 @@ public:
         bool whiteDwarf = false;
         bool natives = false;
         bool veryUnusual = false;
+        std::string name; // the system's or the object's, as the reader names it
     };
 
     struct Column {

@@ -57,8 +57,9 @@ namespace {
         EXPECT_EQ(occurrences(first, "class=\"system\""), 2);
         EXPECT_EQ(occurrences(first, "class=\"object\""), 4);
         EXPECT_EQ(occurrences(first, "class=\"natives\""), 1);
-        EXPECT_NE(first.find("Star system at 2,2,3: 1 star, G class primary, intelligent natives"), std::string::npos);
-        EXPECT_NE(first.find("Star system at 2,1,1: 2 stars, white dwarf primary"), std::string::npos);
+        EXPECT_NE(first.find("Orinoquin, star system at 2,2,3: 1 star, G class primary, intelligent natives"), std::string::npos);
+        EXPECT_NE(first.find("Amaquin, star system at 2,1,1: 2 stars, white dwarf primary"), std::string::npos);
+        EXPECT_NE(first.find("Misabel, unusual stellar object at 1,1,2"), std::string::npos);
 
         const std::string second = mapOf(report, 2);
         EXPECT_EQ(testing::xmlFault(second), "");
