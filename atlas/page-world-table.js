@@ -119,8 +119,12 @@ function rowAtHeight(height) {
 const headHeight = () => table.tHead.offsetHeight;
 // What of the table's body the frame shows, under its fixed heads.
 function bodyView() {
-  const top = frame.scrollTop;
-  return { top, bottom: top + Math.max(frame.clientHeight - headHeight(), 0) };
+  const height = Math.max(frame.clientHeight - headHeight(), 0);
+  // A frame scrolled below the end of the rows now shown (fewer than
+  // before) comes back to their end once they are drawn: the view is taken
+  // where it will then be, so that those rows are the ones drawn.
+  const top = Math.min(frame.scrollTop, Math.max(rowTops()[shown.length] - height, 0));
+  return { top, bottom: top + height };
 }
 
 // A row's line, the row standing at that place among the shown. The cell's

@@ -75,6 +75,22 @@ test("world table of a 100 by 100 by 10 sector", async (t) => {
         atEnd: frame.scrollTop + frame.clientHeight >= frame.scrollHeight - 1 };
     });
     assert.deepEqual(end, { inView: true, atEnd: true }, "at the end of the frame the last row is in view");
+    // Narrowed to fewer rows than reach the frame's place, the table draws
+    // the last of them at once, not only when the frame has scrolled back.
+    const narrowed = await page.evaluate(() => {
+      const layer = (id, value) => {
+        const input = document.getElementById(id);
+        input.value = value;
+        input.dispatchEvent(new Event("input", { bubbles: true }));
+      };
+      layer("z-high", "1");
+      const lines = [...document.querySelectorAll("#worlds tbody tr")];
+      const found = { drawn: lines.length, last: Number(lines.at(-1)?.getAttribute("aria-rowindex")),
+        rows: Number(document.getElementById("worlds").getAttribute("aria-rowcount")) };
+      layer("z-high", "10");
+      return found;
+    });
+    assert.ok(narrowed.drawn > 0 && narrowed.last === narrowed.rows && narrowed.rows < total / 5, JSON.stringify(narrowed));
   });
 
   await t.test("a sort orders all the rows, by figure and by word", async () => {
