@@ -5,6 +5,7 @@ import { spawnSync } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
+import { pathToFileURL } from "node:url";
 import puppeteer from "puppeteer-core";
 
 export const reportTool = process.env.ORVANDEL_REPORT || "build/reader/orvandel-report";
@@ -59,4 +60,15 @@ export async function benchBrowser(name) {
     rmSync(profile, { recursive: true, force: true });
   };
   return { folder, profile, browser, finish };
+}
+
+// An atlas opened in a new tab of the bench's browser and ready, with no
+// time limits: a large atlas opens slowly on a busy machine.
+export async function openAtlasPage(browser, atlasFile) {
+  const page = await browser.newPage();
+  page.setDefaultTimeout(0);
+  await page.setViewport({ width: 1400, height: 1000 });
+  await page.goto(pathToFileURL(atlasFile).href, { timeout: 0 });
+  await page.waitForSelector("body[data-ready=yes]");
+  return page;
 }

@@ -9,8 +9,7 @@
 import { spawnSync } from "node:child_process";
 import { readFileSync, readdirSync, statSync } from "node:fs";
 import path from "node:path";
-import { pathToFileURL } from "node:url";
-import { benchBrowser, generator, median, reportTool, run, toggleBreathable } from "./atlas-bench-support.mjs";
+import { benchBrowser, generator, median, reportTool, run, toggleBreathable, openAtlasPage } from "./atlas-bench-support.mjs";
 import { pageDataOf } from "../tests/support/atlas-page-data.mjs";
 
 const sizes = process.argv.slice(2).length ? process.argv.slice(2) : ["30x30x10", "40x40x10", "50x50x10", "60x60x10"];
@@ -39,11 +38,7 @@ function browserSeconds() {
 // Printing once each: five cards ticked as a referee does (open each,
 // tick it), then the booklet; A4, as `page.pdf` prints.
 async function timePrinting(atlasFile) {
-  const page = await browser.newPage();
-  await page.setViewport({ width: 1400, height: 1000 });
-  page.setDefaultTimeout(0); // a large atlas on a busy machine
-  await page.goto(pathToFileURL(atlasFile).href);
-  await page.waitForSelector("body[data-ready=yes]");
+  const page = await openAtlasPage(browser, atlasFile);
   // The first five cells of the data: a large sector's map shows squares, not marks, at first.
   const keys = pageDataOf(readFileSync(atlasFile, "utf8")).cells.slice(0, 5).map((cell) => `${cell.x},${cell.y},${cell.z}`);
   for (const key of keys) {
@@ -86,11 +81,7 @@ try {
     const opens = [];
     const filters = [];
     for (let attempt = 0; attempt < 5; ++attempt) {
-      const page = await browser.newPage();
-      await page.setViewport({ width: 1400, height: 1000 });
-      page.setDefaultTimeout(0);
-      await page.goto(pathToFileURL(atlasFile).href);
-      await page.waitForSelector("body[data-ready=yes]");
+      const page = await openAtlasPage(browser, atlasFile);
       opens.push(await page.evaluate(() => performance.getEntriesByName("atlas-ready")[0].startTime));
       // A filter on, then off: the table and the map redrawn, layout included.
       for (const checked of [true, false, true, false])

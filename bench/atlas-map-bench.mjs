@@ -7,8 +7,7 @@
 // openings. Run from the repository after a
 // release build and `npm ci`:
 //   node bench/atlas-map-bench.mjs [REGION:XxYxZ ...]
-import { pathToFileURL } from "node:url";
-import { benchBrowser, generateSector, median, reportTool, run } from "./atlas-bench-support.mjs";
+import { benchBrowser, generateSector, median, reportTool, run, openAtlasPage } from "./atlas-bench-support.mjs";
 
 const sectors = process.argv.slice(2).length ? process.argv.slice(2)
   : ["cluster:30x30x10", "spiral:100x100x10", "spiral:100x100x100"];
@@ -63,11 +62,7 @@ try {
     const idles = [];
     let marks = 0;
     for (let attempt = 0; attempt < 3; ++attempt) {
-      const page = await browser.newPage();
-      page.setDefaultTimeout(0);
-      await page.setViewport({ width: 1400, height: 1000 });
-      await page.goto(pathToFileURL(atlasFile).href, { timeout: 0 });
-      await page.waitForSelector("body[data-ready=yes]");
+      const page = await openAtlasPage(browser, atlasFile);
       const mark = (name) => page.evaluate((named) => performance.getEntriesByName(named)[0].startTime, name);
       drawn.push(await mark("atlas-map-drawn"));
       ready.push(await mark("atlas-ready"));

@@ -8,8 +8,7 @@
 // of three. Run from the repository after a release build and `npm ci`:
 //   node bench/atlas-route-bench.mjs [REGION:XxYxZ]
 import { readFileSync } from "node:fs";
-import { pathToFileURL } from "node:url";
-import { benchBrowser, generateSector, median, reportTool, run } from "./atlas-bench-support.mjs";
+import { benchBrowser, generateSector, median, reportTool, run, openAtlasPage } from "./atlas-bench-support.mjs";
 import { pageDataOf } from "../tests/support/atlas-page-data.mjs";
 
 const sector = process.argv[2] || "spiral:100x100x100";
@@ -48,11 +47,7 @@ try {
   const opened = [];
   const times = new Map();
   for (let attempt = 0; attempt < 3; ++attempt) {
-    const page = await browser.newPage();
-    page.setDefaultTimeout(0);
-    await page.setViewport({ width: 1400, height: 1000 });
-    await page.goto(pathToFileURL(atlasFile).href, { timeout: 0 });
-    await page.waitForSelector("body[data-ready=yes]");
+    const page = await openAtlasPage(browser, atlasFile);
     opened.push(await page.evaluate(async (address) => {
       const start = performance.now();
       location.hash = address;

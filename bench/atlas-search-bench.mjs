@@ -9,8 +9,7 @@
 // and `npm ci`:  node bench/atlas-search-bench.mjs [XxYxZ:REGION:SEED ...]
 import { readFileSync, rmSync, statSync } from "node:fs";
 import path from "node:path";
-import { pathToFileURL } from "node:url";
-import { benchBrowser, generator, median, reportTool, run } from "./atlas-bench-support.mjs";
+import { benchBrowser, generator, median, reportTool, run, openAtlasPage } from "./atlas-bench-support.mjs";
 import { pageDataOf } from "../tests/support/atlas-page-data.mjs";
 
 const sectors = process.argv.slice(2).length ? process.argv.slice(2)
@@ -32,15 +31,6 @@ function search(text) {
   return [performance.now() - start, found ? found.duration : NaN];
 }
 
-async function openPage(atlasFile) {
-  const page = await browser.newPage();
-  page.setDefaultTimeout(0);
-  await page.setViewport({ width: 1400, height: 1000 });
-  await page.goto(pathToFileURL(atlasFile).href, { timeout: 0 });
-  await page.waitForSelector("body[data-ready=yes]");
-  return page;
-}
-
 const { folder, browser, finish } = await benchBrowser("search-bench");
 console.log(`| sector | cells | worlds | atlas MB | open to map ms | words made ms | first search ms | ${words.map((word) => `"${word}" ms`).join(" | ")} | nearest ms |`);
 console.log(`|---|---:|---:|---:|---:|---:|---:|${words.map(() => "---:").join("|")}|---:|`);
@@ -59,11 +49,11 @@ try {
     let counts = null;
     for (let attempt = 0; attempt < attempts; ++attempt) {
       // A search the moment the map is ready: the words not yet made are made first.
-      let page = await openPage(atlasFile);
+      let page = await openAtlasPage(browser, atlasFile);
       times.first.push((await page.evaluate(search, words[0]))[0]);
       await page.close();
       // Left alone, the words are made while the page is idle.
-      page = await openPage(atlasFile);
+      page = await openAtlasPage(browser, atlasFile);
       times.open.push(await page.evaluate(() => performance.getEntriesByName("atlas-ready")[0].startTime));
       await page.waitForFunction(() => performance.getEntriesByName("atlas-search-words").length > 0, { polling: 100 });
       times.made.push(await page.evaluate(() => performance.getEntriesByName("atlas-search-words")[0].startTime));
