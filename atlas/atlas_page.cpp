@@ -54,11 +54,6 @@ namespace {
         return packing ? packing(json) : scriptSafeJson(json);
     }
 
-    bool sameCell(const Coordinates& a, const Coordinates& b)
-    {
-        return a.x == b.x && a.y == b.y && a.z == b.z;
-    }
-
 } // namespace
 
 std::string scriptSafeJson(std::string_view json)
@@ -90,7 +85,8 @@ void SectorAtlas::runBegins(const RunHeader& header)
 {
     header_ = header;
     complete_ = true;
-    export_ = std::make_unique<JsonExport>(cells_, settings_.disclosure);
+    // The page never reads a cell's report line.
+    export_ = std::make_unique<JsonExport>(cells_, settings_.disclosure, LineNumbers::LeftOut);
     revealedExport_ = std::make_unique<JsonExport>(cells_, Disclosure::Everything, LineNumbers::LeftOut);
     export_->runBegins(header);
     revealedExport_->runBegins(header);
@@ -115,10 +111,10 @@ void SectorAtlas::cellRead(const Cell& cell)
     // A copy may tell where ships refuel: a gas giant is an orbit the
     // players' copy shows, and so is a starport with facilities (the only
     // kind that copy shows).
-    if (const StarSystem* system = cell.system(); system && refuelsShips(*system))
-        refuelling_.push_back(places_.size());
+    const StarSystem* system = cell.system();
+    refuelling_ += system && refuelsShips(*system) ? '1' : '0';
     places_.push_back(cell.at);
-    if (cell.system() && isRevealed(cell.at))
+    if (system && isRevealed(cell.at))
         revealedFound_.push_back(cell.at);
 }
 
@@ -136,7 +132,7 @@ void SectorAtlas::cellNearBox(const Cell& cell)
 
 bool SectorAtlas::isRevealed(const Coordinates& at) const
 {
-    return std::ranges::any_of(settings_.revealed, [&at](const Coordinates& each) { return sameCell(each, at); });
+    return std::ranges::any_of(settings_.revealed, [&at](const Coordinates& each) { return each == at; });
 }
 
 Disclosure SectorAtlas::disclosureOf(const Coordinates& at) const
@@ -147,7 +143,7 @@ Disclosure SectorAtlas::disclosureOf(const Coordinates& at) const
 std::optional<Coordinates> SectorAtlas::revealedMissing() const
 {
     for (const Coordinates& at : settings_.revealed)
-        if (std::ranges::none_of(revealedFound_, [&at](const Coordinates& found) { return sameCell(found, at); }))
+        if (std::ranges::none_of(revealedFound_, [&at](const Coordinates& found) { return found == at; }))
             return at;
     return std::nullopt;
 }
@@ -220,16 +216,13 @@ void SectorAtlas::writePage(std::ostream& out, const Coordinates& extent) const
                                           std::min(settings_.box->high.y, sector.y),
                                           std::min(settings_.box->high.z, sector.z) } };
     // A ship's jumps, for the routes the page finds: the longest jump, the
-    // route lengths that count as equal, and which cells' systems refuel.
+    // route lengths that count as equal, and which cells' systems refuel (a
+    // character for each of the page's cells, "1" where ships refuel).
     data.key("jumps");
     data.beginObject();
     data.field("longest", JumpRules::longestJump);
     data.field("sameLength", JumpRules::sameLength);
-    data.key("refuelling");
-    data.beginArray();
-    for (const std::size_t at : refuelling_)
-        data.value(at);
-    data.endArray();
+    data.field("refuelling", std::string_view(refuelling_));
     data.endObject();
     data.key("booklet");
     writeBooklet(data, sectorBooklet(places_, lineCharacters_, shown));

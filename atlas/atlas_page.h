@@ -83,7 +83,7 @@ private:
     std::vector<Coordinates> revealedFound_;
     WorldTable worlds_; // the world search's table, of the cells the page holds
     std::vector<Coordinates> places_; // of the cells the page holds, for their marks
-    std::vector<std::size_t> refuelling_; // the places, among the page's cells, of the systems where ships refuel
+    std::string refuelling_; // for each of the page's cells, '1' where its system refuels ships, else '0'
     bool complete_ = true; // false for a run that broke off without its closing line
 };
 

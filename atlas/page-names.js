@@ -7,7 +7,6 @@ import { renamedAs } from "./page-notes.js";
 // for it.
 export const nameOf = (cell) => renamedAs(cell.x, cell.y, cell.z) ?? cell.name;
 
-// A world's name as the world table gives it, its system's name followed by
-// the world's place ("Kethra II", "Kethra B IIIa"), with the system's name
-// as nameOf gives it.
-export const worldNameOf = (cell, worldName) => nameOf(cell) + worldName.slice(cell.name.length);
+// A world's name: its system's name as nameOf gives it, followed by the
+// world's place in the system as the world table gives it (" II", " B IIIa").
+export const worldNameOf = (cell, place) => nameOf(cell) + place;

@@ -27,8 +27,7 @@ function jumpSystems() {
     systemOf.set(at, cellOf.length);
     cellOf.push(at);
   });
-  const refuels = new Uint8Array(cellOf.length);
-  for (const at of rules.refuelling) refuels[systemOf.get(at)] = 1;
+  const refuels = Uint8Array.from(cellOf, (at) => (rules.refuelling[at] === "1" ? 1 : 0));
   systems = { cellOf, systemOf, map: new JumpMap(cellOf.map((at) => cells[at]), refuels, rules) };
   return systems;
 }

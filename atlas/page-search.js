@@ -10,52 +10,64 @@ import { makeSearchWords, rowsSaying, searchable } from "./page-search-words.js"
 import { setUpWorldTable, showWorlds } from "./page-world-table.js";
 
 // The world table's columns and rows come made in the page's data, as the
-// CSV has them: each column's name and label, whether it holds figures
-// (their thousands grouped here, as the cards write numbers) and whether it
-// sorts by a key of its own rather than by its text. Each row names its
-// world's place: the cell, the star and the orbit in their lists, and
-// whether it is the orbit's habitable moon. The players' copy has no secret
-// columns.
+// CSV has them, column by column: each column's name and label, whether it
+// holds figures (their thousands grouped here, as the cards write numbers)
+// and whether it sorts by a key of its own rather than by its text; then
+// each row's cell (the table's cells in turn, each with how many rows in a
+// row are its), its world's place (the star and the orbit in their lists,
+// and whether it is the orbit's habitable moon), and each column's texts and
+// sort keys. The page writes the cell column from the rows' cells and sorts
+// it by their places; a world's name is its place after its system's name.
+// The players' copy has no secret columns.
 const worldTable = data.worldTable;
 const columns = worldTable.columns;
 const columnIndex = new Map(columns.map((column, index) => [column.name, index]));
-let sortKeys = 0;
-const sortKeyIndex = columns.map((column) => (column.sorted ? sortKeys++ : -1));
-// The worlds' names, named after their systems as the page names them.
+const sortedColumns = columns.filter((column) => column.sorted);
+const sortKeyIndex = columns.map((column) => sortedColumns.indexOf(column));
 const nameColumn = columnIndex.get("name");
+const cellOfRow = worldTable.cells.flatMap(([x, y, z, worlds]) => Array(worlds).fill(cellsByKey.get(`${x},${y},${z}`)));
+const placeOrder = (cell) => (cell.x * 1000 + cell.y) * 1000 + cell.z;
 
 const groupedFigure = (text) => {
   const [whole, fraction] = text.split(".");
   return whole.replace(/\B(?=(\d{3})+$)/g, ",") + (fraction === undefined ? "" : `.${fraction}`);
 };
 
+// A column's text for a row: the cell column's is the row's cell.
+const columnText = (column, index, cell) => {
+  if (column.name === "cell") return `${cell.x},${cell.y},${cell.z}`;
+  const text = worldTable.values[column.name][index];
+  return column.figure ? groupedFigure(text) : text;
+};
+
 // A world's row. Its cell's object is parsed only when the row's world is
 // first asked for (a filter of its facts, its line drawn, its words made),
 // so that the table stands at once however many worlds it holds.
 class WorldRow {
-  #place;
+  #index;
 
-  constructor(place) {
-    this.#place = place;
-    this.key = place.cell.join();
-    this.cell = cellsByKey.get(this.key);
-    this.moon = place.moon;
-    this.sortKeys = place.sortKeys;
-    this.values = place.values.map((value, index) => (columns[index].figure ? groupedFigure(value) : value));
+  constructor(index) {
+    this.#index = index;
+    this.cell = cellOfRow[index];
+    this.key = `${this.cell.x},${this.cell.y},${this.cell.z}`;
+    this.moon = worldTable.moon[index];
+    this.sortKeys = sortedColumns.map((column) =>
+      (column.name === "cell" ? placeOrder(this.cell) : worldTable.sortKeys[column.name][index]));
+    this.values = columns.map((column) => (column === columns[nameColumn] ? "" : columnText(column, index, this.cell)));
     this.nameAgain();
   }
 
   // The world's name follows its system's, which the referee may rename.
   nameAgain() {
-    if (nameColumn !== undefined) this.values[nameColumn] = worldNameOf(this.cell, this.#place.values[nameColumn]);
+    if (nameColumn !== undefined) this.values[nameColumn] = worldNameOf(this.cell, worldTable.values.name[this.#index]);
   }
 
   get star() {
-    return this.cell.starSystem.stars[this.#place.star];
+    return this.cell.starSystem.stars[worldTable.star[this.#index]];
   }
 
   get orbit() {
-    return this.star.orbits[this.#place.orbit];
+    return this.star.orbits[worldTable.orbit[this.#index]];
   }
 
   get world() {
@@ -76,7 +88,7 @@ class WorldRow {
   }
 }
 
-const rows = worldTable.rows.map((place) => new WorldRow(place));
+const rows = Array.from(worldTable.moon, (_, index) => new WorldRow(index));
 
 // ---- Filters ----------------------------------------------------------------
 

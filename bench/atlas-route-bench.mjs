@@ -43,7 +43,7 @@ try {
   const from = nearest(systems, [1, 1, 1]);
   const to = nearest(systems, data.extent);
   console.log(`${sector}: ${systems.length} star systems of ${data.cells.length} cells, ` +
-    `${data.jumps.refuelling.length} refuelling; from ${key(from)} to ${key(to)}`);
+    `${data.jumps.refuelling.split("1").length - 1} refuelling; from ${key(from)} to ${key(to)}`);
   const opened = [];
   const times = new Map();
   for (let attempt = 0; attempt < 3; ++attempt) {

@@ -67,7 +67,7 @@ try {
       await page.evaluate((address) => { location.hash = address; }, key);
       await page.waitForSelector(`#card .card[data-cell="${key}"]`);
       times.nearest.push((await page.evaluate(search, "naval base"))[0]);
-      counts ??= { cells: data.cells.length, worlds: data.worldTable.rows.length };
+      counts ??= { cells: data.cells.length, worlds: data.worldTable.moon.length };
       await page.close();
     }
     // A search's time, and the look through the words in brackets.

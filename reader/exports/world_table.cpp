@@ -36,6 +36,9 @@ namespace {
         return text;
     }
 
+    constexpr std::string_view cellColumn = "cell";
+    constexpr std::string_view nameColumn = "name";
+
     // Values that are missing sort before all others.
     constexpr double missing = -1;
 
@@ -70,13 +73,13 @@ namespace {
     }
 
     constexpr std::array<WorldColumn, 17> columns { {
-        { "cell", "Cell", false, false,
+        { cellColumn, "Cell", false, false,
             [](const WorldPlace& p) {
                 return std::to_string(p.cell.at.x) + ',' + std::to_string(p.cell.at.y) + ','
                     + std::to_string(p.cell.at.z);
             },
             [](const WorldPlace& p) { return p.cell.at.x * 1e6 + p.cell.at.y * 1e3 + p.cell.at.z; } },
-        { "name", "Name", false, false, worldNameOf, nullptr },
+        { nameColumn, "Name", false, false, worldNameOf, nullptr },
         { "star", "Star", true, false, [](const WorldPlace& p) { return std::to_string(p.star); },
             [](const WorldPlace& p) { return double(p.star); } },
         { "orbit", "Orbit", true, false, [](const WorldPlace& p) { return std::to_string(p.orbit.planetNumber); },
@@ -206,6 +209,7 @@ void WorldTable::cellRead(const Cell& cell)
             row.star = star;
             row.orbit = orbit;
             row.moon = orbits[orbit].habitableMoon;
+            row.systemNameLength = cell.name.size();
             for (const WorldColumn& column : columns) {
                 row.values.push_back(column.value(place));
                 if (column.sortKey)
@@ -242,55 +246,79 @@ void WorldTable::writeCsv(std::ostream& out) const
 
 void WorldTable::writeJson(JsonWriter& json) const
 {
+    std::vector<std::size_t> shownColumns;
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        if (shown(columns[i], disclosure_))
+            shownColumns.push_back(i);
+    // The page writes each row's cell itself, and sorts the cell column by
+    // the cells' places.
+    const auto ownColumn = [](std::size_t column) { return columns[column].name != cellColumn; };
+
     json.beginObject();
     json.key("columns");
     json.beginArray();
-    for (const WorldColumn& column : columns) {
-        if (!shown(column, disclosure_))
-            continue;
+    for (const std::size_t i : shownColumns) {
         json.beginObject();
-        json.field("name", column.name);
-        json.field("label", column.label);
-        json.field("figure", column.figure);
-        json.field("sorted", column.sortKey != nullptr);
+        json.field("name", columns[i].name);
+        json.field("label", columns[i].label);
+        json.field("figure", columns[i].figure);
+        json.field("sorted", columns[i].sortKey != nullptr);
         json.endObject();
     }
     json.endArray();
-    json.key("rows");
+
+    // The rows' cells, each once with how many rows in a row are its.
+    json.key("cells");
     json.beginArray();
-    for (const Row& row : rows_) {
-        json.beginObject();
-        json.key("cell");
+    for (std::size_t row = 0; row < rows_.size();) {
+        const Coordinates& at = rows_[row].cell;
+        std::size_t worlds = 1;
+        while (row + worlds < rows_.size() && rows_[row + worlds].cell == at)
+            ++worlds;
         json.beginArray();
-        json.value(row.cell.x);
-        json.value(row.cell.y);
-        json.value(row.cell.z);
+        json.value(at.x);
+        json.value(at.y);
+        json.value(at.z);
+        json.value(worlds);
         json.endArray();
-        json.field("star", row.star);
-        json.field("orbit", row.orbit);
-        json.field("moon", row.moon);
-        json.key("values");
-        json.beginArray();
-        std::size_t key = 0;
-        std::vector<double> sortKeys;
-        for (std::size_t i = 0; i < columns.size(); ++i) {
-            const bool sorted = columns[i].sortKey != nullptr;
-            if (shown(columns[i], disclosure_)) {
-                json.value(std::string_view(row.values[i]));
-                if (sorted)
-                    sortKeys.push_back(row.sortKeys[key]);
-            }
-            key += sorted ? 1 : 0;
-        }
-        json.endArray();
-        json.key("sortKeys");
-        json.beginArray();
-        for (const double sortKey : sortKeys)
-            json.value(sortKey);
-        json.endArray();
-        json.endObject();
+        row += worlds;
     }
     json.endArray();
+
+    const auto eachRow = [&](std::string_view name, const auto& write) {
+        json.key(name);
+        json.beginArray();
+        for (const Row& row : rows_)
+            write(row);
+        json.endArray();
+    };
+    eachRow("star", [&](const Row& row) { json.value(row.star); });
+    eachRow("orbit", [&](const Row& row) { json.value(row.orbit); });
+    eachRow("moon", [&](const Row& row) { json.value(row.moon); });
+
+    // A world's name stands as its place after its system's name, which the
+    // page puts before it (the referee may rename the system).
+    json.key("values");
+    json.beginObject();
+    for (const std::size_t i : shownColumns)
+        if (ownColumn(i))
+            eachRow(columns[i].name, [&](const Row& row) {
+                const std::string_view text = row.values[i];
+                json.value(columns[i].name == nameColumn ? text.substr(row.systemNameLength) : text);
+            });
+    json.endObject();
+
+    json.key("sortKeys");
+    json.beginObject();
+    std::size_t key = 0;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (!columns[i].sortKey)
+            continue;
+        if (shown(columns[i], disclosure_) && ownColumn(i))
+            eachRow(columns[i].name, [&](const Row& row) { json.value(row.sortKeys[key]); });
+        ++key;
+    }
+    json.endObject();
     json.endObject();
 }
 

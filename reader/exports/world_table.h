@@ -56,12 +56,19 @@ public:
 
     void writeCsv(std::ostream& out) const;
 
-    // The table for the atlas page:
+    // The table for the atlas page, column by column (a column's values lie
+    // together, which packs far smaller than row by row):
     // {"columns":[{"name":..,"label":..,"figure":..,"sorted":..},..],
-    // "rows":[{"cell":[x,y,z],"star":..,"orbit":..,"moon":..,"values":[..],
-    // "sortKeys":[..]},..]}, each row with its world's place (the star's and
-    // the orbit's places in their lists, from 0, and whether the world is a
-    // habitable moon), the sort keys being those of the sorted columns only.
+    // "cells":[[x,y,z,rows],..],"star":[..],"orbit":[..],"moon":[..],
+    // "values":{column:[..],..},"sortKeys":{column:[..],..}}.
+    // The cells are those of the rows in turn, each with how many rows in a
+    // row are its; star, orbit and moon give each row's world's place (the
+    // star's and the orbit's places in their lists, from 0, and whether the
+    // world is a habitable moon). Each shown column has its rows' texts in
+    // "values", and in "sortKeys" their keys if it sorts by a key, but for
+    // the cell column, which the page writes and sorts from the rows' cells;
+    // the name column's texts are the worlds' places after their system's
+    // name (" II", " B IIIa").
     void writeJson(JsonWriter& json) const;
 
 private:
@@ -70,6 +77,7 @@ private:
         std::size_t star = 0;  // in the system's stars
         std::size_t orbit = 0; // in the star's orbits
         bool moon = false;
+        std::size_t systemNameLength = 0; // the start of the world's name that is its system's
         std::vector<std::string> values;   // one per column
         std::vector<double> sortKeys;      // one per column that has a sort key
     };

@@ -98,15 +98,12 @@ test("atlas data", async (t) => {
     const playersData = atlasData(players);
     const data = atlasData(revealed);
     const named = new Set([cellKey(shown), cellKey(alsoShown)]);
-    // A revealed system as the referee's copy has it, but for its report line
-    // number, which would tell how many lines, secrets among them, stand before it.
-    const withoutLine = ({ line, ...cell }) => {
-      assert.equal(typeof line, "number");
-      return cell;
-    };
+    // A revealed system as the referee's copy has it. No copy's cell names its
+    // report line, which in the players' copy would tell how many lines,
+    // secrets among them, stand before it.
+    for (const copy of [fullData, playersData, data]) assert.ok(copy.cells.every((cell) => !("line" in cell)));
     data.cells.forEach((cell, index) =>
-      assert.deepEqual(cell, named.has(cellKey(cell)) ? withoutLine(fullData.cells[index]) : playersData.cells[index],
-        cellKey(cell)));
+      assert.deepEqual(cell, (named.has(cellKey(cell)) ? fullData : playersData).cells[index], cellKey(cell)));
     assert.deepEqual(data.worldTable, playersData.worldTable);
 
     // The revealed cards read as the referee's, their neighbours as the players'.

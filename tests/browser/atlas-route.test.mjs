@@ -117,7 +117,7 @@ test("the systems within the ship's jump of the card's system are lit, and the r
   report(["atlas", sector, "-o", atlas]);
   const data = pageDataOf(readText(atlas));
   const systems = systemsOf(data);
-  const refuelling = new Set(data.jumps.refuelling.map((at) => cellKey(data.cells[at])));
+  const refuelling = new Set(data.cells.filter((_, at) => data.jumps.refuelling[at] === "1").map(cellKey));
   const page = await openAtlas(browser, atlas);
 
   await t.test("lit in range", async () => {
@@ -193,7 +193,7 @@ test("the players' copy's refuelling systems are those its own cells show", (t) 
     const atlas = path.join(folder, `${copy.length ? "players" : "referee"}.html`);
     report(["atlas", sector, ...copy, "-o", atlas]);
     const data = pageDataOf(readText(atlas));
-    return { data, keys: data.jumps.refuelling.map((at) => cellKey(data.cells[at])) };
+    return { data, keys: data.cells.filter((_, at) => data.jumps.refuelling[at] === "1").map(cellKey) };
   };
   const referee = refuellingOf([]);
   const players = refuellingOf(["--players"]);

@@ -61,10 +61,16 @@ namespace {
             const std::string data = pageData(outcome.out);
             const std::vector<std::string> cells = exportedCells(runNumber);
             ASSERT_FALSE(cells.empty());
-            // Each cell object as the export writes it, its summary added last.
-            for (const std::string& cell : cells)
+            // Each cell object as the export writes it but for its report
+            // line, its summary added last.
+            for (std::string cell : cells) {
+                const std::size_t line = cell.find("\"line\":");
+                ASSERT_NE(line, std::string::npos) << cell;
+                cell.erase(line, cell.find(',', line) + 1 - line);
                 EXPECT_NE(data.find(cell.substr(0, cell.size() - 1) + ",\"summary\":\""),
                           std::string::npos) << cell;
+            }
+            EXPECT_EQ(data.find("\"line\":"), std::string::npos);
             EXPECT_EQ(occurrences(data, "{\"type\":\"cell\""), cells.size());
             EXPECT_NE(data.find("\"run\":" + std::to_string(runNumber) + ","), std::string::npos);
         }
@@ -338,10 +344,9 @@ namespace {
     }
 
     // The players' copy with systems revealed holds those whole, as the
-    // referee's copy has them but for their report line numbers (which
-    // would tell how many lines, secrets among them, stand before them), and
-    // every other cell as the players' copy has it, to the byte of its
-    // object; the world table keeps the players' columns.
+    // referee's copy has them, and every other cell as the players' copy has
+    // it, to the byte of its object; the world table keeps the players'
+    // columns.
     TEST(SectorAtlas, RevealedSystemsAreWholeAndTheOthersKeepTheirSecrets)
     {
         const nlohmann::json full = pageJson({ "atlas", everyLine });
@@ -357,9 +362,7 @@ namespace {
             for (std::size_t i = 0; i < page["cells"].size(); ++i) {
                 const nlohmann::json& cell = page["cells"][i];
                 const bool whole = std::ranges::count(revealed, keyOf(cell)) > 0;
-                nlohmann::json expected = (whole ? full : players)["cells"][i];
-                expected.erase("line");
-                EXPECT_EQ(cell, expected) << reveal << " " << keyOf(cell);
+                EXPECT_EQ(cell, (whole ? full : players)["cells"][i]) << reveal << " " << keyOf(cell);
             }
             EXPECT_TRUE(page["playersCopy"].get<bool>());
             EXPECT_EQ(page["worldTable"]["columns"], players["worldTable"]["columns"]);
@@ -387,14 +390,20 @@ namespace {
                                 worlds.push_back(keyOf(cell) + "/" + std::to_string(star) + "/" + std::to_string(orbit)
                                     + "/" + kind);
             }
+            // The table comes column by column, its cells each with how many
+            // rows in a row are theirs; every column has a text for each row.
+            const nlohmann::json& table = page["worldTable"];
             std::vector<std::string> rows;
-            for (const nlohmann::json& row : page["worldTable"]["rows"]) {
-                const std::string cell = cellText({ row["cell"][0].get<int>(), row["cell"][1].get<int>(),
-                    row["cell"][2].get<int>() });
-                EXPECT_EQ(row["values"][0], cell) << "the Cell column names the same cell";
-                rows.push_back(cell + "/" + std::to_string(row["star"].get<int>()) + "/"
-                    + std::to_string(row["orbit"].get<int>()) + "/" + (row["moon"].get<bool>() ? "habitableMoon" : "world"));
-            }
+            for (const nlohmann::json& cell : table["cells"])
+                for (int world = 0; world < cell[3].get<int>(); ++world) {
+                    const std::size_t row = rows.size();
+                    rows.push_back(cellText({ cell[0].get<int>(), cell[1].get<int>(), cell[2].get<int>() }) + "/"
+                        + std::to_string(table["star"][row].get<int>()) + "/" + std::to_string(table["orbit"][row].get<int>())
+                        + "/" + (table["moon"][row].get<bool>() ? "habitableMoon" : "world"));
+                }
+            EXPECT_EQ(table["star"].size(), rows.size());
+            for (const auto& [column, texts] : table["values"].items())
+                EXPECT_EQ(texts.size(), rows.size()) << column;
             EXPECT_FALSE(worlds.empty());
             std::ranges::sort(worlds);
             std::ranges::sort(rows);
