@@ -60,14 +60,12 @@ std::string scriptSafeJson(std::string_view json)
 {
     std::string safe;
     safe.reserve(json.size());
-    for (const char c : json) {
-        switch (c) {
-        case '<': safe += "\\u003c"; break;
-        case '>': safe += "\\u003e"; break;
-        case '&': safe += "\\u0026"; break;
-        default: safe.push_back(c);
-        }
+    for (std::size_t at = json.find_first_of("<>&"); at != std::string_view::npos; at = json.find_first_of("<>&")) {
+        safe += json.substr(0, at);
+        safe += json[at] == '<' ? "\\u003c" : json[at] == '>' ? "\\u003e" : "\\u0026";
+        json.remove_prefix(at + 1);
     }
+    safe += json;
     return safe;
 }
 

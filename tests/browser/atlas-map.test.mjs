@@ -5,6 +5,7 @@
 // export.
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
+import { statSync } from "node:fs";
 import path from "node:path";
 import test from "node:test";
 import { columnInView, drawnMarks, mapView, marksAgainstView } from "./map-view.mjs";
@@ -77,6 +78,13 @@ test("the map of a large sector", async (t) => {
   assert.ok(cells.length > 8000, `${cells.length} cells`);
   const byKey = new Map(cells.map((cell) => [cellKey(cell), cell]));
   const page = await openAtlas(browser, atlas);
+
+  await t.test("the atlas, either copy, takes at most an eighth of the report's bytes", () => {
+    const players = path.join(folder, "players.html");
+    report(["atlas", sector, "--players", "-o", players]);
+    for (const copy of [atlas, players])
+      assert.ok(statSync(copy).size * 8 <= statSync(sector).size, `${path.basename(copy)}: ${statSync(copy).size} bytes`);
+  });
 
   await t.test("it opens zoomed out: one image of a square per column with cells, and few elements", async () => {
     assert.equal((await mapView(page)).dense, true);
