@@ -1,16 +1,17 @@
 // A smoke test in WebKit (Debian's WebKitGTK over WebDriver): the sector
 // atlas opened from a file, its map, cards and search; the web page making
-// a sector and showing its atlas. Each is checked against orvandel-cli's
+// a sector, downloading its report and showing its atlas. Each is checked against orvandel-cli's
 // report and its JSON export; the browser tests in chromium and Firefox
 // check the pages in depth.
 import assert from "node:assert/strict";
+import { existsSync, readFileSync } from "node:fs";
 import path from "node:path";
 import test from "node:test";
 import { pathToFileURL } from "node:url";
 import { By } from "selenium-webdriver";
 import {
   cellKey, cliOptions, exported, generate, inForest, normalised, readText, report, reportBlock, scratchFolder, serveWebPage,
-  statement, worldsOf,
+  statement, withoutDate, worldsOf,
 } from "../browser/support.mjs";
 import { launchWebKit, located, missingWebKit, waitFor } from "./webkit.mjs";
 
@@ -34,7 +35,7 @@ async function checkCard(driver, reportText, cell) {
 
 test("WebKit", { skip: missingWebKit() ?? false }, async (t) => {
   const folder = scratchFolder(t);
-  const driver = await launchWebKit(t);
+  const { driver, home } = await launchWebKit(t);
 
   await t.test("the atlas from a file: its marks, a card from the address and from a click, the search", async () => {
     const sector = generate(folder, "sector.txt", ["-x", "10", "-y", "10", "-z", "3", "-f", "3", "-s", "1"]);
@@ -67,7 +68,7 @@ test("WebKit", { skip: missingWebKit() ?? false }, async (t) => {
     await waitFor(driver, count, (said) => said === expected, `the count "${expected}"`);
   });
 
-  await t.test("the web page: a sector generated and its atlas shown", async (st) => {
+  await t.test("the web page: a sector generated, downloaded, and its atlas shown", async (st) => {
     const settings = { x: "6", y: "5", z: "3", region: "cluster", habitable: 3, techLevel: "10", seed: "42" };
     await driver.get(await serveWebPage(st));
     await located(driver, "body[data-ready=yes]");
@@ -88,13 +89,20 @@ test("WebKit", { skip: missingWebKit() ?? false }, async (t) => {
     assert.equal(await textOf(driver, "#message-text"), "");
     assert.equal(await textOf(driver, "#outcome-text"), "Generated!");
     assert.equal(await textOf(driver, "#seed-used"), settings.seed);
+    // WebKit has no file pickers: the report is downloaded, into MiniBrowser's
+    // home; whole, it is orvandel-cli's report for the same settings and seed.
+    const sector = generate(folder, "web.txt", cliOptions(settings));
+    const expected = withoutDate(readFileSync(sector, "latin1"));
+    const downloaded = path.join(home, "sector-001.txt");
+    await waitFor(driver, () => existsSync(downloaded) && withoutDate(readFileSync(downloaded, "latin1")),
+      (text) => text === expected, "the downloaded report");
 
     await driver.findElement(By.id("open-atlas")).click();
     const frame = await located(driver, "#atlas-view:not([hidden]) #atlas-frame");
     await driver.switchTo().frame(frame);
     await located(driver, "body[data-ready=yes]");
     assert.equal(await textOf(driver, "#title"), "Sector atlas: sector-001.txt, run 1");
-    const { cells } = exported(generate(folder, "web.txt", cliOptions(settings)));
+    const { cells } = exported(sector);
     assert.deepEqual(await markedCells(driver), cells.map(cellKey).sort());
     await driver.switchTo().defaultContent();
   });

@@ -3,7 +3,8 @@
 // display of its own (Xvfb), so that no window opens on a developer's
 // screen. scripts/install-deps installs all three.
 import { spawn } from "node:child_process";
-import { existsSync, readdirSync } from "node:fs";
+import { existsSync, mkdtempSync, readdirSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
 import path from "node:path";
 import { Builder, By, until } from "selenium-webdriver";
 import remote from "selenium-webdriver/remote/index.js";
@@ -53,17 +54,26 @@ async function startDisplay() {
   return { display: `:${said.trim()}`, stop: () => server.kill() };
 }
 
-// MiniBrowser in a fresh session; closed, with its driver and display, when
-// the test ends.
+// MiniBrowser in a fresh session, with a home folder of its own where it
+// keeps its data and caches and saves what it downloads; closed, with its
+// driver and display, when the test ends. { driver, home }.
 export async function launchWebKit(t) {
+  const home = mkdtempSync(path.join(tmpdir(), "orvandel-webkit-"));
   const screen = xServer ? await startDisplay() : { display: process.env.DISPLAY, stop: () => {} };
   const service = new remote.DriverService.Builder(driverProgram).setLoopback(true)
-    .setEnvironment({ ...process.env, DISPLAY: screen.display }).build();
+    .setEnvironment({
+      ...process.env, DISPLAY: screen.display, HOME: home, XDG_CONFIG_HOME: path.join(home, ".config"),
+      XDG_DATA_HOME: path.join(home, ".local/share"), XDG_CACHE_HOME: path.join(home, ".cache"),
+    }).build();
   let driver;
   t.after(async () => {
-    if (driver) await driver.quit();
-    await service.kill();
-    screen.stop();
+    try {
+      if (driver) await driver.quit();
+    } finally {
+      await service.kill();
+      screen.stop();
+      rmSync(home, { recursive: true, force: true });
+    }
   });
   driver = await new Builder().usingServer(await service.start(eventDeadline))
     .withCapabilities({
@@ -72,7 +82,7 @@ export async function launchWebKit(t) {
     }).build();
   await driver.manage().setTimeouts({ script: eventDeadline, pageLoad: eventDeadline });
   await driver.manage().window().setRect({ width: 1400, height: 1000 });
-  return driver;
+  return { driver, home };
 }
 
 // Waits until the page has an element that `selector` finds; returns it.
@@ -84,6 +94,6 @@ export const located = (driver, selector) =>
 export async function waitFor(driver, read, holds, what) {
   let last;
   await driver.wait(async () => holds(last = await read(driver)), eventDeadline,
-    () => `waited in vain for ${what}; the last seen: ${JSON.stringify(last)}\n`);
+    () => `waited in vain for ${what}; the last seen: ${JSON.stringify(last)?.slice(0, 300)}\n`);
   return last;
 }
