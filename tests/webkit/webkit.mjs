@@ -64,6 +64,8 @@ export async function launchWebKit(t) {
     .setEnvironment({
       ...process.env, DISPLAY: screen.display, HOME: home, XDG_CONFIG_HOME: path.join(home, ".config"),
       XDG_DATA_HOME: path.join(home, ".local/share"), XDG_CACHE_HOME: path.join(home, ".cache"),
+      // Mesa would keep the shaders of each fresh session in that home.
+      MESA_SHADER_CACHE_DISABLE: "true",
     }).build();
   let driver;
   t.after(async () => {
@@ -72,7 +74,9 @@ export async function launchWebKit(t) {
     } finally {
       await service.kill();
       screen.stop();
-      rmSync(home, { recursive: true, force: true });
+      // MiniBrowser's helper processes may still be ending, and writing
+      // there, just after the session is closed.
+      rmSync(home, { recursive: true, force: true, maxRetries: 10 });
     }
   });
   driver = await new Builder().usingServer(await service.start(eventDeadline))
