@@ -11,7 +11,7 @@ import remote from "selenium-webdriver/remote/index.js";
 
 // How long a test waits for WebKit or a page to do what it is to do; a
 // passing test never waits it out, a loaded machine may take long.
-export const eventDeadline = 120_000;
+const eventDeadline = 120_000;
 
 const onPath = (name) => (process.env.PATH || "").split(path.delimiter).map((folder) => path.join(folder, name)).find(existsSync);
 
