@@ -29,8 +29,8 @@ export default [
   },
   {
     // Node's tests, benchmarks and build steps; the functions they hand to
-    // puppeteer run in the page, with the browser's names.
-    files: ["tests/browser/*.mjs", "tests/web/*.mjs", "bench/*.mjs", "web/*.mjs", "eslint.config.js"],
+    // puppeteer or to WebDriver run in the page, with the browser's names.
+    files: ["tests/browser/*.mjs", "tests/web/*.mjs", "tests/webkit/*.mjs", "bench/*.mjs", "web/*.mjs", "eslint.config.js"],
     languageOptions: { sourceType: "module", globals: { ...globals.node, ...globals.browser } },
     rules,
   },
