@@ -28,45 +28,44 @@ namespace {
         out.write(text.data(), static_cast<std::streamsize>(text.size()));
     }
 
-    // The JSON Lines of cell objects, each with its summary as its last
-    // field.
-    std::string cellLines(std::string_view lines, const std::vector<std::string>& summaries)
+    // Writes JSON made safe to stand in a script element: "<", ">" and "&"
+    // as escapes, so that no text of the report ends the element or opens a
+    // comment in it.
+    void putScriptSafe(std::ostream& out, std::string_view json)
     {
-        std::string withSummaries;
-        withSummaries.reserve(lines.size() + lines.size() / 8);
+        for (std::size_t at = json.find_first_of("<>&"); at != std::string_view::npos; at = json.find_first_of("<>&")) {
+            put(out, json.substr(0, at));
+            put(out, json[at] == '<' ? "\\u003c" : json[at] == '>' ? "\\u003e" : "\\u0026");
+            json.remove_prefix(at + 1);
+        }
+        put(out, json);
+    }
+
+    using Put = void (*)(std::ostream&, std::string_view);
+
+    // Writes the JSON Lines of cell objects, each with its summary as its
+    // last field, through `write`.
+    void writeCellLines(std::ostream& out, Put write, std::string_view lines, const std::vector<std::string>& summaries)
+    {
         std::size_t cell = 0;
         for (std::size_t end = lines.find('\n'); end != std::string_view::npos; end = lines.find('\n')) {
             JsonWriter summary;
             summary.value(std::string_view(summaries[cell++]));
-            withSummaries += lines.substr(0, end - 1); // without the closing brace
-            withSummaries += ",\"summary\":";
-            withSummaries += summary.text();
-            withSummaries += "}\n";
+            write(out, lines.substr(0, end - 1)); // without the closing brace
+            write(out, ",\"summary\":");
+            write(out, summary.text());
+            write(out, "}\n");
             lines.remove_prefix(end + 1);
         }
-        return withSummaries;
-    }
-
-    // A part of the page's data as it stands in the page: packed, or JSON
-    // made safe to stand in a script element.
-    std::string heldText(std::string_view json, DataPacking packing)
-    {
-        return packing ? packing(json) : scriptSafeJson(json);
     }
 
 } // namespace
 
 std::string scriptSafeJson(std::string_view json)
 {
-    std::string safe;
-    safe.reserve(json.size());
-    for (std::size_t at = json.find_first_of("<>&"); at != std::string_view::npos; at = json.find_first_of("<>&")) {
-        safe += json.substr(0, at);
-        safe += json[at] == '<' ? "\\u003c" : json[at] == '>' ? "\\u003e" : "\\u0026";
-        json.remove_prefix(at + 1);
-    }
-    safe += json;
-    return safe;
+    TextSink safe;
+    putScriptSafe(safe, json);
+    return safe.take();
 }
 
 SectorAtlas::SectorAtlas(AtlasSettings settings)
@@ -89,7 +88,7 @@ void SectorAtlas::runBegins(const RunHeader& header)
     export_->runBegins(header);
     revealedExport_->runBegins(header);
     // The run object is written into the page's data on its own.
-    cells_.str({});
+    cells_.discard();
     worlds_.runBegins(header);
     places_.clear();
     refuelling_.clear();
@@ -230,20 +229,44 @@ void SectorAtlas::writePage(std::ostream& out, const Coordinates& extent) const
     writePageNotes(data, settings_.notes, settings_.disclosure);
     data.endObject();
 
-    const std::string style = map_style::pageStyleSheetColours() + bookletStyleSheet() + std::string(atlas_sources::pageCss);
     const std::string packing(settings_.packing ? gzipBase64Packing : std::string_view("json"));
-    const std::string dataText = heldText(data.text(), settings_.packing);
-    const std::string cellsText = heldText(cellLines(cells_.view(), summaries_), settings_.packing);
-    const std::pair<std::string_view, std::string_view> fills[] = { { styleMark, style }, { packingMark, packing },
-        { dataMark, dataText }, { packingMark, packing }, { cellsMark, cellsText }, { scriptMark, atlas_sources::pageJs } };
-    // The marks stand in the page in this order.
+    // The data's holders: packed whole, or written as script-safe JSON as
+    // it goes (a large sector's cells are some hundreds of megabytes).
+    const auto writeData = [&]() {
+        if (settings_.packing)
+            put(out, settings_.packing(data.text()));
+        else
+            putScriptSafe(out, data.text());
+    };
+    const auto writeCells = [&]() {
+        if (!settings_.packing) {
+            writeCellLines(out, putScriptSafe, cells_.text(), summaries_);
+            return;
+        }
+        TextSink lines;
+        writeCellLines(lines, put, cells_.text(), summaries_);
+        put(out, settings_.packing(lines.text()));
+    };
+    // The page up to each mark, in the order the marks stand in, then what
+    // stands for the mark.
     std::string_view html = atlas_sources::pageHtml;
-    for (const auto& [mark, text] : fills) {
+    const auto upTo = [&](std::string_view mark) {
         const std::size_t at = html.find(mark);
         put(out, html.substr(0, at));
-        put(out, text);
         html.remove_prefix(at + mark.size());
-    }
+    };
+    upTo(styleMark);
+    put(out, map_style::pageStyleSheetColours() + bookletStyleSheet() + std::string(atlas_sources::pageCss));
+    upTo(packingMark);
+    put(out, packing);
+    upTo(dataMark);
+    writeData();
+    upTo(packingMark);
+    put(out, packing);
+    upTo(cellsMark);
+    writeCells();
+    upTo(scriptMark);
+    put(out, atlas_sources::pageJs);
     put(out, html);
 }
 

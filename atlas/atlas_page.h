@@ -3,6 +3,7 @@
 #include "atlas/data_packing.h"
 #include "atlas/referee_notes.h"
 #include "reader/exports/json_export.h"
+#include "reader/exports/text_sink.h"
 #include "reader/exports/world_table.h"
 #include "reader/parse/report_model.h"
 #include "reader/parse/selection.h"
@@ -10,7 +11,6 @@
 #include <memory>
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -74,7 +74,7 @@ private:
 
     AtlasSettings settings_;
     RunHeader header_;
-    std::ostringstream cells_; // JSON Lines, one cell object per line
+    TextSink cells_; // JSON Lines, one cell object per line
     std::unique_ptr<JsonExport> export_;
     std::unique_ptr<JsonExport> revealedExport_; // the revealed systems, whole but for their line numbers
     std::vector<std::string> summaries_; // one per cell object
