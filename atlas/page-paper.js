@@ -1,10 +1,13 @@
 // The booklet's paper maps: one block of the sector and one group of its Z
 // layers each, drawn at the size the booklet's layout gives in millimetres,
-// every cell label, ruler number and Z label in the layout's type.
-import { cells, data, svgElement } from "./page-data.js";
+// every cell label, ruler number and Z label in the layout's type; and
+// their names keys.
+import { cellKey, cells, data, element, svgElement } from "./page-data.js";
 import { cellUnit, drawCellLabels, drawGrid, markOf, rulerNumbers } from "./page-marks.js";
+import { nameOf } from "./page-names.js";
 
 const paper = data.booklet.paper;
+const key = data.booklet.key;
 // Millimetres on paper to map units.
 const scale = paper.cell / cellUnit;
 const units = (millimetres) => millimetres / scale;
@@ -45,4 +48,18 @@ export function paperMap(map) {
   yRuler.setAttribute("transform", `translate(${left + ruler / 2} 0)`);
   svg.append(grid, marks, xRuler, yRuler);
   return svg;
+}
+
+// A part of a map's names key: each system's X,Y,Z and name, in the
+// layout's columns and rows, filling down first.
+export function namesKey(part) {
+  const list = element("ol", { class: "names-key" });
+  list.style.setProperty("--key-type", `${key.type}mm`);
+  list.style.setProperty("--key-cell", `${key.cell}mm`);
+  list.style.gridTemplateColumns = `repeat(${key.columns}, ${key.column}mm)`;
+  list.style.gridTemplateRows = `repeat(${part.rows}, ${key.row}mm)`;
+  for (const at of part.cells)
+    list.append(element("li", {}, element("span", { class: "key-cell", text: cellKey(cells[at]) }),
+      element("span", { class: "key-name", text: nameOf(cells[at]) })));
+  return list;
 }
