@@ -24,11 +24,11 @@ namespace {
     constexpr double printableAcross = std::min(a4.across, letter.across) - 2 * marginMillimetres;
     constexpr double printableDown = std::min(a4.down, letter.down) - 2 * marginMillimetres;
     // A map page's heading above its map (12 pt type and a gap), and its
-    // legend below it (three lines or four of the page's small type) with
-    // the gap above the names key. A page of the key after its map's page
-    // has the same heading.
+    // legend below it (two lines of 7 pt type, room for three) with the gap
+    // above the names key. A page of the key after its map's page has the
+    // same heading.
     constexpr double mapHeadingDown = 8;
-    constexpr double legendDown = 20;
+    constexpr double legendDown = 13;
     // Room for the map's last grid lines, along the right and the bottom.
     constexpr double mapEdge = 0.5;
     // The atlas's own head, on the booklet's first page: its title and
@@ -36,7 +36,7 @@ namespace {
     // off.
     constexpr double pageHeadDown = 50;
     // The key's lines, in shares of its type.
-    constexpr double keyLineShare = 1.25;
+    constexpr double keyLineShare = 1.2;
 
     // The system lines: their type and line height, and the average width of
     // a character, on the wide side, in shares of the type size.

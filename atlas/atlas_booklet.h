@@ -38,10 +38,11 @@ struct BookletPaper {
 // The names key that tells a map's systems by name, each as its cell's
 // X,Y,Z and its name: in columns that fill down first, under the map and
 // on as many pages after it as the rest takes. A name wider than
-// `nameCharacters` (a referee's long name for a system) is cut short there;
-// the system's line gives it whole.
+// `nameCharacters` characters on the wide side (letters run narrower, so
+// that the run's names, of up to a dozen letters, fit whole) is cut short
+// there; the system's line gives it whole.
 struct BookletKey {
-    static constexpr int nameCharacters = 16;
+    static constexpr int nameCharacters = 11;
 
     // All in millimetres on paper.
     double type; // the names' type size

@@ -22,10 +22,10 @@ namespace {
     // Letter's height.
     constexpr double printableAcross = 210 - 24;
     constexpr double printableDown = 279.4 - 24;
-    // As printed: a map page's heading and legend take some 19 mm, and the
+    // As printed: a map page's heading and legend take some 14 mm, and the
     // atlas's own head above the booklet's first page up to some 42 mm (a
     // players' copy of a run that breaks off).
-    constexpr double mapCaptionsDown = 24;
+    constexpr double mapCaptionsDown = 18;
     constexpr double pageHeadDown = 45;
 
     // The cells of a box, about `percent` of them occupied, scattered
