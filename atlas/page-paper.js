@@ -51,15 +51,17 @@ export function paperMap(map) {
 }
 
 // A part of a map's names key: each system's X,Y,Z and name, in the
-// layout's columns and rows, filling down first.
+// layout's columns and rows, filling down first. A column is one text of
+// a line per system, the name after a tab as wide as the widest X,Y,Z, so
+// that a long key costs the page few elements.
 export function namesKey(part) {
-  const list = element("ol", { class: "names-key" });
+  const list = element("div", { class: "names-key" });
   list.style.setProperty("--key-type", `${key.type}mm`);
+  list.style.setProperty("--key-row", `${key.row}mm`);
   list.style.setProperty("--key-cell", `${key.cell}mm`);
   list.style.gridTemplateColumns = `repeat(${key.columns}, ${key.column}mm)`;
-  list.style.gridTemplateRows = `repeat(${part.rows}, ${key.row}mm)`;
-  for (const at of part.cells)
-    list.append(element("li", {}, element("span", { class: "key-cell", text: cellKey(cells[at]) }),
-      element("span", { class: "key-name", text: nameOf(cells[at]) })));
+  for (let from = 0; from < part.cells.length; from += part.rows)
+    list.append(element("div", { class: "key-column", text: part.cells.slice(from, from + part.rows)
+      .map((at) => `${cellKey(cells[at])}\t${nameOf(cells[at])}`).join("\n") }));
   return list;
 }

@@ -20,8 +20,8 @@ const recordPrinting = (page) => page.evaluate(() => window.addEventListener("be
   const keys = [];
   for (const part of document.querySelectorAll("#print-area .booklet-map, #print-area .booklet-key")) {
     if (part.matches(".booklet-map")) keys.push([]);
-    keys.at(-1).push(...[...part.querySelectorAll(".names-key li")].map((entry) =>
-      [entry.querySelector(".key-cell").textContent, entry.querySelector(".key-name").textContent]));
+    for (const column of part.querySelectorAll(".names-key .key-column"))
+      keys.at(-1).push(...column.textContent.split("\n").map((entry) => entry.split("\t")));
   }
   window.printed = {
     mapPages: [...document.querySelectorAll("#print-area .booklet-map h2, #print-area .booklet-key h2")]
