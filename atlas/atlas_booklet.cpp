@@ -134,11 +134,12 @@ namespace {
             std::size_t room = entries(static_cast<int>(
                 std::floor((printableDown - pageHead - mapHeadingDown - mapDown - legendDown) / key.row)));
             pageHead = 0;
+            const auto at = [&named](std::size_t index) { return named.begin() + static_cast<std::ptrdiff_t>(index); };
             std::size_t from = 0;
             do {
                 const std::size_t to = std::min(named.size(), from + room);
                 const auto rows = static_cast<int>((to - from + columns - 1) / columns);
-                map.key.push_back({ rows, { named.begin() + static_cast<std::ptrdiff_t>(from), named.begin() + static_cast<std::ptrdiff_t>(to) } });
+                map.key.push_back({ rows, { at(from), at(to) } });
                 from = to;
                 room = onPage;
             } while (from < named.size());

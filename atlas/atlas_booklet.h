@@ -37,10 +37,11 @@ struct BookletPaper {
 
 // The names key that tells a map's systems by name, each as its cell's
 // X,Y,Z and its name: in columns that fill down first, under the map and
-// on as many pages after it as the rest takes. A name wider than
+// on as many pages after it as the rest takes. A column leaves a name
 // `nameCharacters` characters on the wide side (letters run narrower, so
-// that the run's names, of up to a dozen letters, fit whole) is cut short
-// there; the system's line gives it whole.
+// that the run's names, of up to a dozen letters, fit whole); a longer one
+// (a referee's own) is cut short at the column's edge, and the system's
+// line gives it whole.
 struct BookletKey {
     static constexpr int nameCharacters = 11;
 

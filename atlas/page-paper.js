@@ -55,13 +55,13 @@ export function paperMap(map) {
 // a line per system, the name after a tab as wide as the widest X,Y,Z, so
 // that a long key costs the page few elements.
 export function namesKey(part) {
-  const list = element("div", { class: "names-key" });
-  list.style.setProperty("--key-type", `${key.type}mm`);
-  list.style.setProperty("--key-row", `${key.row}mm`);
-  list.style.setProperty("--key-cell", `${key.cell}mm`);
-  list.style.gridTemplateColumns = `repeat(${key.columns}, ${key.column}mm)`;
+  const names = element("div", { class: "names-key" });
+  names.style.setProperty("--key-type", `${key.type}mm`);
+  names.style.setProperty("--key-row", `${key.row}mm`);
+  names.style.setProperty("--key-cell", `${key.cell}mm`);
+  names.style.gridTemplateColumns = `repeat(${key.columns}, ${key.column}mm)`;
   for (let from = 0; from < part.cells.length; from += part.rows)
-    list.append(element("div", { class: "key-column", text: part.cells.slice(from, from + part.rows)
+    names.append(element("div", { class: "key-column", text: part.cells.slice(from, from + part.rows)
       .map((at) => `${cellKey(cells[at])}\t${nameOf(cells[at])}`).join("\n") }));
-  return list;
+  return names;
 }
