@@ -23,8 +23,20 @@ namespace {
     constexpr int marginMillimetres = 12;
     constexpr double printableAcross = std::min(a4.across, letter.across) - 2 * marginMillimetres;
     constexpr double printableDown = std::min(a4.down, letter.down) - 2 * marginMillimetres;
-    // A map page's heading and legend, above and below its map.
-    constexpr double mapCaptionsDown = 40;
+    // A map page's heading above its map (12 pt type and a gap), and its
+    // legend below it (two lines of 7 pt type, room for three) with the gap
+    // above the names key. A page of the key after its map's page has the
+    // same heading.
+    constexpr double mapHeadingDown = 8;
+    constexpr double legendDown = 13;
+    // Room for the map's last grid lines, along the right and the bottom.
+    constexpr double mapEdge = 0.5;
+    // The atlas's own head, on the booklet's first page: its title and
+    // subtitle, and the notes of a players' copy and of a run that breaks
+    // off.
+    constexpr double pageHeadDown = 50;
+    // The key's lines, in shares of its type.
+    constexpr double keyLineShare = 1.2;
 
     // The system lines: their type and line height, and the average width of
     // a character, on the wide side, in shares of the type size.
@@ -37,13 +49,16 @@ namespace {
 
     constexpr double lineHeight() { return linePoints * millimetresPerPoint * lineHeightPercent / 100; }
 
+    // A character's width in type of `millimetres`, on the wide side.
+    constexpr double characterWidth(double millimetres) { return millimetres * characterShare; }
+
     int linesOnPage() { return static_cast<int>(std::floor(printableDown / lineHeight())) - linesSpared; }
 
     // How many lines a text takes on paper beside the cells' column.
     int linesOf(std::size_t characters)
     {
-        const double characterWidth = linePoints * millimetresPerPoint * characterShare;
-        const auto across = static_cast<std::size_t>(printableAcross / characterWidth) - cellColumnCharacters;
+        const auto across = static_cast<std::size_t>(printableAcross / characterWidth(linePoints * millimetresPerPoint))
+            - cellColumnCharacters;
         return static_cast<int>(std::max<std::size_t>(1, (characters + across - 1) / across));
     }
 
@@ -68,7 +83,7 @@ namespace {
             // The group's layers: from the next one with marks until a layer
             // would overfill a column (all the rest of the block's layers for
             // the last group).
-            BookletMap map { block, {} };
+            BookletMap map { block, {}, {} };
             map.block.low.z = nextLayer;
             std::ranges::fill(inColumn, 0);
             auto end = member;
@@ -94,6 +109,40 @@ namespace {
             nextLayer = map.block.high.z + 1;
             booklet.maps.push_back(std::move(map));
             member = end;
+        }
+    }
+
+    int digits(int number) { return static_cast<int>(std::to_string(number).size()); }
+
+    // Each map's names key: its systems by X, Y and Z, as many under the map
+    // as the page leaves room for, the rest a page at a time.
+    void keyMaps(Booklet& booklet, const std::vector<Coordinates>& cells)
+    {
+        const BookletPaper& paper = booklet.paper;
+        const BookletKey& key = booklet.key;
+        const auto columns = static_cast<std::size_t>(key.columns);
+        const auto entries = [columns](int rows) { return static_cast<std::size_t>(std::max(rows, 0)) * columns; };
+        // A page after the map's keeps a row to spare.
+        const std::size_t onPage = entries(static_cast<int>(std::floor((printableDown - mapHeadingDown) / key.row)) - 1);
+        double pageHead = pageHeadDown;
+        for (BookletMap& map : booklet.maps) {
+            std::vector<std::size_t> named;
+            for (const BookletMark& mark : map.marks)
+                named.push_back(mark.cell);
+            std::ranges::sort(named, {}, [&cells](std::size_t i) { return cells[i]; });
+            const double mapDown = paper.ruler + (map.block.high.y - map.block.low.y + 1) * paper.cell + mapEdge;
+            std::size_t room = entries(static_cast<int>(
+                std::floor((printableDown - pageHead - mapHeadingDown - mapDown - legendDown) / key.row)));
+            pageHead = 0;
+            const auto at = [&named](std::size_t index) { return named.begin() + static_cast<std::ptrdiff_t>(index); };
+            std::size_t from = 0;
+            do {
+                const std::size_t to = std::min(named.size(), from + room);
+                const auto rows = static_cast<int>((to - from + columns - 1) / columns);
+                map.key.push_back({ rows, { at(from), at(to) } });
+                from = to;
+                room = onPage;
+            } while (from < named.size());
         }
     }
 
@@ -138,7 +187,7 @@ BookletPaper bookletPaper()
     paper.type = BookletPaper::labelPoints * millimetresPerPoint;
     // Three digits and a gap.
     paper.ruler = 3 * paper.type;
-    const double mapRoom = std::min(printableAcross, printableDown - mapCaptionsDown) - paper.ruler - 0.5;
+    const double mapRoom = std::min(printableAcross, printableDown - mapHeadingDown - legendDown) - paper.ruler - mapEdge;
     paper.cell = std::floor(mapRoom / BookletPaper::blockParsecs * 10) / 10;
     paper.labelBand = 1.25 * paper.type;
     // A slot holds its disc and, below it, the Z.
@@ -152,10 +201,32 @@ BookletPaper bookletPaper()
     return paper;
 }
 
+BookletKey bookletKey(const Box& shown)
+{
+    BookletKey key {};
+    key.type = BookletPaper::labelPoints * millimetresPerPoint;
+    key.row = key.type * keyLineShare;
+    // "X,Y,Z" and a gap.
+    const double character = characterWidth(key.type);
+    key.cell = (digits(shown.high.x) + digits(shown.high.y) + digits(shown.high.z) + 3) * character;
+    key.columns = static_cast<int>(printableAcross / (key.cell + BookletKey::nameCharacters * character));
+    key.column = std::floor(printableAcross / key.columns * 10) / 10;
+    return key;
+}
+
+std::size_t Booklet::pages() const
+{
+    std::size_t count = linePages.size();
+    for (const BookletMap& map : maps)
+        count += map.key.size();
+    return count;
+}
+
 Booklet sectorBooklet(const std::vector<Coordinates>& cells, const std::vector<std::size_t>& lineCharacters, const Box& shown)
 {
     Booklet booklet;
     booklet.paper = bookletPaper();
+    booklet.key = bookletKey(shown);
     const int blocksAcross = blocksAlong(shown.low.x, shown.high.x);
     const int blocksDown = blocksAlong(shown.low.y, shown.high.y);
     std::vector<std::vector<std::size_t>> members(static_cast<std::size_t>(blocksAcross * blocksDown));
@@ -175,6 +246,7 @@ Booklet sectorBooklet(const std::vector<Coordinates>& cells, const std::vector<s
             else
                 mapBlock(booklet, block, inBlock, cells);
         }
+    keyMaps(booklet, cells);
     pageLines(booklet, cells, lineCharacters);
     return booklet;
 }
@@ -193,6 +265,14 @@ void writeBooklet(JsonWriter& json, const Booklet& booklet)
     json.field("ruler", paper.ruler);
     json.field("zBaseline", paper.zBaseline);
     json.endObject();
+    json.key("key");
+    json.beginObject();
+    json.field("type", booklet.key.type);
+    json.field("row", booklet.key.row);
+    json.field("cell", booklet.key.cell);
+    json.field("column", booklet.key.column);
+    json.field("columns", booklet.key.columns);
+    json.endObject();
     json.key("maps");
     json.beginArray();
     for (const BookletMap& map : booklet.maps) {
@@ -208,6 +288,19 @@ void writeBooklet(JsonWriter& json, const Booklet& booklet)
             json.value(mark.column);
             json.value(mark.row);
             json.endArray();
+        }
+        json.endArray();
+        json.key("key");
+        json.beginArray();
+        for (const BookletKeyPart& part : map.key) {
+            json.beginObject();
+            json.field("rows", part.rows);
+            json.key("cells");
+            json.beginArray();
+            for (const std::size_t cell : part.cells)
+                json.value(cell);
+            json.endArray();
+            json.endObject();
         }
         json.endArray();
         json.endObject();

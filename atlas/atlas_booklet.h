@@ -35,6 +35,30 @@ struct BookletPaper {
     int marksPerColumn() const { return slotsPerRow * slotRows; }
 };
 
+// The names key that tells a map's systems by name, each as its cell's
+// X,Y,Z and its name: in columns that fill down first, under the map and
+// on as many pages after it as the rest takes. A column leaves a name
+// `nameCharacters` characters on the wide side (letters run narrower, so
+// that the run's names, of up to a dozen letters, fit whole); a longer one
+// (a referee's own) is cut short at the column's edge, and the system's
+// line gives it whole.
+struct BookletKey {
+    static constexpr int nameCharacters = 11;
+
+    // All in millimetres on paper.
+    double type; // the names' type size
+    double row;  // a line's height
+    double cell; // the widest X,Y,Z of the booklet and a gap
+    double column;
+    int columns;
+};
+
+// A part of a map's key: its entries (the page's cells), in `rows` rows.
+struct BookletKeyPart {
+    int rows;
+    std::vector<std::size_t> cells;
+};
+
 // A mark's slot in its cell; a column's marks fill the rows lowest Z first.
 struct BookletMark {
     std::size_t cell; // in the page's cells
@@ -45,26 +69,34 @@ struct BookletMark {
 struct BookletMap {
     Box block; // its X and Y, and its group of Z layers
     std::vector<BookletMark> marks;
+    // Its systems by X, Y and Z: the part under the map (perhaps without
+    // an entry), then a part for each page after it.
+    std::vector<BookletKeyPart> key;
 };
 
 struct Booklet {
     BookletPaper paper;
+    BookletKey key;
     std::vector<BookletMap> maps; // block by block, X first, then Y; each block's Z groups lowest first
     std::vector<Box> emptyBlocks; // blocks of the sector (all its Z layers) without cells
     std::vector<std::size_t> lines; // the page's cells, by X, Y and Z
     std::vector<std::size_t> linePages; // how many lines each page of them holds
 
-    std::size_t pages() const { return maps.size() + linePages.size(); }
+    std::size_t pages() const;
 };
 
 BookletPaper bookletPaper();
+
+// The key's type, rows and columns for a booklet of the cells within `shown`.
+BookletKey bookletKey(const Box& shown);
 
 // The booklet of these cells (the page's, in its order, with the length of
 // each one's system line in characters: its name and summary) within
 // `shown`.
 Booklet sectorBooklet(const std::vector<Coordinates>& cells, const std::vector<std::size_t>& lineCharacters, const Box& shown);
 
-// As JSON: {"paper":{..},"maps":[{"x":[low,high],"y":..,"z":..,"marks":[[cell,column,row],..]},..],
+// As JSON: {"paper":{..},"key":{..},"maps":[{"x":[low,high],"y":..,"z":..,"marks":[[cell,column,row],..],
+// "key":[{"rows":..,"cells":[cell,..]},..]},..],
 // "emptyBlocks":[[xLow,xHigh,yLow,yHigh],..],"lines":[cell,..],"linePages":[count,..],"pages":..}.
 void writeBooklet(JsonWriter& json, const Booklet& booklet);
 

@@ -1,10 +1,13 @@
 // The booklet's paper maps: one block of the sector and one group of its Z
 // layers each, drawn at the size the booklet's layout gives in millimetres,
-// every cell label, ruler number and Z label in the layout's type.
-import { cells, data, svgElement } from "./page-data.js";
+// every cell label, ruler number and Z label in the layout's type; and
+// their names keys.
+import { cellKey, cells, data, element, svgElement } from "./page-data.js";
 import { cellUnit, drawCellLabels, drawGrid, markOf, rulerNumbers } from "./page-marks.js";
+import { nameOf } from "./page-names.js";
 
 const paper = data.booklet.paper;
+const key = data.booklet.key;
 // Millimetres on paper to map units.
 const scale = paper.cell / cellUnit;
 const units = (millimetres) => millimetres / scale;
@@ -45,4 +48,20 @@ export function paperMap(map) {
   yRuler.setAttribute("transform", `translate(${left + ruler / 2} 0)`);
   svg.append(grid, marks, xRuler, yRuler);
   return svg;
+}
+
+// A part of a map's names key: each system's X,Y,Z and name, in the
+// layout's columns and rows, filling down first. A column is one text of
+// a line per system, the name after a tab as wide as the widest X,Y,Z, so
+// that a long key costs the page few elements.
+export function namesKey(part) {
+  const names = element("div", { class: "names-key" });
+  names.style.setProperty("--key-type", `${key.type}mm`);
+  names.style.setProperty("--key-row", `${key.row}mm`);
+  names.style.setProperty("--key-cell", `${key.cell}mm`);
+  names.style.gridTemplateColumns = `repeat(${key.columns}, ${key.column}mm)`;
+  for (let from = 0; from < part.cells.length; from += part.rows)
+    names.append(element("div", { class: "key-column", text: part.cells.slice(from, from + part.rows)
+      .map((at) => `${cellKey(cells[at])}\t${nameOf(cells[at])}`).join("\n") }));
+  return names;
 }

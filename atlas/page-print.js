@@ -8,7 +8,7 @@ import { card, cardTitle, ticked } from "./page-cards.js";
 import { cellKey, cells, cellsByKey, data, element } from "./page-data.js";
 import { shownOnMap } from "./page-map.js";
 import { nameOf } from "./page-names.js";
-import { paperMap } from "./page-paper.js";
+import { namesKey, paperMap } from "./page-paper.js";
 import { countRouteSheet, routeSheet } from "./page-route-sheet.js";
 import { keep, kept } from "./page-store.js";
 
@@ -53,7 +53,8 @@ function sheet(cell) {
 // ---- The sector booklet --------------------------------------------------
 
 // Its pages come laid out in the data: a map of each block of the sector
-// with cells, per group of Z layers, then the system lines a page at a time.
+// with cells, per group of Z layers, its names key under it and on as many
+// pages after it as the key needs, then the system lines a page at a time.
 const booklet = data.booklet;
 const paperLegend = "X along the top, Y down the side; each cell's X,Y in its corner and each mark's Z below it. " +
   "Discs: star systems in the colour of the primary star's class, a dot on the rim for each further star" +
@@ -69,10 +70,16 @@ const linesNote = "A line per system, by X, Y and Z." + (booklet.emptyBlocks.len
 
 function printedBooklet() {
   const part = document.createDocumentFragment();
-  for (const map of booklet.maps)
+  for (const map of booklet.maps) {
+    const mapName = `${blockName(map.x, map.y)}, ${layersName(map.z)}`;
+    const [underMap, ...after] = map.key;
     part.append(element("figure", { class: "booklet-map" },
-      element("h2", { text: `${blockName(map.x, map.y)}, ${layersName(map.z)}: ${map.marks.length} systems and objects` }),
-      paperMap(map), element("figcaption", { class: "legend", text: paperLegend })));
+      element("h2", { text: `${mapName}: ${map.marks.length} systems and objects` }),
+      paperMap(map), element("figcaption", { class: "legend", text: paperLegend }), namesKey(underMap)));
+    for (const keyPart of after)
+      part.append(element("section", { class: "booklet-key" },
+        element("h2", { text: `${mapName}: names, continued` }), namesKey(keyPart)));
+  }
   let line = 0;
   booklet.linePages.forEach((count, index) => {
     const body = element("tbody");

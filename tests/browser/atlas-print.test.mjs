@@ -1,8 +1,8 @@
 // The atlas on paper: the ticked cards, the cards the search shows or the
 // sector booklet, printed to PDF by Chromium and read back page by page;
-// the booklet's maps by blocks of the sector, its labels' type and its
-// pages told before printing; the ticks kept across a reload; the map's
-// rulers and labels.
+// the booklet's maps by blocks of the sector with their names keys, its
+// labels' type and its pages told before printing; the ticks kept across a
+// reload; the map's rulers and labels.
 import assert from "node:assert/strict";
 import path from "node:path";
 import test from "node:test";
@@ -10,17 +10,27 @@ import { pageDataOf } from "../support/atlas-page-data.mjs";
 import { columnInView, marksAgainstView } from "./map-view.mjs";
 import {
   browserName, cellKey, exported, generate, launchBrowser, openAtlas, pdfPageTexts, pdfPages, readText, report, run,
-  scratchFolder, worldsOf,
+  scratchFolder, typeInto, worldsOf,
 } from "./support.mjs";
 
 // What the page holds while it prints: the sheets' cells, the booklet's
-// maps and lines, and every card in the page.
+// maps with their keys, the headings of the map pages and key pages, its
+// lines, and every card in the page.
 const recordPrinting = (page) => page.evaluate(() => window.addEventListener("beforeprint", () => {
+  const keys = [];
+  for (const part of document.querySelectorAll("#print-area .booklet-map, #print-area .booklet-key")) {
+    if (part.matches(".booklet-map")) keys.push([]);
+    for (const column of part.querySelectorAll(".names-key .key-column"))
+      keys.at(-1).push(...column.textContent.split("\n").map((entry) => entry.split("\t")));
+  }
   window.printed = {
+    mapPages: [...document.querySelectorAll("#print-area .booklet-map h2, #print-area .booklet-key h2")]
+      .map((heading) => heading.textContent),
     sheets: [...document.querySelectorAll("#print-area .sheet")].map((sheet) => sheet.dataset.cell),
     cards: document.querySelectorAll(".card").length,
-    maps: [...document.querySelectorAll("#print-area .booklet-map")].map((map) => ({
+    maps: [...document.querySelectorAll("#print-area .booklet-map")].map((map, index) => ({
       heading: map.querySelector("h2").textContent,
+      key: keys[index],
       marks: [...map.querySelectorAll(".mark")].map((mark) => mark.dataset.cell),
       zLabels: [...map.querySelectorAll(".mark")].map((mark) => mark.querySelector(".z-label").textContent),
       xRuler: [...map.querySelectorAll(".x-ruler text")].map((number) => number.textContent),
@@ -184,7 +194,7 @@ test("the sector booklet", async (t) => {
     return file;
   };
 
-  await t.test("a map per block and group of Z layers, with its rulers, then a line per system", async () => {
+  await t.test("a map per block and group of Z layers, with its rulers and names key, then a line per system", async () => {
     const file = await printBooklet("A4", "booklet.pdf");
     const printed = await page.evaluate(() => window.printed);
     const texts = pdfPageTexts(file);
@@ -202,10 +212,13 @@ test("the sector booklet", async (t) => {
       inBlock.forEach((map, index) => assert.equal(map.z[0], index ? inBlock[index - 1].z[1] + 1 : 1, map.heading));
       assert.equal(inBlock.at(-1).z[1], 12);
     }
+    const byPlace = [...cells].sort((a, b) => a.x - b.x || a.y - b.y || a.z - b.z);
     for (const map of maps) {
-      const inMap = cells.filter((cell) => cell.x >= map.x[0] && cell.x <= map.x[1] && cell.y >= map.y[0] && cell.y <= map.y[1] &&
+      const inMap = byPlace.filter((cell) => cell.x >= map.x[0] && cell.x <= map.x[1] && cell.y >= map.y[0] && cell.y <= map.y[1] &&
         cell.z >= map.z[0] && cell.z <= map.z[1]);
       assert.deepEqual([...map.marks].sort(), inMap.map(cellKey).sort(), map.heading);
+      // Its key names every system of the map once, by X, Y and Z.
+      assert.deepEqual(map.key, inMap.map((cell) => [cellKey(cell), cell.name]), map.heading);
       assert.match(map.heading, new RegExp(`: ${inMap.length} systems and objects$`));
       assert.deepEqual(map.zLabels, map.marks.map((key) => key.split(",")[2]));
       assert.deepEqual([map.xRuler, map.yRuler], [numbersFrom(map.x), numbersFrom(map.y)], map.heading);
@@ -213,17 +226,27 @@ test("the sector booklet", async (t) => {
     }
     // One line per cell, by X, Y and Z, each with the cell's name and summary line.
     const summaries = Object.fromEntries(pageDataOf(readText(atlas)).cells.map((cell) => [cellKey(cell), cell.summary]));
-    const byPlace = [...cells].sort((a, b) => a.x - b.x || a.y - b.y || a.z - b.z);
     assert.equal(printed.lines.length, cells.length);
     printed.lines.forEach((line, index) => {
       const key = cellKey(byPlace[index]);
       assert.equal(line, `${key}${byPlace[index].name}: ${summaries[key]}`);
     });
-    // On paper: a page per map, then the lines, many a page.
-    printed.maps.forEach((map, index) => assert.ok(texts[index].includes(map.heading), map.heading));
-    const linePages = texts.length - printed.maps.length;
+    // On paper: a page per map, the pages of its key that run on after it,
+    // its systems named on them; then the lines, many a page.
+    printed.mapPages.forEach((heading, index) => assert.ok(texts[index].includes(heading), heading));
+    assert.ok(printed.mapPages.length > maps.length, "no key runs on past its map's page");
+    const mapTexts = [];
+    printed.mapPages.forEach((heading, index) => {
+      if (heading.endsWith(": names, continued")) mapTexts[mapTexts.length - 1] += texts[index];
+      else mapTexts.push(texts[index]);
+    });
+    printed.maps.forEach((map, index) => {
+      for (const [key, name] of map.key)
+        assert.match(mapTexts[index], new RegExp(`(^|\\s)${key}\\s+${name}(\\s|$)`, "m"), `${map.heading}: ${key}`);
+    });
+    const linePages = texts.length - printed.mapPages.length;
     assert.ok(linePages >= 1 && linePages <= Math.ceil(cells.length / 40), `${linePages} pages for ${cells.length} lines`);
-    const onPaper = texts.slice(printed.maps.length).join("\n");
+    const onPaper = texts.slice(printed.mapPages.length).join("\n");
     for (const cell of cells) assert.match(onPaper, new RegExp(`^\\s*${cellKey(cell)} `, "m"));
   });
 
@@ -279,7 +302,7 @@ test("the sector booklet", async (t) => {
     // On paper too: no word of the booklet is smaller than 6 pt, measured
     // against the lines' 8 pt cells.
     const pages = pdfWords(await printBooklet("A4", "sizes.pdf"));
-    const mapPages = await page.evaluate(() => window.printed.maps.length);
+    const mapPages = await page.evaluate(() => window.printed.mapPages.length);
     const lineCells = pages.slice(mapPages).flat().filter((word) => /^\d+,\d+,\d+$/.test(word.text));
     const eightPoints = lineCells.reduce((sum, word) => sum + word.height, 0) / lineCells.length;
     const mapWords = pages.slice(0, mapPages).flat();
@@ -326,6 +349,21 @@ test("the sector booklet", async (t) => {
       assert.deepEqual(booklet.problems, []);
       await booklet.close();
     }
+  });
+
+  await t.test("a system the referee renames goes by its new name in its map's key", async () => {
+    // The last star system of the first map's key, on a page of the key after the map's.
+    const systems = new Set(cells.filter((cell) => cell.starSystem).map(cellKey));
+    const key = (await page.evaluate(() => window.printed)).maps[0].key.map(([at]) => at).findLast((at) => systems.has(at));
+    await page.evaluate((address) => { location.hash = address; }, key);
+    await page.waitForSelector(`#card .card[data-cell="${key}"]`);
+    await typeInto(page, "Name", "Zanzibar Station");
+    await page.waitForFunction(() => document.querySelector("#card > .card h3").textContent.startsWith("Zanzibar Station"));
+    const file = await printBooklet("Letter", "renamed.pdf");
+    const printed = await page.evaluate(() => window.printed);
+    assert.deepEqual(printed.maps.flatMap((map) => map.key).filter(([at]) => at === key), [[key, "Zanzibar Station"]]);
+    assert.match(pdfPageTexts(file).slice(0, printed.mapPages.length).join("\n"), new RegExp(`${key}\\s+Zanzibar Station`));
+    assert.equal(pdfPages(file), await toldPages(page));
   });
 
   assert.deepEqual(page.problems, []);

@@ -1,6 +1,8 @@
 // The sector booklet's layout: readable labels on A4 and Letter, a map per
 // block with cells and group of Z layers, every cell once in the slots of
-// its column, the blocks without cells named, and the system lines paged.
+// its column, each map's names key naming its systems under it and on the
+// pages after it, the blocks without cells named, and the system lines
+// paged.
 #include "atlas/atlas_booklet.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +18,15 @@ namespace orvandel::reader {
 namespace {
 
     constexpr double millimetresPerPoint = 25.4 / 72;
+    // What a page leaves within its margins on both papers: A4's width and
+    // Letter's height.
+    constexpr double printableAcross = 210 - 24;
+    constexpr double printableDown = 279.4 - 24;
+    // As printed: a map page's heading and legend take some 14 mm, and the
+    // atlas's own head above the booklet's first page up to some 42 mm (a
+    // players' copy of a run that breaks off).
+    constexpr double mapCaptionsDown = 18;
+    constexpr double pageHeadDown = 45;
 
     // The cells of a box, about `percent` of them occupied, scattered
     // by a hash of their place; or every cell at 100.
@@ -43,7 +54,7 @@ namespace {
         const double map = paper.ruler + BookletPaper::blockParsecs * paper.cell;
         for (const auto& [width, height] : { std::pair { 210.0, 297.0 }, std::pair { 215.9, 279.4 } }) {
             EXPECT_LE(map, width - 24);
-            EXPECT_LE(map, height - 24 - 40);
+            EXPECT_LE(map, height - 24 - mapCaptionsDown);
         }
         // A cell holds its label's band and its slots; a ruler's band, three digits.
         EXPECT_LE(paper.slotsPerRow * paper.slotAcross, paper.cell + 1e-9);
@@ -54,6 +65,24 @@ namespace {
         // A Z ("100" at the widest) under its disc, within its slot.
         EXPECT_LE(3 * 0.65 * paper.type, paper.slotAcross);
         EXPECT_LE(paper.zBaseline, paper.slotDown / 2 + 0.15 * paper.type);
+    }
+
+    TEST(SectorBooklet, TheNamesKeyIsReadableAndItsColumnsFitAcross)
+    {
+        for (const Box& shown : { Box { { 1, 1, 1 }, { 9, 9, 9 } }, Box { { 1, 1, 1 }, { 100, 100, 10 } },
+                 Box { { 91, 91, 91 }, { 100, 100, 100 } } }) {
+            const BookletKey key = bookletKey(shown);
+            EXPECT_GE(key.type, 6 * millimetresPerPoint);
+            EXPECT_GE(key.row, key.type);
+            // "100,100,100" at the widest, digits and commas at most 0.62 of the type's size.
+            const std::string widest = std::to_string(shown.high.x) + "," + std::to_string(shown.high.y) + ","
+                + std::to_string(shown.high.z);
+            EXPECT_GE(key.cell, (static_cast<double>(widest.size()) + 0.5) * 0.62 * key.type) << widest;
+            EXPECT_GE(key.column, key.cell + BookletKey::nameCharacters * 0.62 * key.type);
+            EXPECT_LE(key.columns * key.column, printableAcross);
+            EXPECT_GT((key.columns + 1) * (key.cell + BookletKey::nameCharacters * 0.62 * key.type), printableAcross);
+        }
+        EXPECT_GT(bookletKey({ { 1, 1, 1 }, { 9, 9, 9 } }).columns, bookletKey({ { 1, 1, 1 }, { 100, 100, 100 } }).columns);
     }
 
     struct SectorCase {
@@ -139,6 +168,45 @@ namespace {
             }
             EXPECT_TRUE(std::ranges::all_of(seen, [](int times) { return times == 1; }));
 
+            // Each map's key: its systems by X, Y and Z, in the layout's
+            // columns, as many under the map as its page leaves room for
+            // below the heading and legend, the rest on full pages after it.
+            std::size_t keyPages = 0;
+            for (const BookletMap& map : booklet.maps) {
+                SCOPED_TRACE(testing::Message() << "map at " << map.block.low.x << "," << map.block.low.y << "," << map.block.low.z);
+                std::vector<std::size_t> named;
+                for (const BookletMark& mark : map.marks)
+                    named.push_back(mark.cell);
+                std::ranges::sort(named, {}, [&cells](std::size_t i) { return cells[i]; });
+                ASSERT_FALSE(map.key.empty());
+                std::vector<std::size_t> listed;
+                const double mapDown = paper.ruler + (map.block.high.y - map.block.low.y + 1) * paper.cell;
+                for (std::size_t part = 0; part < map.key.size(); ++part) {
+                    const BookletKeyPart& keyPart = map.key[part];
+                    listed.insert(listed.end(), keyPart.cells.begin(), keyPart.cells.end());
+                    EXPECT_EQ(keyPart.rows, (static_cast<int>(keyPart.cells.size()) + booklet.key.columns - 1) / booklet.key.columns);
+                    const double above = part > 0 ? 8 : mapDown + mapCaptionsDown + (&map == &booklet.maps.front() ? pageHeadDown : 0);
+                    EXPECT_LE(above + keyPart.rows * booklet.key.row, printableDown) << "part " << part;
+                    if (part > 0) {
+                        EXPECT_FALSE(keyPart.cells.empty());
+                    }
+                    // A part that another follows fills its columns, and a
+                    // page of the key all but a few rows of its page.
+                    if (part + 1 < map.key.size()) {
+                        EXPECT_EQ(keyPart.cells.size(), static_cast<std::size_t>(keyPart.rows * booklet.key.columns));
+                        if (part > 0) {
+                            EXPECT_GT(above + (keyPart.rows + 3) * booklet.key.row, printableDown) << "part " << part;
+                        }
+                    }
+                }
+                EXPECT_EQ(listed, named);
+                keyPages += map.key.size();
+            }
+            EXPECT_GE(keyPages, booklet.maps.size());
+            if (sector.percent == 100 && sector.shown.high.z > 1) {
+                EXPECT_GT(keyPages, booklet.maps.size()) << "a key past its map's page";
+            }
+
             // The lines: every cell once, by X, Y and Z, on the pages counted.
             ASSERT_EQ(booklet.lines.size(), cells.size());
             EXPECT_TRUE(std::ranges::is_sorted(booklet.lines, {}, [&cells](std::size_t i) { return cells[i]; }));
@@ -147,7 +215,7 @@ namespace {
             for (const std::size_t count : booklet.linePages)
                 lines += count;
             EXPECT_EQ(lines, cells.size());
-            EXPECT_EQ(booklet.pages(), booklet.maps.size() + booklet.linePages.size());
+            EXPECT_EQ(booklet.pages(), keyPages + booklet.linePages.size());
         }
     }
 
