@@ -295,11 +295,7 @@ void writeBooklet(JsonWriter& json, const Booklet& booklet)
         for (const BookletKeyPart& part : map.key) {
             json.beginObject();
             json.field("rows", part.rows);
-            json.key("cells");
-            json.beginArray();
-            for (const std::size_t cell : part.cells)
-                json.value(cell);
-            json.endArray();
+            json.field("systems", part.cells.size());
             json.endObject();
         }
         json.endArray();
@@ -314,11 +310,6 @@ void writeBooklet(JsonWriter& json, const Booklet& booklet)
             json.value(edge);
         json.endArray();
     }
-    json.endArray();
-    json.key("lines");
-    json.beginArray();
-    for (const std::size_t cell : booklet.lines)
-        json.value(cell);
     json.endArray();
     json.key("linePages");
     json.beginArray();

@@ -96,8 +96,9 @@ BookletKey bookletKey(const Box& shown);
 Booklet sectorBooklet(const std::vector<Coordinates>& cells, const std::vector<std::size_t>& lineCharacters, const Box& shown);
 
 // As JSON: {"paper":{..},"key":{..},"maps":[{"x":[low,high],"y":..,"z":..,"marks":[[cell,column,row],..],
-// "key":[{"rows":..,"cells":[cell,..]},..]},..],
-// "emptyBlocks":[[xLow,xHigh,yLow,yHigh],..],"lines":[cell,..],"linePages":[count,..],"pages":..}.
+// "key":[{"rows":..,"systems":..},..]},..],
+// "emptyBlocks":[[xLow,xHigh,yLow,yHigh],..],"linePages":[count,..],"pages":..}: the page puts a
+// map's key and the lines in the cells' order by place (by X, then Y, then Z), as `lines` has them.
 void writeBooklet(JsonWriter& json, const Booklet& booklet);
 
 // The print rules the layout rests on: the paper's margins and the system

@@ -113,6 +113,9 @@ export const grouped = (value, decimals) => (numberFormats[decimals] ??=
 
 export const cellKey = (cell) => `${cell.x},${cell.y},${cell.z}`;
 
+// Cells in order of their places: by X, then Y, then Z.
+export const byPlace = (a, b) => a.x - b.x || a.y - b.y || a.z - b.z;
+
 // How far apart two cells are: between their centres, in three dimensions,
 // in parsecs.
 export const parsecsBetween = (a, b) => Math.hypot(a.x - b.x, a.y - b.y, a.z - b.z);

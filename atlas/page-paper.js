@@ -2,7 +2,7 @@
 // layers each, drawn at the size the booklet's layout gives in millimetres,
 // every cell label, ruler number and Z label in the layout's type; and
 // their names keys.
-import { cellKey, cells, data, element, svgElement } from "./page-data.js";
+import { byPlace, cellKey, cells, data, element, svgElement } from "./page-data.js";
 import { cellUnit, drawCellLabels, drawGrid, markOf, rulerNumbers } from "./page-marks.js";
 import { nameOf } from "./page-names.js";
 
@@ -50,18 +50,24 @@ export function paperMap(map) {
   return svg;
 }
 
-// A part of a map's names key: each system's X,Y,Z and name, in the
-// layout's columns and rows, filling down first. A column is one text of
-// a line per system, the name after a tab as wide as the widest X,Y,Z, so
-// that a long key costs the page few elements.
-export function namesKey(part) {
-  const names = element("div", { class: "names-key" });
-  names.style.setProperty("--key-type", `${key.type}mm`);
-  names.style.setProperty("--key-row", `${key.row}mm`);
-  names.style.setProperty("--key-cell", `${key.cell}mm`);
-  names.style.gridTemplateColumns = `repeat(${key.columns}, ${key.column}mm)`;
-  for (let from = 0; from < part.cells.length; from += part.rows)
-    names.append(element("div", { class: "key-column", text: part.cells.slice(from, from + part.rows)
-      .map((at) => `${cellKey(cells[at])}\t${nameOf(cells[at])}`).join("\n") }));
-  return names;
+// A map's names key in its parts (under the map, then a page each): each
+// system's X,Y,Z and name, by X, Y and Z, in the layout's columns and rows,
+// filling down first. A column is one text of a line per system, the name
+// after a tab as wide as the widest X,Y,Z, so that a long key costs the page
+// few elements.
+export function namesKeys(map) {
+  const named = map.marks.map(([at]) => cells[at]).sort(byPlace);
+  let next = 0;
+  return map.key.map((part) => {
+    const systems = named.slice(next, next += part.systems);
+    const names = element("div", { class: "names-key" });
+    names.style.setProperty("--key-type", `${key.type}mm`);
+    names.style.setProperty("--key-row", `${key.row}mm`);
+    names.style.setProperty("--key-cell", `${key.cell}mm`);
+    names.style.gridTemplateColumns = `repeat(${key.columns}, ${key.column}mm)`;
+    for (let from = 0; from < systems.length; from += part.rows)
+      names.append(element("div", { class: "key-column", text: systems.slice(from, from + part.rows)
+        .map((cell) => `${cellKey(cell)}\t${nameOf(cell)}`).join("\n") }));
+    return names;
+  });
 }

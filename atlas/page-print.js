@@ -5,10 +5,10 @@
 // Until the referee picks a choice by hand, the choice follows the ticks:
 // the ticked cards while there are any, else the sector booklet.
 import { card, cardTitle, ticked } from "./page-cards.js";
-import { cellKey, cells, cellsByKey, data, element } from "./page-data.js";
+import { byPlace, cellKey, cells, cellsByKey, data, element } from "./page-data.js";
 import { shownOnMap } from "./page-map.js";
 import { nameOf } from "./page-names.js";
-import { namesKey, paperMap } from "./page-paper.js";
+import { namesKeys, paperMap } from "./page-paper.js";
 import { countRouteSheet, routeSheet } from "./page-route-sheet.js";
 import { keep, kept } from "./page-store.js";
 
@@ -72,19 +72,20 @@ function printedBooklet() {
   const part = document.createDocumentFragment();
   for (const map of booklet.maps) {
     const mapName = `${blockName(map.x, map.y)}, ${layersName(map.z)}`;
-    const [underMap, ...after] = map.key;
+    const [underMap, ...after] = namesKeys(map);
     part.append(element("figure", { class: "booklet-map" },
       element("h2", { text: `${mapName}: ${map.marks.length} systems and objects` }),
-      paperMap(map), element("figcaption", { class: "legend", text: paperLegend }), namesKey(underMap)));
+      paperMap(map), element("figcaption", { class: "legend", text: paperLegend }), underMap));
     for (const keyPart of after)
       part.append(element("section", { class: "booklet-key" },
-        element("h2", { text: `${mapName}: names, continued` }), namesKey(keyPart)));
+        element("h2", { text: `${mapName}: names, continued` }), keyPart));
   }
+  const lines = [...cells].sort(byPlace);
   let line = 0;
   booklet.linePages.forEach((count, index) => {
     const body = element("tbody");
-    for (const at of booklet.lines.slice(line, line + count))
-      body.append(element("tr", {}, element("td", { text: cellKey(cells[at]) }), element("td", { text: `${nameOf(cells[at])}: ${cells[at].summary}` })));
+    for (const cell of lines.slice(line, line + count))
+      body.append(element("tr", {}, element("td", { text: cellKey(cell) }), element("td", { text: `${nameOf(cell)}: ${cell.summary}` })));
     line += count;
     part.append(element("table", { class: "system-lines" }, index ? null : element("caption", { text: linesNote }),
       element("thead", {}, element("tr", {}, element("th", { text: "Cell" }), element("th", { text: "System" }))), body));
