@@ -73,7 +73,7 @@ std::variant<ReadyAtlas, Refusal> readAtlas(const ReportReading& reading, const 
 {
     auto atlas = std::make_unique<SectorAtlas>(
         AtlasSettings { options.disclosure, reportName, options.box, options.revealed, options.packing,
-                        options.notes });
+                        options.notes, options.reportBytes });
     SectorAtlas& page = *atlas;
     RunSelection selection(options.run, options.box, page,
         { SectorAtlas::nearbyParsecs, [&page](const Cell& cell) { page.cellNearBox(cell); } });

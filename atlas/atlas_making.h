@@ -28,6 +28,8 @@ struct AtlasOptions {
     // The referee's notes the page starts with; each must name a star
     // system of the run (a boxed atlas shows those in its box).
     RefereeNotes notes {};
+    // The report's size, when it is known (see AtlasSettings).
+    std::size_t reportBytes = 0;
 };
 
 // Reads a report's runs into the consumer: nothing when the report was

@@ -89,6 +89,7 @@ void SectorAtlas::runBegins(const RunHeader& header)
     revealedExport_->runBegins(header);
     // The run object is written into the page's data on its own.
     cells_.discard();
+    cells_.reserve(settings_.reportBytes);
     worlds_.runBegins(header);
     places_.clear();
     refuelling_.clear();

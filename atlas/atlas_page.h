@@ -26,6 +26,10 @@ struct AtlasSettings {
     // The referee's notes the page starts with, each of a star system of
     // the run; those of the systems outside the box are left out.
     RefereeNotes notes {};
+    // The report's size, when it is known: the run's cells' lines (about as
+    // long as the report) get their room at once instead of being copied
+    // each time they outgrow it.
+    std::size_t reportBytes = 0;
 };
 
 // A sector atlas: one self-contained HTML page for one run of a report, with

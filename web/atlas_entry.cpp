@@ -24,6 +24,7 @@ extern "C" __attribute__((export_name("orvandel_atlas"))) std::int32_t orvandel_
     reader::AtlasOptions options;
     options.disclosure = players != 0 ? reader::Disclosure::PlayersCopy : reader::Disclosure::Everything;
     options.run.last = true;
+    options.reportBytes = reportSize;
     // The page holds a little more JSON than the report has text: room for
     // it is made at once, rather than the page copied each time it outgrows
     // its string.

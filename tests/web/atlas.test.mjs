@@ -26,18 +26,24 @@ function reportFile(name, runs) {
   return file;
 }
 
-test("the atlas of the report's last run equals orvandel-report's, GM's and players' copy", () => {
-  const file = reportFile("two-runs.txt", [
+test("the atlas of the report's last run equals orvandel-report's, GM's and players' copy", async () => {
+  const report = reportFile("two-runs.txt", [
     ["-x", "6", "-y", "5", "-z", "4", "-r", "cluster", "-s", "3"],
     ["-x", "9", "-y", "8", "-z", "7", "-r", "core", "-s", "18446744073709551615", "-f", "2"],
   ]);
-  const bytes = fs.readFileSync(file);
-  // The page hands the report over as a Uint8Array or as an ArrayBuffer.
-  const inputs = { false: bytes, true: bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.length) };
+  const bytes = fs.readFileSync(report);
+  // The page hands the report over as a file, copied into the module as it
+  // is read (here in two pieces), as an ArrayBuffer or as a Uint8Array.
+  const file = new Blob([bytes.subarray(0, 1000), bytes.subarray(1000)]);
+  const made = {
+    false: () => generator.atlasOfFile(file, { players: false, reportName: "two-runs.txt" }),
+    true: () => generator.atlas(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.length),
+      { players: true, reportName: "two-runs.txt" }),
+  };
   for (const players of [false, true]) {
     const native = reportTool(["atlas", "two-runs.txt", "--run", "last", "-o", "-", ...(players ? ["--players"] : [])], work);
     assert.equal(native.status, 0, native.stderr);
-    const web = generator.atlas(inputs[players], { players, reportName: path.basename(file) });
+    const web = await made[players]();
     assert.equal(web.message, undefined);
     const copy = players ? "players'" : "GM's";
     assert.ok(pageAroundData(web.page) === pageAroundData(native.stdout), `the ${copy} copy's page differs`);

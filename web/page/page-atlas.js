@@ -32,8 +32,7 @@ async function atlasReport(source) {
 async function madeAtlas(generator, players) {
   const source = atlasSource;
   try {
-    const bytes = new Uint8Array(await (await atlasReport(source)).arrayBuffer());
-    return generator.atlas(bytes, { players, reportName: source.destination.name });
+    return await generator.atlasOfFile(await atlasReport(source), { players, reportName: source.destination.name });
   } catch (error) {
     return { message: error.message };
   }

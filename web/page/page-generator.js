@@ -87,6 +87,27 @@ class Generator {
     return [at, bytes.length];
   }
 
+  // Copies a file's bytes into the module's memory as they are read, so
+  // that the page never holds a whole copy of its own: [pointer, size], to
+  // be freed with release().
+  async passFile(file) {
+    const at = this.exports.orvandel_alloc(file.size) >>> 0;
+    let filled = 0;
+    try {
+      for (const reader = file.stream().getReader(); ;) {
+        const { value, done } = await reader.read();
+        if (done) break;
+        if (filled + value.length > file.size) throw new Error("The report grew while it was read: try again.");
+        new Uint8Array(this.exports.memory.buffer, at + filled, value.length).set(value);
+        filled += value.length;
+      }
+    } catch (error) {
+      this.release([at]);
+      throw error;
+    }
+    return [at, filled];
+  }
+
   release(...passed) {
     for (const [at] of passed) this.exports.orvandel_free(at);
   }
@@ -146,9 +167,17 @@ class Generator {
   }
 
   // The atlas page of the report's last run, or the message why there is
-  // none: { page } or { message }.
-  atlas(reportBytes, { players = false, reportName = "" } = {}) {
-    const report = this.pass(reportBytes);
+  // none: { page } or { message }; of the report's bytes, or of a file of
+  // them.
+  atlas(reportBytes, options) {
+    return this.#atlasOf(this.pass(reportBytes), options);
+  }
+
+  async atlasOfFile(file, options) {
+    return this.#atlasOf(await this.passFile(file), options);
+  }
+
+  #atlasOf(report, { players = false, reportName = "" } = {}) {
     const name = this.pass(reportName);
     let refused;
     try {
