@@ -8,19 +8,30 @@
 // The page holds its data in two script elements: the run's cells as JSON
 // Lines, a cell object a line, and the rest as one JSON object. A file
 // holds them packed (gzip, then base64), which the browser unpacks; the
-// web edition's page holds them as JSON text. Either is read as a stream of
-// text, so that a large sector's cells never stand whole in one string.
+// web edition hands their JSON's bytes to the page's window instead
+// (`atlasHeldData`, by holder), leaving the holders empty. Either is read
+// as a stream of text, so that a large sector's cells never stand whole in
+// one string.
 import { Cell, settleWhenIdle } from "./page-cell.js";
 
 const packedAsGzip = "gzip-base64";
+// The pieces the web edition's bytes are decoded in.
+const pieceBytes = 1 << 20;
 
 const streamOf = (whole) => new ReadableStream({ start(controller) {
   controller.enqueue(whole);
   controller.close();
 } });
 
+const streamOfPieces = (bytes) => new ReadableStream({ start(controller) {
+  for (let at = 0; at < bytes.length; at += pieceBytes) controller.enqueue(bytes.subarray(at, at + pieceBytes));
+  controller.close();
+} });
+
 // A holder's text as a stream of pieces of text.
 function textOf(id) {
+  const handed = window.atlasHeldData?.[id];
+  if (handed) return streamOfPieces(handed).pipeThrough(new TextDecoderStream());
   const holder = document.getElementById(id);
   const text = holder.textContent;
   // Read once: the element's text is let go.

@@ -30,9 +30,9 @@ async function backToSettings(page) {
 
 // What the web page writes into each frame's document, kept by the frame,
 // so that the atlas in the frame can be read back as the text it was given:
-// the data, which goes into its holders as text rather than through the
-// parser, is put back into them as the document is closed (the atlas's
-// module has not read it yet).
+// the data, whose bytes are handed to the frame's window rather than
+// written, is put back into its holders as the document is closed (the
+// atlas's module has not read it yet).
 const keepWrittenPages = (page) => page.evaluate(() => {
   window.writtenPages = new WeakMap();
   const frameDocument = Object.getOwnPropertyDescriptor(HTMLIFrameElement.prototype, "contentDocument").get;
@@ -50,7 +50,7 @@ const keepWrittenPages = (page) => page.evaluate(() => {
         written.close = () => {
           window.writtenPages.set(frame, window.writtenPages.get(frame).replace(
             /(<script type="text\/plain" id="(atlas-data|atlas-cells)"[^>]*>)/g,
-            (opening, tag, id) => opening + written.getElementById(id).textContent));
+            (opening, tag, id) => opening + new TextDecoder().decode(frame.contentWindow.atlasHeldData[id])));
           return close.apply(written);
         };
       }

@@ -46,8 +46,9 @@ test("the atlas of the report's last run equals orvandel-report's, GM's and play
     const web = await made[players]();
     assert.equal(web.message, undefined);
     const copy = players ? "players'" : "GM's";
-    assert.ok(pageAroundData(web.page) === pageAroundData(native.stdout), `the ${copy} copy's page differs`);
-    assert.deepEqual(pageDataOf(web.page), pageDataOf(native.stdout), `the ${copy} copy's data differs`);
+    const page = new TextDecoder().decode(web.page);
+    assert.ok(pageAroundData(page) === pageAroundData(native.stdout), `the ${copy} copy's page differs`);
+    assert.deepEqual(pageDataOf(page), pageDataOf(native.stdout), `the ${copy} copy's data differs`);
   }
 });
 

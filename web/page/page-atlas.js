@@ -72,29 +72,44 @@ function freshFrame() {
   atlasFrame = frame;
 }
 
-// The atlas's data holders, whose JSON text the frame takes as it is.
+// The atlas's data holders, whose JSON the frame takes as it is.
 const holderIds = ["atlas-data", "atlas-cells"];
+const tagStart = "<".charCodeAt(0);
+const decoder = new TextDecoder();
+
+// Where the holder's text begins in the page's bytes, from `from` on: after
+// its opening tag.
+function holderStart(page, id, from) {
+  for (let at = page.indexOf(tagStart, from); at >= 0; at = page.indexOf(tagStart, at + 1)) {
+    const tagEnd = page.indexOf(">".charCodeAt(0), at);
+    if (decoder.decode(page.subarray(at, tagEnd)).includes(`id="${id}"`)) return tagEnd + 1;
+  }
+  return -1;
+}
 
 // The page is parsed and started as it is written, as when it is opened
-// from a file; but its data goes into its holders as text, never through
-// the HTML parser, which would read every character of a large sector's
-// hundreds of megabytes. The holders are filled before the frame's
-// document is closed: the atlas's script is a module, run only then.
+// from a file; but its data's bytes are handed to the frame's window as
+// they are (`atlasHeldData`, which the atlas reads in place of its empty
+// holders), never decoded here nor read by the HTML parser, which would
+// read every character of a large sector's hundreds of megabytes. They are
+// handed over before the frame's document is closed: the atlas's script is
+// a module, run only then. The data is script-safe JSON, without a "<":
+// the first "<" after a holder's opening tag begins its closing tag.
 function showAtlas(page) {
   freshFrame();
   const shown = atlasFrame.contentDocument;
-  const held = [];
+  const held = {};
   let written = 0;
   shown.open();
   for (const id of holderIds) {
-    const start = page.indexOf(">", page.indexOf(`id="${id}"`, written)) + 1;
-    const end = page.indexOf("</script>", start);
-    shown.write(page.slice(written, start));
-    held.push(page.slice(start, end));
+    const start = holderStart(page, id, written);
+    const end = page.indexOf(tagStart, start);
+    shown.write(decoder.decode(page.subarray(written, start)));
+    held[id] = page.subarray(start, end);
     written = end;
   }
-  shown.write(page.slice(written));
-  holderIds.forEach((id, at) => { shown.getElementById(id).textContent = held[at]; });
+  shown.write(decoder.decode(page.subarray(written)));
+  atlasFrame.contentWindow.atlasHeldData = held;
   shown.close();
 }
 

@@ -166,9 +166,10 @@ class Generator {
     return { run: this.currentRun };
   }
 
-  // The atlas page of the report's last run, or the message why there is
-  // none: { page } or { message }; of the report's bytes, or of a file of
-  // them.
+  // The atlas page of the report's last run, as its bytes (a page of some
+  // hundreds of megabytes is never made one string), or the message why
+  // there is none: { page } or { message }; of the report's bytes, or of a
+  // file of them.
   atlas(reportBytes, options) {
     return this.#atlasOf(this.pass(reportBytes), options);
   }
@@ -185,7 +186,7 @@ class Generator {
     } finally {
       this.release(report, name);
     }
-    return refused ? { message: this.resultText() } : { page: this.resultText() };
+    return refused ? { message: this.resultText() } : { page: this.resultView().slice() };
   }
 }
 
