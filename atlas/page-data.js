@@ -124,8 +124,10 @@ export const grouped = (value, decimals) => (numberFormats[decimals] ??=
 
 export const cellKey = (cell) => `${cell.x},${cell.y},${cell.z}`;
 
-// Cells in order of their places: by X, then Y, then Z.
-export const byPlace = (a, b) => a.x - b.x || a.y - b.y || a.z - b.z;
+// Cells in order of their places: by X, then Y, then Z (each at most 100),
+// as a number and as a comparison.
+export const placeOrder = (cell) => (cell.x * 1000 + cell.y) * 1000 + cell.z;
+export const byPlace = (a, b) => placeOrder(a) - placeOrder(b);
 
 // How far apart two cells are: between their centres, in three dimensions,
 // in parsecs.

@@ -1,7 +1,9 @@
 // The world search: a table of every world, sortable by any column, with a
 // search over every word of the worlds' cards, filters, and the map's Z
 // layers; the map follows.
-import { breathablePressures, cellsByKey, data, element, hasNatives, ranks, word, words } from "./page-data.js";
+import {
+  breathablePressures, cellKey, cellsByKey, data, element, hasNatives, placeOrder, ranks, word, words,
+} from "./page-data.js";
 import { lightMatches } from "./page-map.js";
 import { worldNameOf } from "./page-names.js";
 import { followSearch } from "./page-nearest.js";
@@ -26,16 +28,18 @@ const sortedColumns = columns.filter((column) => column.sorted);
 const sortKeyIndex = columns.map((column) => sortedColumns.indexOf(column));
 const nameColumn = columnIndex.get("name");
 const cellOfRow = worldTable.cells.flatMap(([x, y, z, worlds]) => Array(worlds).fill(cellsByKey.get(`${x},${y},${z}`)));
-const placeOrder = (cell) => (cell.x * 1000 + cell.y) * 1000 + cell.z;
 
 const groupedFigure = (text) => {
   const [whole, fraction] = text.split(".");
   return whole.replace(/\B(?=(\d{3})+$)/g, ",") + (fraction === undefined ? "" : `.${fraction}`);
 };
 
-// A column's text for a row: the cell column's is the row's cell.
+// A column's text for a row: the cell column's is the row's cell, and the
+// name column's the world's place after its system's name as the page
+// names the system.
 const columnText = (column, index, cell) => {
-  if (column.name === "cell") return `${cell.x},${cell.y},${cell.z}`;
+  if (column.name === "cell") return cellKey(cell);
+  if (column.name === "name") return worldNameOf(cell, worldTable.values.name[index]);
   const text = worldTable.values[column.name][index];
   return column.figure ? groupedFigure(text) : text;
 };
@@ -49,17 +53,16 @@ class WorldRow {
   constructor(index) {
     this.#index = index;
     this.cell = cellOfRow[index];
-    this.key = `${this.cell.x},${this.cell.y},${this.cell.z}`;
+    this.key = cellKey(this.cell);
     this.moon = worldTable.moon[index];
     this.sortKeys = sortedColumns.map((column) =>
       (column.name === "cell" ? placeOrder(this.cell) : worldTable.sortKeys[column.name][index]));
-    this.values = columns.map((column) => (column === columns[nameColumn] ? "" : columnText(column, index, this.cell)));
-    this.nameAgain();
+    this.values = columns.map((column) => columnText(column, index, this.cell));
   }
 
   // The world's name follows its system's, which the referee may rename.
   nameAgain() {
-    if (nameColumn !== undefined) this.values[nameColumn] = worldNameOf(this.cell, worldTable.values.name[this.#index]);
+    if (nameColumn !== undefined) this.values[nameColumn] = columnText(columns[nameColumn], this.#index, this.cell);
   }
 
   get star() {
