@@ -20,6 +20,11 @@ void ReadyAtlas::writePage(std::ostream& page) const
     atlas_->writePage(page, extent_);
 }
 
+AtlasTexts ReadyAtlas::takeTexts()
+{
+    return atlas_->takeTexts(extent_);
+}
+
 namespace {
 
     // Which cells of the notes hold star systems, in each run read: the
@@ -91,19 +96,24 @@ std::variant<ReadyAtlas, Refusal> readAtlas(const ReportReading& reading, const 
     return ReadyAtlas(std::move(atlas), selection.extent());
 }
 
-std::optional<Refusal> makeAtlas(ReportInput& input, const std::string& fileName, const AtlasOptions& options,
-                                 std::ostream& page)
+std::variant<HeldAtlas, Refusal> makeHeldAtlas(std::string_view report, const std::string& fileName,
+                                               const AtlasOptions& options)
 {
     const ReportReading reading = [&](ReportConsumer& consumer) -> std::optional<Refusal> {
+        MemoryInput input(report);
         if (auto error = readReport(input, fileName, consumer))
             return Refusal { Refusal::failed, std::move(error->message) };
         return std::nullopt;
     };
-    auto atlas = readAtlas(reading, fileName, options);
+    AtlasOptions held = options;
+    held.packing = nullptr;
+    auto atlas = readAtlas(reading, fileName, held);
     if (auto* refusal = std::get_if<Refusal>(&atlas))
         return std::move(*refusal);
-    std::get_if<ReadyAtlas>(&atlas)->writePage(page);
-    return std::nullopt;
+    ReadyAtlas& ready = *std::get_if<ReadyAtlas>(&atlas);
+    TextSink page;
+    ready.writePage(page);
+    return HeldAtlas { page.take(), ready.takeTexts() };
 }
 
 } // namespace orvandel::reader

@@ -10,6 +10,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -22,8 +23,9 @@ struct AtlasOptions {
     std::optional<Box> box;
     // Systems the players' copy shows whole, with all their secrets.
     std::vector<Coordinates> revealed;
-    // How the page holds its data: packed for a file, plain JSON where
-    // nothing packs it (the web edition writes it straight into a frame).
+    // How the page holds its data: packed for a file; without a packing,
+    // held apart from the page (the web edition hands it to the page's
+    // window).
     DataPacking packing = nullptr;
     // The referee's notes the page starts with; each must name a star
     // system of the run (a boxed atlas shows those in its box).
@@ -43,6 +45,8 @@ public:
 
     int runNumber() const { return atlas_->runNumber(); }
     void writePage(std::ostream& page) const;
+    // The texts of the page's data holders, taken from the atlas.
+    AtlasTexts takeTexts();
 
 private:
     std::unique_ptr<SectorAtlas> atlas_;
@@ -56,10 +60,17 @@ private:
 std::variant<ReadyAtlas, Refusal> readAtlas(const ReportReading& reading, const std::string& reportName,
                                             const AtlasOptions& options);
 
-// The atlas of a report read from `input`, which `fileName` names in the
-// page's title and in the message of a report that cannot be read: the
-// whole page written to `page`, or the refusal.
-std::optional<Refusal> makeAtlas(ReportInput& input, const std::string& fileName, const AtlasOptions& options,
-                                 std::ostream& page);
+// An atlas as the web edition makes it: the page with its data holders
+// empty, and their texts beside it.
+struct HeldAtlas {
+    std::string page;
+    AtlasTexts texts;
+};
+
+// The atlas of a report held in memory, which `fileName` names in the
+// page's title and in the message of a report that cannot be read, with
+// its data held apart (the options' packing is not used); or the refusal.
+std::variant<HeldAtlas, Refusal> makeHeldAtlas(std::string_view report, const std::string& fileName,
+                                               const AtlasOptions& options);
 
 } // namespace orvandel::reader

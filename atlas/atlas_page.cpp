@@ -28,45 +28,7 @@ namespace {
         out.write(text.data(), static_cast<std::streamsize>(text.size()));
     }
 
-    // Writes JSON made safe to stand in a script element: "<", ">" and "&"
-    // as escapes, so that no text of the report ends the element or opens a
-    // comment in it.
-    void putScriptSafe(std::ostream& out, std::string_view json)
-    {
-        for (std::size_t at = json.find_first_of("<>&"); at != std::string_view::npos; at = json.find_first_of("<>&")) {
-            put(out, json.substr(0, at));
-            put(out, json[at] == '<' ? "\\u003c" : json[at] == '>' ? "\\u003e" : "\\u0026");
-            json.remove_prefix(at + 1);
-        }
-        put(out, json);
-    }
-
-    using Put = void (*)(std::ostream&, std::string_view);
-
-    // Writes the JSON Lines of cell objects, each with its summary as its
-    // last field, through `write`.
-    void writeCellLines(std::ostream& out, Put write, std::string_view lines, const std::vector<std::string>& summaries)
-    {
-        std::size_t cell = 0;
-        for (std::size_t end = lines.find('\n'); end != std::string_view::npos; end = lines.find('\n')) {
-            JsonWriter summary;
-            summary.value(std::string_view(summaries[cell++]));
-            write(out, lines.substr(0, end - 1)); // without the closing brace
-            write(out, ",\"summary\":");
-            write(out, summary.text());
-            write(out, "}\n");
-            lines.remove_prefix(end + 1);
-        }
-    }
-
 } // namespace
-
-std::string scriptSafeJson(std::string_view json)
-{
-    TextSink safe;
-    putScriptSafe(safe, json);
-    return safe.take();
-}
 
 SectorAtlas::SectorAtlas(AtlasSettings settings)
     : settings_(std::move(settings))
@@ -89,11 +51,10 @@ void SectorAtlas::runBegins(const RunHeader& header)
     revealedExport_->runBegins(header);
     // The run object is written into the page's data on its own.
     cells_.discard();
-    cells_.reserve(settings_.reportBytes);
+    cells_.reserve(settings_.reportBytes + settings_.reportBytes / 4);
     worlds_.runBegins(header);
     places_.clear();
     refuelling_.clear();
-    summaries_.clear();
     lineCharacters_.clear();
     around_.clear();
     revealedFound_.clear();
@@ -102,9 +63,11 @@ void SectorAtlas::runBegins(const RunHeader& header)
 void SectorAtlas::cellRead(const Cell& cell)
 {
     const Disclosure disclosure = disclosureOf(cell.at);
-    (disclosure == settings_.disclosure ? *export_ : *revealedExport_).cellRead(cell);
-    summaries_.push_back(systemSummary(cell, disclosure));
-    lineCharacters_.push_back(cell.name.size() + 2 + summaries_.back().size());
+    // The cell's summary is its object's last field.
+    const std::string summary = systemSummary(cell, disclosure);
+    (disclosure == settings_.disclosure ? *export_ : *revealedExport_)
+        .writeCell(cell, [&summary](JsonWriter& json) { json.field("summary", std::string_view(summary)); });
+    lineCharacters_.push_back(cell.name.size() + 2 + summary.size());
     worlds_.cellRead(cell);
     // A copy may tell where ships refuel: a gas giant is an orbit the
     // players' copy shows, and so is a starport with facilities (the only
@@ -146,7 +109,7 @@ std::optional<Coordinates> SectorAtlas::revealedMissing() const
     return std::nullopt;
 }
 
-void SectorAtlas::writePage(std::ostream& out, const Coordinates& extent) const
+std::string SectorAtlas::dataJson(const Coordinates& extent) const
 {
     JsonWriter data;
     data.beginObject();
@@ -230,23 +193,19 @@ void SectorAtlas::writePage(std::ostream& out, const Coordinates& extent) const
     writePageNotes(data, settings_.notes, settings_.disclosure);
     data.endObject();
 
-    const std::string packing(settings_.packing ? gzipBase64Packing : std::string_view("json"));
-    // The data's holders: packed whole, or written as script-safe JSON as
-    // it goes (a large sector's cells are some hundreds of megabytes).
+    return std::string(data.text());
+}
+
+void SectorAtlas::writePage(std::ostream& out, const Coordinates& extent) const
+{
+    const std::string_view packing = settings_.packing ? gzipBase64Packing : heldApartPacking;
     const auto writeData = [&]() {
         if (settings_.packing)
-            put(out, settings_.packing(data.text()));
-        else
-            putScriptSafe(out, data.text());
+            put(out, settings_.packing(dataJson(extent)));
     };
     const auto writeCells = [&]() {
-        if (!settings_.packing) {
-            writeCellLines(out, putScriptSafe, cells_.text(), summaries_);
-            return;
-        }
-        TextSink lines;
-        writeCellLines(lines, put, cells_.text(), summaries_);
-        put(out, settings_.packing(lines.text()));
+        if (settings_.packing)
+            put(out, settings_.packing(cells_.text()));
     };
     // The page up to each mark, in the order the marks stand in, then what
     // stands for the mark.
@@ -269,6 +228,11 @@ void SectorAtlas::writePage(std::ostream& out, const Coordinates& extent) const
     upTo(scriptMark);
     put(out, atlas_sources::pageJs);
     put(out, html);
+}
+
+AtlasTexts SectorAtlas::takeTexts(const Coordinates& extent)
+{
+    return { dataJson(extent), cells_.take() };
 }
 
 } // namespace orvandel::reader

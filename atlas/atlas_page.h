@@ -26,10 +26,17 @@ struct AtlasSettings {
     // The referee's notes the page starts with, each of a star system of
     // the run; those of the systems outside the box are left out.
     RefereeNotes notes {};
-    // The report's size, when it is known: the run's cells' lines (about as
-    // long as the report) get their room at once instead of being copied
-    // each time they outgrow it.
+    // The report's size, when it is known: the run's cells' lines (with
+    // their summaries a few hundredths longer than the report) get their
+    // room at once instead of being copied each time they outgrow it.
     std::size_t reportBytes = 0;
+};
+
+// The texts of an atlas page's two data holders: the data's JSON object and
+// the cells' JSON Lines.
+struct AtlasTexts {
+    std::string data;
+    std::string cells;
 };
 
 // A sector atlas: one self-contained HTML page for one run of a report, with
@@ -37,8 +44,9 @@ struct AtlasSettings {
 // The page's HTML, style sheet and script are built into the program; the
 // run's cells go into it as the JSON export's cell objects, one a line,
 // apart from the rest of its data (the report's words for every kind they
-// name, the world table, the maps' layout); both packed as the settings ask. It keeps the run's cells as
-// JSON while the report is read.
+// name, the world table, the maps' layout); both packed as the settings
+// ask, or held apart. It keeps the run's cells' lines, as the page holds
+// them, while the report is read.
 // Each cell object carries the cell's one-line summary ("summary"); the
 // cells of the run outside a box, but within the Nearby reach of it, come
 // with their places and summaries only ("around").
@@ -61,10 +69,17 @@ public:
     // page; none when all are.
     std::optional<Coordinates> revealedMissing() const;
 
-    // The page; `extent` is how far the run's occupied cells reach.
+    // The page, its data packed as the settings ask; without a packing, its
+    // data holders empty, for the texts that takeTexts gives. `extent` is
+    // how far the run's occupied cells reach.
     void writePage(std::ostream& out, const Coordinates& extent) const;
+    // The texts of the page's data holders; the cells' lines are handed
+    // over, not copied, and the atlas keeps none.
+    AtlasTexts takeTexts(const Coordinates& extent);
 
 private:
+    // The data holder's JSON object (all but the cells).
+    std::string dataJson(const Coordinates& extent) const;
     bool isRevealed(const Coordinates& at) const;
     // The disclosure a cell is shown with: the copy's, or everything for a
     // revealed system.
@@ -78,10 +93,9 @@ private:
 
     AtlasSettings settings_;
     RunHeader header_;
-    TextSink cells_; // JSON Lines, one cell object per line
+    TextSink cells_; // JSON Lines, one cell object with its summary per line
     std::unique_ptr<JsonExport> export_;
     std::unique_ptr<JsonExport> revealedExport_; // the revealed systems, whole but for their line numbers
-    std::vector<std::string> summaries_; // one per cell object
     std::vector<std::size_t> lineCharacters_; // of each cell's booklet line: its name, ": " and summary
     std::vector<NearBox> around_;
     std::vector<Coordinates> revealedFound_;
@@ -90,10 +104,5 @@ private:
     std::string refuelling_; // for each of the page's cells, '1' where its system refuels ships, else '0'
     bool complete_ = true; // false for a run that broke off without its closing line
 };
-
-// JSON made safe to stand inside an HTML script element: '<', '>' and '&'
-// (which JSON has only inside strings) are written as \u escapes, so no
-// text can close the element or open a comment.
-std::string scriptSafeJson(std::string_view json);
 
 } // namespace orvandel::reader

@@ -8,13 +8,13 @@
 // The page holds its data in two script elements: the run's cells as JSON
 // Lines, a cell object a line, and the rest as one JSON object. A file
 // holds them packed (gzip, then base64), which the browser unpacks; the
-// web edition hands their JSON's bytes to the page's window instead
-// (`atlasHeldData`, by holder), leaving the holders empty. Either is read
-// as a stream of text, so that a large sector's cells never stand whole in
-// one string.
+// web edition leaves them empty and hands their texts to the page's window
+// instead (`atlasHeldData`: by holder, each text's size and its bytes(from,
+// to), and release() once they are read). Either is read as a stream of
+// text, so that a large sector's cells never stand whole in one string.
 import { Cell, settleWhenIdle } from "./page-cell.js";
 
-const packedAsGzip = "gzip-base64";
+const heldApart = "held";
 // The pieces the web edition's bytes are decoded in.
 const pieceBytes = 1 << 20;
 
@@ -23,20 +23,26 @@ const streamOf = (whole) => new ReadableStream({ start(controller) {
   controller.close();
 } });
 
-const streamOfPieces = (bytes) => new ReadableStream({ start(controller) {
-  for (let at = 0; at < bytes.length; at += pieceBytes) controller.enqueue(bytes.subarray(at, at + pieceBytes));
-  controller.close();
-} });
+// A held text, a piece at a time: each piece's bytes are a view of the web
+// edition's memory, decoded as soon as they are given.
+function streamOfHeld(held) {
+  const decoder = new TextDecoder();
+  let at = 0;
+  return new ReadableStream({ pull(controller) {
+    const end = Math.min(at + pieceBytes, held.size);
+    controller.enqueue(decoder.decode(held.bytes(at, end), { stream: end < held.size }));
+    at = end;
+    if (at === held.size) controller.close();
+  } });
+}
 
 // A holder's text as a stream of pieces of text.
 function textOf(id) {
-  const handed = window.atlasHeldData?.[id];
-  if (handed) return streamOfPieces(handed).pipeThrough(new TextDecoderStream());
   const holder = document.getElementById(id);
+  if (holder.dataset.packing === heldApart) return streamOfHeld(window.atlasHeldData[id]);
   const text = holder.textContent;
   // Read once: the element's text is let go.
   holder.textContent = "";
-  if (holder.dataset.packing !== packedAsGzip) return streamOf(text);
   const bytes = Uint8Array.fromBase64 ? Uint8Array.fromBase64(text) : Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
   return streamOf(bytes).pipeThrough(new DecompressionStream("gzip")).pipeThrough(new TextDecoderStream());
 }
@@ -69,6 +75,7 @@ async function unpackData() {
   const unpacked = JSON.parse(await wholeText(textOf("atlas-data")));
   unpacked.cells = [];
   await eachLine(textOf("atlas-cells"), (line) => unpacked.cells.push(new Cell(line)));
+  window.atlasHeldData?.release();
   return unpacked;
 }
 

@@ -1,39 +1,73 @@
-// The atlas of a report the page holds, written exactly as
-// `orvandel-report atlas --run last` writes it for a file of that name.
+// The atlas of a report the page holds, as `orvandel-report atlas --run last`
+// makes it for a file of that name, with its data held apart: the page
+// writes the atlas's page into a frame and hands the data's texts to the
+// frame's window straight from the module's memory, where they stay until
+// the page lets them go.
 
 #include "atlas/atlas_making.h"
-#include "reader/exports/text_sink.h"
-#include "reader/parse/report_input.h"
 #include "web/result_buffer.h"
 
 #include <cstdint>
 #include <string>
+#include <variant>
 
 using namespace orvandel;
 using namespace orvandel::web;
 
-// 0 with the whole page in the result buffer, or 1 with orvandel-report's
-// one-line message (without the program's name) for a report it refuses.
-// `players` 1 asks for the players' copy; `reportName` stands in the page's
-// title where the tool shows the file's name.
+namespace {
+
+// The data's texts of the last atlas made, until the page releases them.
+reader::AtlasTexts heldTexts;
+
+const std::string& heldText(std::uint32_t part)
+{
+    return part == 0 ? heldTexts.data : heldTexts.cells;
+}
+
+} // namespace
+
+// 0 with the page in the result buffer and its data's texts held, or 1 with
+// orvandel-report's one-line message (without the program's name) for a
+// report it refuses. `players` 1 asks for the players' copy; `reportName`
+// stands in the page's title where the tool shows the file's name. The
+// texts of an atlas made before are let go first.
 extern "C" __attribute__((export_name("orvandel_atlas"))) std::int32_t orvandel_atlas(
     std::uint32_t reportText, std::uint32_t reportSize, std::int32_t players, std::uint32_t reportName,
     std::uint32_t reportNameSize)
 {
-    reader::MemoryInput input(textAt(reportText, reportSize));
+    heldTexts = {};
     reader::AtlasOptions options;
     options.disclosure = players != 0 ? reader::Disclosure::PlayersCopy : reader::Disclosure::Everything;
     options.run.last = true;
     options.reportBytes = reportSize;
-    // The page holds a little more JSON than the report has text: room for
-    // it is made at once, rather than the page copied each time it outgrows
-    // its string.
-    reader::TextSink page;
-    page.reserve(reportSize + reportSize / 4);
-    if (auto refusal = reader::makeAtlas(input, std::string(textAt(reportName, reportNameSize)), options, page)) {
+    auto made = reader::makeHeldAtlas(textAt(reportText, reportSize), std::string(textAt(reportName, reportNameSize)),
+                                      options);
+    if (auto* refusal = std::get_if<reader::Refusal>(&made)) {
         setResult(std::move(refusal->message));
         return 1;
     }
-    setResult(page.take());
+    auto& atlas = *std::get_if<reader::HeldAtlas>(&made);
+    heldTexts = std::move(atlas.texts);
+    setResult(std::move(atlas.page));
     return 0;
+}
+
+// Where a held text of the atlas lies in the module's memory, and its size
+// in bytes: part 0 is the data's JSON, part 1 the cells' JSON Lines.
+extern "C" __attribute__((export_name("orvandel_atlas_held_data"))) std::uint32_t orvandel_atlas_held_data(
+    std::uint32_t part)
+{
+    return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(heldText(part).data()));
+}
+
+extern "C" __attribute__((export_name("orvandel_atlas_held_size"))) std::uint32_t orvandel_atlas_held_size(
+    std::uint32_t part)
+{
+    return static_cast<std::uint32_t>(heldText(part).size());
+}
+
+// Lets the held texts go, once the frame has read them.
+extern "C" __attribute__((export_name("orvandel_atlas_release"))) void orvandel_atlas_release()
+{
+    heldTexts = {};
 }

@@ -289,7 +289,7 @@ void JsonExport::runBegins(const RunHeader& header)
     objectDone();
 }
 
-void JsonExport::cellRead(const Cell& cell)
+void JsonExport::writeCell(const Cell& cell, const std::function<void(JsonWriter&)>& more)
 {
     json_.beginObject();
     json_.wordField("type", "cell");
@@ -304,6 +304,8 @@ void JsonExport::cellRead(const Cell& cell)
         writeStarSystem(json_, *system, disclosure_);
     else
         writeUnusualObject(json_, *cell.unusualObject());
+    if (more)
+        more(json_);
     json_.endObject();
     objectDone();
 }

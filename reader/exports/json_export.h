@@ -4,6 +4,7 @@
 #include "reader/exports/json_writer.h"
 #include "reader/parse/report_model.h"
 
+#include <functional>
 #include <ostream>
 
 namespace orvandel::reader {
@@ -23,8 +24,12 @@ public:
     JsonExport(std::ostream& out, Disclosure disclosure, LineNumbers lineNumbers);
 
     void runBegins(const RunHeader& header) override;
-    void cellRead(const Cell& cell) override;
+    void cellRead(const Cell& cell) override { writeCell(cell, {}); }
     void runEnds(const RunEnd& end) override;
+
+    // A cell's object with the fields `more` writes after its own, before
+    // it closes.
+    void writeCell(const Cell& cell, const std::function<void(JsonWriter&)>& more);
 
 private:
     void objectDone();

@@ -50,7 +50,10 @@ const keepWrittenPages = (page) => page.evaluate(() => {
         written.close = () => {
           window.writtenPages.set(frame, window.writtenPages.get(frame).replace(
             /(<script type="text\/plain" id="(atlas-data|atlas-cells)"[^>]*>)/g,
-            (opening, tag, id) => opening + new TextDecoder().decode(frame.contentWindow.atlasHeldData[id])));
+            (opening, tag, id) => {
+              const held = frame.contentWindow.atlasHeldData[id];
+              return opening + new TextDecoder().decode(held.bytes(0, held.size));
+            }));
           return close.apply(written);
         };
       }

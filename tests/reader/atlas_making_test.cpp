@@ -1,9 +1,10 @@
-// The atlas made from a report in memory, as the web page makes it: the
-// same page as orvandel-report's (packed as the tool packs it, or holding
-// the same data as JSON text), and every refusal as a value, with its exit
-// status and message, and no page.
+// The atlas made from a report in memory: the same page as
+// orvandel-report's, packed as the tool packs it, or, as the web page makes
+// it, the same page around the same data held apart; and every refusal as
+// a value, with its exit status and message, and no page.
 #include "atlas/atlas_making.h"
 #include "atlas/gzip_packing.h"
+#include "reader/parse/report_reader.h"
 #include "report_file_fixtures.h"
 #include "support/atlas_page_data.h"
 #include "tool_run.h"
@@ -18,6 +19,30 @@ namespace {
 
     const std::string everyLine = testing::readerDataPath("every_line.txt");
 
+    // The page with its data holders' texts put into them, as a page that
+    // holds its data unpacked.
+    std::string withTexts(std::string page, const AtlasTexts& texts)
+    {
+        for (const auto& [id, text] : { std::pair { "atlas-data", &texts.data }, std::pair { "atlas-cells", &texts.cells } }) {
+            const std::size_t holder = page.find("id=\"" + std::string(id) + "\"");
+            page.insert(page.find('>', holder) + 1, *text);
+        }
+        return page;
+    }
+
+    // The page with its holders emptied and their packing left out.
+    std::string pageAroundData(std::string page)
+    {
+        for (const char* id : { "atlas-data", "atlas-cells" }) {
+            const std::size_t holder = page.find("id=\"" + std::string(id) + "\"");
+            const std::size_t packing = page.find("data-packing=\"", holder) + 14;
+            page.erase(packing, page.find('"', packing) - packing);
+            const std::size_t start = page.find('>', holder) + 1;
+            page.erase(start, page.find("</script>", start) - start);
+        }
+        return page;
+    }
+
     TEST(AtlasMaking, ThePageIsTheOneTheToolWrites)
     {
         const std::string report = testing::readerData("every_line.txt");
@@ -31,19 +56,29 @@ namespace {
         for (const auto& copy : copies) {
             const ToolOutcome tool = runTool(copy.arguments);
             ASSERT_EQ(tool.exitCode, 0) << tool.err;
-            for (const DataPacking packing : { DataPacking { gzipBase64 }, DataPacking { nullptr } }) {
+            AtlasOptions options;
+            options.disclosure = copy.disclosure;
+            options.run.last = true;
+
+            options.packing = gzipBase64;
+            const ReportReading reading = [&report](ReportConsumer& consumer) -> std::optional<Refusal> {
                 MemoryInput input(report);
-                std::ostringstream page;
-                AtlasOptions options;
-                options.disclosure = copy.disclosure;
-                options.run.last = true;
-                options.packing = packing;
-                EXPECT_FALSE(makeAtlas(input, "every_line.txt", options, page));
-                if (packing)
-                    EXPECT_EQ(page.str(), tool.out);
-                else
-                    EXPECT_EQ(testing::atlasData(page.str()), testing::atlasData(tool.out));
-            }
+                EXPECT_FALSE(readReport(input, "every_line.txt", consumer));
+                return std::nullopt;
+            };
+            auto packed = readAtlas(reading, "every_line.txt", options);
+            ASSERT_TRUE(std::holds_alternative<ReadyAtlas>(packed));
+            std::ostringstream page;
+            std::get<ReadyAtlas>(packed).writePage(page);
+            EXPECT_EQ(page.str(), tool.out);
+
+            const auto held = makeHeldAtlas(report, "every_line.txt", options);
+            ASSERT_TRUE(std::holds_alternative<HeldAtlas>(held));
+            const HeldAtlas& atlas = std::get<HeldAtlas>(held);
+            EXPECT_EQ(testing::atlasPart(atlas.page, "atlas-data"), "");
+            EXPECT_EQ(testing::atlasPart(atlas.page, "atlas-cells"), "");
+            EXPECT_EQ(pageAroundData(atlas.page), pageAroundData(tool.out));
+            EXPECT_EQ(testing::atlasData(withTexts(atlas.page, atlas.texts)), testing::atlasData(tool.out));
         }
     }
 
@@ -72,13 +107,11 @@ namespace {
         };
         for (const auto& refused : cases) {
             SCOPED_TRACE(refused.what);
-            MemoryInput input(refused.report);
-            std::ostringstream page;
-            const auto refusal = makeAtlas(input, "diary.txt", refused.options, page);
-            ASSERT_TRUE(refusal);
-            EXPECT_EQ(refusal->status, refused.status);
-            EXPECT_EQ(refusal->message, refused.message);
-            EXPECT_EQ(page.str(), "");
+            const auto made = makeHeldAtlas(refused.report, "diary.txt", refused.options);
+            ASSERT_TRUE(std::holds_alternative<Refusal>(made));
+            const Refusal& refusal = std::get<Refusal>(made);
+            EXPECT_EQ(refusal.status, refused.status);
+            EXPECT_EQ(refusal.message, refused.message);
         }
     }
 

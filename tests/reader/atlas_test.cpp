@@ -188,9 +188,6 @@ namespace {
     // No text of the report or its name can end the data's script element.
     TEST(SectorAtlas, ReportTextCannotEndTheScriptElement)
     {
-        EXPECT_EQ(scriptSafeJson(R"({"a":"</script><script>alert(1)</script><!--&"})"),
-                  R"({"a":"\u003c/script\u003e\u003cscript\u003ealert(1)\u003c/script\u003e\u003c!--\u0026"})");
-
         // The report's name is shown in the page; a file name holds no "/",
         // but it may hold markup. Packed, the page's data is base64, which
         // holds none.
@@ -204,15 +201,14 @@ namespace {
         EXPECT_EQ(outcome.out.find("<img"), std::string::npos);
         EXPECT_NE(pageData(outcome.out).find("x<img src=x onerror=alert(1)><script>alert(2)<!--.txt"), std::string::npos);
 
-        // Unpacked, as the web edition's page holds it, the data is JSON
-        // made safe.
-        const std::string report = testing::readerData("every_line.txt");
-        MemoryInput input(report);
-        std::ostringstream unpacked;
-        AtlasOptions options;
-        ASSERT_FALSE(makeAtlas(input, "x<img src=x><script>alert(2)<!--.txt", options, unpacked));
-        EXPECT_EQ(occurrences(unpacked.str(), "<script"), 3u);
-        EXPECT_EQ(unpacked.str().find("<img"), std::string::npos);
+        // Held apart, as the web edition makes it, the data never stands in
+        // the page.
+        const auto held = makeHeldAtlas(testing::readerData("every_line.txt"), "x<img src=x><script>alert(2)<!--.txt", {});
+        ASSERT_TRUE(std::holds_alternative<HeldAtlas>(held));
+        const std::string& page = std::get<HeldAtlas>(held).page;
+        EXPECT_EQ(occurrences(page, "<script"), 3u);
+        EXPECT_EQ(page.find("<img"), std::string::npos);
+        EXPECT_NE(std::get<HeldAtlas>(held).texts.data.find("x<img src=x><script>alert(2)<!--.txt"), std::string::npos);
     }
 
     // A hand-edited line with markup is a line the reader does not know.

@@ -1,6 +1,7 @@
 // An atlas page's data read from its file as the page reads it: the two
 // data holders unpacked (gzip and base64 in a file the reader wrote, JSON
-// text in the web edition's page), the cells' JSON Lines as "cells".
+// text in the web edition's page once its held texts are put back into
+// it), the cells' JSON Lines as "cells".
 import { gunzipSync } from "node:zlib";
 
 function holderText(html, id) {
@@ -19,4 +20,12 @@ export function pageDataOf(html) {
   const data = JSON.parse(holderText(html, "atlas-data"));
   data.cells = holderText(html, "atlas-cells").split("\n").filter(Boolean).map((line) => JSON.parse(line));
   return data;
+}
+
+// The web edition's atlas as one page: its bytes, with the texts it holds
+// apart (by holder: { size, bytes(from, to) }) put into their holders.
+export function pageWithHeldData(pageBytes, held) {
+  const decoder = new TextDecoder();
+  return decoder.decode(pageBytes).replace(/(<script type="text\/plain" id="(atlas-data|atlas-cells)"[^>]*>)/g,
+    (opening, tag, id) => opening + decoder.decode(held[id].bytes(0, held[id].size)));
 }

@@ -1,7 +1,7 @@
 // The WebAssembly reader's atlas equals orvandel-report's for the same
 // report file: the last run's page, the GM's and the players' copy (the
-// same data, which the web edition's page holds unpacked), and the same
-// message for a report it refuses.
+// same data, which the web edition holds apart from its page, unpacked),
+// and the same message for a report it refuses.
 
 import { test } from "node:test";
 import assert from "node:assert/strict";
@@ -9,7 +9,7 @@ import { spawnSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
-import { pageAroundData, pageDataOf } from "../support/atlas-page-data.mjs";
+import { pageAroundData, pageDataOf, pageWithHeldData } from "../support/atlas-page-data.mjs";
 import { cliPath, loadGenerator, reportTool } from "./web-support.mjs";
 
 const generator = await loadGenerator();
@@ -46,10 +46,31 @@ test("the atlas of the report's last run equals orvandel-report's, GM's and play
     const web = await made[players]();
     assert.equal(web.message, undefined);
     const copy = players ? "players'" : "GM's";
-    const page = new TextDecoder().decode(web.page);
+    const page = pageWithHeldData(web.page, web.held);
     assert.ok(pageAroundData(page) === pageAroundData(native.stdout), `the ${copy} copy's page differs`);
     assert.deepEqual(pageDataOf(page), pageDataOf(native.stdout), `the ${copy} copy's data differs`);
   }
+});
+
+test("the atlas's held texts stay readable as the module's memory grows, until they are let go", () => {
+  const report = fs.readFileSync(reportFile("held.txt", [["-x", "7", "-y", "7", "-z", "3", "-s", "11"]]));
+  const first = generator.atlas(report, { reportName: "held.txt" });
+  const texts = (held) => Object.fromEntries(["atlas-data", "atlas-cells"].map((id) =>
+    [id, Buffer.from(held[id].bytes(0, held[id].size)).toString()]));
+  const before = texts(first.held);
+  assert.ok(before["atlas-cells"].length > 1000 && before["atlas-data"].startsWith("{"));
+  // 64 MiB more of memory: the memory's buffer is a new one after that.
+  const buffer = generator.exports.memory.buffer;
+  generator.release(generator.pass(new Uint8Array(64 << 20)));
+  assert.notEqual(generator.exports.memory.buffer, buffer);
+  assert.deepEqual(texts(first.held), before);
+
+  // The next atlas lets the first one's texts go; release() lets its own go.
+  const second = generator.atlas(report, { players: true, reportName: "held.txt" });
+  assert.throws(() => first.held["atlas-cells"].bytes(0, 1), /let go/);
+  assert.notDeepEqual(texts(second.held), before);
+  second.held.release();
+  assert.throws(() => second.held["atlas-data"].bytes(0, 1), /let go/);
 });
 
 test("a report the atlas refuses gives orvandel-report's message", () => {
@@ -65,6 +86,7 @@ test("a report the atlas refuses gives orvandel-report's message", () => {
     assert.notEqual(native.status, 0, name);
     const web = generator.atlas(fs.readFileSync(file), { players: false, reportName: name });
     assert.equal(web.page, undefined, name);
+    assert.equal(web.held, undefined, name);
     assert.equal(`orvandel-report: ${web.message}\n`, native.stderr, name);
   }
 });

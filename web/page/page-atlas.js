@@ -72,44 +72,24 @@ function freshFrame() {
   atlasFrame = frame;
 }
 
-// The atlas's data holders, whose JSON the frame takes as it is.
-const holderIds = ["atlas-data", "atlas-cells"];
-const tagStart = "<".charCodeAt(0);
 const decoder = new TextDecoder();
-
-// Where the holder's text begins in the page's bytes, from `from` on: after
-// its opening tag.
-function holderStart(page, id, from) {
-  for (let at = page.indexOf(tagStart, from); at >= 0; at = page.indexOf(tagStart, at + 1)) {
-    const tagEnd = page.indexOf(">".charCodeAt(0), at);
-    if (decoder.decode(page.subarray(at, tagEnd)).includes(`id="${id}"`)) return tagEnd + 1;
-  }
-  return -1;
-}
+// The texts of the atlas in the frame, until the frame has read them.
+let shownHeld = null;
 
 // The page is parsed and started as it is written, as when it is opened
-// from a file; but its data's bytes are handed to the frame's window as
-// they are (`atlasHeldData`, which the atlas reads in place of its empty
-// holders), never decoded here nor read by the HTML parser, which would
-// read every character of a large sector's hundreds of megabytes. They are
-// handed over before the frame's document is closed: the atlas's script is
-// a module, run only then. The data is script-safe JSON, without a "<":
-// the first "<" after a holder's opening tag begins its closing tag.
-function showAtlas(page) {
+// from a file; but its data holders are empty, and their texts are handed
+// to the frame's window (`atlasHeldData`) as the module holds them, never
+// copied whole nor read by the HTML parser, which would read every
+// character of a large sector's hundreds of megabytes. They are handed
+// over before the frame's document is closed: the atlas's script is a
+// module, run only then. The frame lets them go once it has read them.
+function showAtlas({ page, held }) {
   freshFrame();
   const shown = atlasFrame.contentDocument;
-  const held = {};
-  let written = 0;
   shown.open();
-  for (const id of holderIds) {
-    const start = holderStart(page, id, written);
-    const end = page.indexOf(tagStart, start);
-    shown.write(decoder.decode(page.subarray(written, start)));
-    held[id] = page.subarray(start, end);
-    written = end;
-  }
-  shown.write(decoder.decode(page.subarray(written)));
+  shown.write(decoder.decode(page));
   atlasFrame.contentWindow.atlasHeldData = held;
+  shownHeld = held;
   shown.close();
 }
 
@@ -128,13 +108,15 @@ async function openAtlas(generator, players, button) {
   // Shown before it is written: the atlas lays out its map at the frame's size.
   settingsView.hidden = true;
   atlasView.hidden = false;
-  showAtlas(made.page);
+  showAtlas(made);
   document.getElementById("back").focus();
 }
 
 function closeAtlas() {
   atlasView.hidden = true;
   freshFrame();
+  shownHeld?.release();
+  shownHeld = null;
   settingsView.hidden = false;
   openedBy?.focus();
 }

@@ -59,6 +59,8 @@ class Generator {
   constructor(instance) {
     this.exports = instance.exports;
     this.currentRun = null;
+    // Atlases made so far: the held texts of all but the last are gone.
+    this.atlasesMade = 0;
     this.encoder = new TextEncoder();
     this.decoder = new TextDecoder();
   }
@@ -166,10 +168,11 @@ class Generator {
     return { run: this.currentRun };
   }
 
-  // The atlas page of the report's last run, as its bytes (a page of some
-  // hundreds of megabytes is never made one string), or the message why
-  // there is none: { page } or { message }; of the report's bytes, or of a
-  // file of them.
+  // The atlas page of the report's last run, or the message why there is
+  // none: { page, held } or { message }; of the report's bytes, or of a
+  // file of them. `page` is the page's bytes with its data holders empty;
+  // `held` their texts, which stay in the module's memory (a large
+  // sector's are some hundreds of megabytes): see #heldTexts.
   atlas(reportBytes, options) {
     return this.#atlasOf(this.pass(reportBytes), options);
   }
@@ -186,7 +189,38 @@ class Generator {
     } finally {
       this.release(report, name);
     }
-    return refused ? { message: this.resultText() } : { page: this.resultView().slice() };
+    this.atlasesMade += 1;
+    return refused ? { message: this.resultText() } : { page: this.resultView().slice(), held: this.#heldTexts() };
+  }
+
+  // The texts of the atlas's data holders, by holder: each { size,
+  // bytes(from, to) }, the bytes a view of the module's memory made afresh
+  // at each call, to be read at once (the memory's buffer is replaced when
+  // it grows). release() lets the module free them, as does the next
+  // atlas; neither can be read after that.
+  #heldTexts() {
+    const { exports } = this;
+    const atlas = this.atlasesMade;
+    let released = false;
+    const held = (part) => {
+      const at = exports.orvandel_atlas_held_data(part) >>> 0;
+      const size = exports.orvandel_atlas_held_size(part) >>> 0;
+      return {
+        size,
+        bytes: (from, to) => {
+          if (released || this.atlasesMade !== atlas) throw new Error("The atlas's data has been let go.");
+          return new Uint8Array(exports.memory.buffer, at + from, to - from);
+        },
+      };
+    };
+    return {
+      "atlas-data": held(0),
+      "atlas-cells": held(1),
+      release: () => {
+        if (!released && this.atlasesMade === atlas) exports.orvandel_atlas_release();
+        released = true;
+      },
+    };
   }
 }
 
