@@ -11,9 +11,10 @@ namespace {
 
 } // namespace
 
-LineSource::LineSource(ReportInput& input)
+LineSource::LineSource(ReportInput& input, long firstLine)
     : input_(input)
     , buffer_(chunkSize + maxLineLength + 2)
+    , lineNumber_(firstLine - 1)
 {
 }
 

@@ -14,10 +14,11 @@ namespace orvandel::reader {
 // report whose line ends were converted). A line longer than any report line
 // could be is a fault: the input is not a report. A last line without its
 // line end is what a hard stop left of a line: it is kept aside, counted as
-// a line, and the report ends before it.
+// a line, and the report ends before it. The input's first line has the
+// number `firstLine`: 1 unless the input begins further in a report.
 class LineSource {
 public:
-    explicit LineSource(ReportInput& input);
+    explicit LineSource(ReportInput& input, long firstLine = 1);
     LineSource(const LineSource&) = delete;
     LineSource& operator=(const LineSource&) = delete;
 
@@ -33,8 +34,8 @@ public:
     // Why the report could not be read to its end, once it could not.
     const std::optional<Stop>& fault() const { return fault_; }
 
-    // Number of the line `next` handed over last (1 for the first line), or
-    // of the cut last line.
+    // Number of the line `next` handed over last (`firstLine` for the
+    // first), or of the cut last line.
     long lineNumber() const { return lineNumber_; }
 
     static constexpr std::size_t maxLineLength = 4096;

@@ -81,10 +81,12 @@ namespace {
     // more reaches the consumer once the file failed.
     class RunReader {
     public:
-        RunReader(LineSource& lines, ReportConsumer& consumer)
+        RunReader(LineSource& lines, ReportConsumer& consumer, ReadingStart start)
             : cursor_(lines)
             , grammar_(cursor_)
             , consumer_(consumer)
+            , wholeReport_(start.lineNumber == 1)
+            , runCount_(start.runNumber - 1)
         {
         }
 
@@ -94,6 +96,8 @@ namespace {
             if (cursor_.atEnd() && !cursor_.cutLine()) {
                 if (const Status file = cursor_.fileState(); !file)
                     return file;
+                if (!wholeReport_)
+                    return {}; // nothing of the report was left from the input's start
                 return Stop::fault(1, "the file is empty: a report begins with " + inQuotes(lines::runBoundary));
             }
             bool lastRunComplete = true;
@@ -297,20 +301,22 @@ namespace {
         LineCursor cursor_;
         CellGrammar grammar_;
         ReportConsumer& consumer_;
+        bool wholeReport_; // the input begins with the report's first line
         // The line where each cell of the current run was read, by its place.
         std::map<Coordinates, long> cellLines_;
         RunNames names_; // of the current run's cells
-        int runCount_ = 0;
+        int runCount_; // with the runs before the input's start
         RunHeader run_;
         Cell cell_;
     };
 
 } // namespace
 
-std::optional<ReportError> readReport(ReportInput& input, const std::string& fileName, ReportConsumer& consumer)
+std::optional<ReportError> readReport(ReportInput& input, const std::string& fileName, ReportConsumer& consumer,
+                                      ReadingStart start)
 {
-    LineSource lines(input);
-    const Status read = RunReader(lines, consumer).readAll();
+    LineSource lines(input, start.lineNumber);
+    const Status read = RunReader(lines, consumer, start).readAll();
     if (read)
         return std::nullopt;
     const Stop& stop = read.stop();
