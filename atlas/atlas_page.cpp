@@ -193,7 +193,7 @@ std::string SectorAtlas::dataJson(const Coordinates& extent) const
     writePageNotes(data, settings_.notes, settings_.disclosure);
     data.endObject();
 
-    return std::string(data.text());
+    return data.take();
 }
 
 void SectorAtlas::writePage(std::ostream& out, const Coordinates& extent) const

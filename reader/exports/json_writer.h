@@ -3,6 +3,7 @@
 #include <concepts>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace orvandel::reader {
 
@@ -55,6 +56,12 @@ public:
 
     // The text written since the writer was made or last cleared.
     std::string_view text() const { return text_; }
+    // The text written, handed over: the writer starts afresh.
+    std::string take()
+    {
+        needsComma_ = false;
+        return std::exchange(text_, {});
+    }
     // Forgets the text, keeping the room it took.
     void clear() { text_.clear(); }
 
