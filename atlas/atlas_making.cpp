@@ -1,6 +1,7 @@
 #include "atlas/atlas_making.h"
 
 #include "core/quoted_text.h"
+#include "reader/parse/last_run.h"
 #include "reader/parse/report_reader.h"
 
 #include <map>
@@ -99,9 +100,11 @@ std::variant<ReadyAtlas, Refusal> readAtlas(const ReportReading& reading, const 
 std::variant<HeldAtlas, Refusal> makeHeldAtlas(std::string_view report, const std::string& fileName,
                                                const AtlasOptions& options)
 {
+    // The last run is read alone: the runs before it are only counted.
     const ReportReading reading = [&](ReportConsumer& consumer) -> std::optional<Refusal> {
         MemoryInput input(report);
-        if (auto error = readReport(input, fileName, consumer))
+        if (auto error = options.run.last ? readLastRun(report, fileName, consumer)
+                                          : readReport(input, fileName, consumer))
             return Refusal { Refusal::failed, std::move(error->message) };
         return std::nullopt;
     };

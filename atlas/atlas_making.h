@@ -70,6 +70,8 @@ struct HeldAtlas {
 // The atlas of a report held in memory, which `fileName` names in the
 // page's title and in the message of a report that cannot be read, with
 // its data held apart (the options' packing is not used); or the refusal.
+// The last run is read without the runs before it (see readLastRun), which
+// are only counted.
 std::variant<HeldAtlas, Refusal> makeHeldAtlas(std::string_view report, const std::string& fileName,
                                                const AtlasOptions& options);
 

@@ -82,6 +82,24 @@ namespace {
         }
     }
 
+    // The web edition reads the last run alone: a line of an earlier run
+    // that the reader does not know keeps no atlas of the last run from
+    // being made, numbered as the whole report numbers it.
+    TEST(AtlasMaking, TheHeldAtlasReadsTheLastRunAlone)
+    {
+        std::vector<std::string> lines = testing::reportLines(testing::readerData("every_line.txt"));
+        lines[static_cast<std::size_t>(testing::lineStarting(lines, "Coordinates: 1,2,1") - 1)] = "Coordinates: nowhere";
+        const ToolOutcome tool = runTool({ "atlas", everyLine, "--run", "last" });
+        ASSERT_EQ(tool.exitCode, 0) << tool.err;
+        AtlasOptions options;
+        options.run.last = true;
+        const auto held = makeHeldAtlas(testing::joinedReport(lines), "every_line.txt", options);
+        ASSERT_TRUE(std::holds_alternative<HeldAtlas>(held));
+        const HeldAtlas& atlas = std::get<HeldAtlas>(held);
+        EXPECT_EQ(testing::atlasData(withTexts(atlas.page, atlas.texts)), testing::atlasData(tool.out));
+        EXPECT_NE(atlas.texts.data.find("\"run\":2"), std::string::npos);
+    }
+
     TEST(AtlasMaking, RefusalsComeBackAsValuesWithoutThePage)
     {
         const std::string handMade = testing::readerData("every_line.txt");
