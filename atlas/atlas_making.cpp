@@ -97,26 +97,47 @@ std::variant<ReadyAtlas, Refusal> readAtlas(const ReportReading& reading, const 
     return ReadyAtlas(std::move(atlas), selection.extent());
 }
 
+namespace {
+
+    std::optional<Refusal> refusalOf(std::optional<ReportError> error)
+    {
+        if (!error)
+            return std::nullopt;
+        return Refusal { Refusal::failed, std::move(error->message) };
+    }
+
+    std::variant<HeldAtlas, Refusal> heldAtlasOf(const ReportReading& reading, const std::string& fileName,
+                                                 const AtlasOptions& options)
+    {
+        AtlasOptions held = options;
+        held.packing = nullptr;
+        auto atlas = readAtlas(reading, fileName, held);
+        if (auto* refusal = std::get_if<Refusal>(&atlas))
+            return std::move(*refusal);
+        ReadyAtlas& ready = *std::get_if<ReadyAtlas>(&atlas);
+        TextSink page;
+        ready.writePage(page);
+        return HeldAtlas { page.take(), ready.takeTexts() };
+    }
+
+} // namespace
+
 std::variant<HeldAtlas, Refusal> makeHeldAtlas(std::string_view report, const std::string& fileName,
                                                const AtlasOptions& options)
 {
     // The last run is read alone: the runs before it are only counted.
-    const ReportReading reading = [&](ReportConsumer& consumer) -> std::optional<Refusal> {
+    return heldAtlasOf([&](ReportConsumer& consumer) {
         MemoryInput input(report);
-        if (auto error = options.run.last ? readLastRun(report, fileName, consumer)
-                                          : readReport(input, fileName, consumer))
-            return Refusal { Refusal::failed, std::move(error->message) };
-        return std::nullopt;
-    };
-    AtlasOptions held = options;
-    held.packing = nullptr;
-    auto atlas = readAtlas(reading, fileName, held);
-    if (auto* refusal = std::get_if<Refusal>(&atlas))
-        return std::move(*refusal);
-    ReadyAtlas& ready = *std::get_if<ReadyAtlas>(&atlas);
-    TextSink page;
-    ready.writePage(page);
-    return HeldAtlas { page.take(), ready.takeTexts() };
+        return refusalOf(options.run.last ? readLastRun(report, fileName, consumer)
+                                          : readReport(input, fileName, consumer));
+    }, fileName, options);
+}
+
+std::variant<HeldAtlas, Refusal> makeHeldAtlas(ReportInput& input, const std::string& fileName,
+                                               const AtlasOptions& options)
+{
+    return heldAtlasOf([&](ReportConsumer& consumer) { return refusalOf(readReport(input, fileName, consumer)); },
+                       fileName, options);
 }
 
 } // namespace orvandel::reader

@@ -74,5 +74,8 @@ struct HeldAtlas {
 // are only counted.
 std::variant<HeldAtlas, Refusal> makeHeldAtlas(std::string_view report, const std::string& fileName,
                                                const AtlasOptions& options);
+// The same of a report read from `input`, every run of it.
+std::variant<HeldAtlas, Refusal> makeHeldAtlas(ReportInput& input, const std::string& fileName,
+                                               const AtlasOptions& options);
 
 } // namespace orvandel::reader

@@ -2,22 +2,64 @@
 // makes it for a file of that name, with its data held apart: the page
 // writes the atlas's page into a frame and hands the data's texts to the
 // frame's window straight from the module's memory, where they stay until
-// the page lets them go.
+// the page lets them go. The report comes into the module's memory whole,
+// or, for a run whose bytes the page holds, is pulled from the page a
+// piece at a time as it is read.
 
 #include "atlas/atlas_making.h"
 #include "web/result_buffer.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 
 using namespace orvandel;
 using namespace orvandel::web;
 
+// The page's run, pulled from the page: `orvandel.read_run` copies the
+// next bytes of it to the given place and tells how many it copied, none
+// at its end.
+extern "C" __attribute__((import_module("orvandel"), import_name("read_run"))) std::uint32_t readRun(
+    std::uint32_t into, std::uint32_t size);
+
 namespace {
 
 // The data's texts of the last atlas made, until the page releases them.
 reader::AtlasTexts heldTexts;
+
+class PulledRun final : public reader::ReportInput {
+public:
+    reader::InputRead read(char* into, std::size_t size) override
+    {
+        return { readRun(static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(into)),
+                         static_cast<std::uint32_t>(size)),
+                 std::nullopt };
+    }
+};
+
+reader::AtlasOptions atlasOptions(std::int32_t players)
+{
+    reader::AtlasOptions options;
+    options.disclosure = players != 0 ? reader::Disclosure::PlayersCopy : reader::Disclosure::Everything;
+    options.run.last = true;
+    return options;
+}
+
+// The page in the result buffer and the data's texts held: 0; or the
+// refusal's message in the result buffer: 1.
+std::int32_t keep(std::variant<reader::HeldAtlas, reader::Refusal> made)
+{
+    if (auto* refusal = std::get_if<reader::Refusal>(&made)) {
+        setResult(std::move(refusal->message));
+        return 1;
+    }
+    auto& atlas = *std::get_if<reader::HeldAtlas>(&made);
+    heldTexts = std::move(atlas.texts);
+    setResult(std::move(atlas.page));
+    return 0;
+}
 
 const std::string& heldText(std::uint32_t part)
 {
@@ -36,20 +78,22 @@ extern "C" __attribute__((export_name("orvandel_atlas"))) std::int32_t orvandel_
     std::uint32_t reportNameSize)
 {
     heldTexts = {};
-    reader::AtlasOptions options;
-    options.disclosure = players != 0 ? reader::Disclosure::PlayersCopy : reader::Disclosure::Everything;
-    options.run.last = true;
+    reader::AtlasOptions options = atlasOptions(players);
     options.reportBytes = reportSize;
-    auto made = reader::makeHeldAtlas(textAt(reportText, reportSize), std::string(textAt(reportName, reportNameSize)),
-                                      options);
-    if (auto* refusal = std::get_if<reader::Refusal>(&made)) {
-        setResult(std::move(refusal->message));
-        return 1;
-    }
-    auto& atlas = *std::get_if<reader::HeldAtlas>(&made);
-    heldTexts = std::move(atlas.texts);
-    setResult(std::move(atlas.page));
-    return 0;
+    return keep(reader::makeHeldAtlas(textAt(reportText, reportSize), std::string(textAt(reportName, reportNameSize)),
+                                      options));
+}
+
+// The same of the run the page pulls through `orvandel.read_run`, of
+// `runSize` bytes, read as a report of its own.
+extern "C" __attribute__((export_name("orvandel_atlas_of_run"))) std::int32_t orvandel_atlas_of_run(
+    std::uint32_t runSize, std::int32_t players, std::uint32_t reportName, std::uint32_t reportNameSize)
+{
+    heldTexts = {};
+    reader::AtlasOptions options = atlasOptions(players);
+    options.reportBytes = runSize;
+    PulledRun run;
+    return keep(reader::makeHeldAtlas(run, std::string(textAt(reportName, reportNameSize)), options));
 }
 
 // Where a held text of the atlas lies in the module's memory, and its size

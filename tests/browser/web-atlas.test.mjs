@@ -206,5 +206,31 @@ test("the run's atlas", async (t) => {
     assert.equal(Number(systems) + Number(objects), occupied);
     await backToSettings(page);
   });
+
+  await t.test("a run past what is read back of its file: the atlas of the run's own bytes, as the page holds them", async () => {
+    await pick(page, "long.txt");
+    await fillSettings(page, { x: "100", y: "100", z: "24", region: "spiral", seed: "3" }, "Save as a new file");
+    assert.equal((await generateStars(page)).outcome, "Generated!");
+    const longFile = path.join(folder, "long.txt");
+    const bytes = await privateFile(page, "long.txt");
+    assert.ok(bytes.length > 32 << 20, `a report of ${bytes.length} bytes is read back whole`);
+    writeFileSync(longFile, bytes);
+    const atlasFile = path.join(folder, "long.html");
+    report(["atlas", longFile, "-o", atlasFile]);
+    const expected = pageDataOf(readFileSync(atlasFile, "utf8"));
+    const frame = await openCopy(page, "Open the atlas");
+    assert.equal(await frame.$eval("#title", (title) => title.textContent), "Sector atlas: long.txt, run 1");
+    const legend = await frame.$eval("#map-legend", (shown) => shown.textContent);
+    const [, systems, objects] = legend.match(/^(\d+) star systems and (\d+) unusual objects in 1-100, 1-100, 1-24\./);
+    const systemCells = expected.cells.filter((cell) => cell.starSystem);
+    assert.deepEqual([Number(systems), Number(objects)], [systemCells.length, expected.cells.length - systemCells.length]);
+    // The last system's card, from the address: its name and summary as orvandel-report has them.
+    const last = systemCells.at(-1);
+    const key = `${last.x},${last.y},${last.z}`;
+    await frame.evaluate((cell) => { location.hash = cell; }, key);
+    await frame.waitForSelector(`#card .card[data-cell="${key}"]`);
+    assert.equal(await frame.$eval("#card h3", (title) => title.textContent), `${last.name}: star system at ${key}`);
+    await backToSettings(page);
+  });
   assert.deepEqual(page.problems, []);
 });

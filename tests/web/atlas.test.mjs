@@ -52,6 +52,27 @@ test("the atlas of the report's last run equals orvandel-report's, GM's and play
   }
 });
 
+test("the atlas of a run the page holds in pieces equals orvandel-report's atlas of it", () => {
+  const report = fs.readFileSync(reportFile("pieces.txt", [["-x", "9", "-y", "8", "-z", "5", "-r", "core", "-s", "21"]]));
+  // Pieces of every length the page may hold, an empty one among them.
+  const pieces = [report.subarray(0, 1), report.subarray(1, 1), report.subarray(1, 4097), report.subarray(4097, 70000),
+    report.subarray(70000)];
+  for (const players of [false, true]) {
+    const native = reportTool(["atlas", "pieces.txt", "-o", "-", ...(players ? ["--players"] : [])], work);
+    assert.equal(native.status, 0, native.stderr);
+    const web = generator.atlasOfRun(pieces, { players, reportName: "pieces.txt" });
+    assert.equal(web.message, undefined);
+    const page = pageWithHeldData(web.page, web.held);
+    assert.ok(pageAroundData(page) === pageAroundData(native.stdout));
+    assert.deepEqual(pageDataOf(page), pageDataOf(native.stdout));
+  }
+  // A run that breaks off is read as far as it goes, as from a file.
+  const cut = generator.atlasOfRun([report.subarray(0, 50000)], { reportName: "pieces.txt" });
+  assert.equal(cut.message, undefined);
+  assert.equal(JSON.parse(new TextDecoder().decode(cut.held["atlas-data"].bytes(0, cut.held["atlas-data"].size))).complete,
+    false);
+});
+
 test("the atlas's held texts stay readable as the module's memory grows, until they are let go", () => {
   const report = fs.readFileSync(reportFile("held.txt", [["-x", "7", "-y", "7", "-z", "3", "-s", "11"]]));
   const first = generator.atlas(report, { reportName: "held.txt" });

@@ -26,9 +26,13 @@ function assertSameReport(overrides) {
   return web;
 }
 
-test("the module needs no more of WASI than the binding gives", () => {
+test("the module needs no more of WASI than the binding gives, and of the page only the run it pulls", () => {
   const imports = WebAssembly.Module.imports(new WebAssembly.Module(moduleBytes()));
   for (const { module, name } of imports) {
+    if (module === "orvandel") {
+      assert.equal(name, "read_run");
+      continue;
+    }
     assert.equal(module, "wasi_snapshot_preview1");
     assert.ok(documentedImports.includes(name), `undocumented import ${name}`);
   }

@@ -12,18 +12,14 @@ const settingsView = document.getElementById("settings-view");
 const atlasChoices = document.getElementById("atlas-choices");
 const making = document.getElementById("atlas-making");
 // A report file up to this size is read whole for the atlas, so that the
-// atlas numbers the run among the file's runs; past it, the run's own bytes
-// are taken.
+// atlas numbers the run among the file's runs (the runs before it are only
+// counted); past it, the run's own bytes, which the page holds, are taken.
 const mostWholeReportBytes = 32 << 20;
 
-// The report the atlas is made from: the last run's destination and bytes.
+// The report the atlas is made from: the last run's destination and the
+// pieces it was written in.
 let atlasSource = null;
 let openedBy = null;
-
-async function atlasReport(source) {
-  const whole = await source.destination.whole();
-  return whole.size <= mostWholeReportBytes ? whole : source.runBytes;
-}
 
 // The atlas's page, or the message why there is none (the report file
 // may have gone since the run, or be unreadable). The run is the one
@@ -31,8 +27,11 @@ async function atlasReport(source) {
 // its report is read.
 async function madeAtlas(generator, players) {
   const source = atlasSource;
+  const options = { players, reportName: source.destination.name };
   try {
-    return await generator.atlasOfFile(await atlasReport(source), { players, reportName: source.destination.name });
+    const whole = await source.destination.whole();
+    return whole.size <= mostWholeReportBytes ? await generator.atlasOfFile(whole, options)
+      : generator.atlasOfRun(source.runPieces, options);
   } catch (error) {
     return { message: error.message };
   }

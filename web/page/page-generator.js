@@ -8,7 +8,8 @@
 // small functions: fd_write (its error texts, sent to console.error),
 // fd_seek and fd_close (never used on a real file: there are none),
 // environ_get and environ_sizes_get (an empty environment), clock_time_get,
-// random_get and proc_exit.
+// random_get and proc_exit; and one of the page's own, orvandel.read_run,
+// through which it pulls a run's bytes that the page holds.
 
 const wasiSuccess = 0;
 const wasiBadFileNumber = 8;
@@ -55,9 +56,35 @@ function wasiImports(memory) {
   };
 }
 
+// The page's own import: read_run copies the next bytes of the run being
+// read (`pulled.run`: its pieces, and how far they have been read) into the
+// module's memory, and tells how many; none at the run's end.
+function pageImports(memory, pulled) {
+  return {
+    read_run(into, size) {
+      const { run } = pulled;
+      const room = new Uint8Array(memory().buffer, into, size);
+      let copied = 0;
+      while (run && copied < size && run.piece < run.pieces.length) {
+        const piece = run.pieces[run.piece];
+        const part = piece.subarray(run.offset, run.offset + size - copied);
+        room.set(part, copied);
+        copied += part.length;
+        run.offset += part.length;
+        if (run.offset === piece.length) {
+          run.piece += 1;
+          run.offset = 0;
+        }
+      }
+      return copied;
+    },
+  };
+}
+
 class Generator {
-  constructor(instance) {
+  constructor(instance, pulled) {
     this.exports = instance.exports;
+    this.pulled = pulled;
     this.currentRun = null;
     // Atlases made so far: the held texts of all but the last are gone.
     this.atlasesMade = 0;
@@ -189,6 +216,27 @@ class Generator {
     } finally {
       this.release(report, name);
     }
+    return this.#atlasMade(refused);
+  }
+
+  // The same of a run whose bytes the page holds as pieces (Uint8Arrays),
+  // read as a report of its own: the module pulls the pieces as it reads
+  // them, so that they are never copied into its memory whole.
+  atlasOfRun(pieces, { players = false, reportName = "" } = {}) {
+    const name = this.pass(reportName);
+    const size = pieces.reduce((sum, piece) => sum + piece.length, 0);
+    let refused;
+    this.pulled.run = { pieces, piece: 0, offset: 0 };
+    try {
+      refused = this.exports.orvandel_atlas_of_run(size, players ? 1 : 0, ...name);
+    } finally {
+      this.pulled.run = null;
+      this.release(name);
+    }
+    return this.#atlasMade(refused);
+  }
+
+  #atlasMade(refused) {
     this.atlasesMade += 1;
     return refused ? { message: this.resultText() } : { page: this.resultView().slice(), held: this.#heldTexts() };
   }
@@ -258,11 +306,13 @@ class Run {
 export const OrvandelGenerator = {
   async load(moduleBytes) {
     let memory = null;
+    const pulled = { run: null };
     const { instance } = await WebAssembly.instantiate(moduleBytes, {
       wasi_snapshot_preview1: wasiImports(() => memory),
+      orvandel: pageImports(() => memory, pulled),
     });
     memory = instance.exports.memory;
     instance.exports._initialize();
-    return new Generator(instance);
+    return new Generator(instance, pulled);
   },
 };

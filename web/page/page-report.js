@@ -103,9 +103,10 @@ const nextTurn = () => (globalThis.scheduler?.yield ? globalThis.scheduler.yield
   : new Promise((resolve) => setTimeout(resolve)));
 
 // Writes the run from its first cell to one opening of the destination:
-// { cancelled }, { runBytes }, or null when the run is to be written again.
+// { cancelled }, { runPieces }, or null when the run is to be written again.
 // A cancelled or failed run is aborted, so that a picked file keeps its
-// bytes. The run's own bytes are kept for its atlas.
+// bytes. The run's own bytes are kept for its atlas, as the pieces they
+// were written in.
 async function writeOnce(run, sink, { signal, progress }) {
   const kept = [];
   try {
@@ -126,13 +127,13 @@ async function writeOnce(run, sink, { signal, progress }) {
     await Promise.resolve(sink.abort()).catch(() => {});
     throw error;
   }
-  return { runBytes: new Blob(kept, { type: "text/plain" }) };
+  return { runPieces: kept };
 }
 
 // Writes a begun run to its destination in the run's turn; `runAgain()`
 // begins the same run anew when it is to be written again. `signal` is
 // Cancel, waiting for the turn or between pieces. Returns { cancelled } or
-// { runBytes } (a Blob).
+// { runPieces } (Uint8Arrays).
 export async function writeRun(run, destination, { runAgain, signal, waiting, progress }) {
   try {
     return await destination.inTurn(async () => {

@@ -81,7 +81,7 @@ async function generateStars() {
       offerAtlas(null);
     } else {
       showOutcome(form.generated.message, seed);
-      offerAtlas({ destination, runBytes: written.runBytes });
+      offerAtlas({ destination, runPieces: written.runPieces });
     }
   } catch (error) {
     showMessage(form.cannotWriteTitle, error.message);
