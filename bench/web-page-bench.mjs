@@ -5,8 +5,9 @@
 //   saved report and to the atlas apart;
 // - with the argument "core" (and an extent, 100 unless given), a galactic
 //   core of that extent written into the picked file: its time and the
-//   browser's memory before and at the most (all its processes, sampled),
-//   which stays flat as the report streams.
+//   browser's memory before and at the most (all its processes, sampled);
+//   the page keeps the run's bytes, as the pieces it wrote, for the run's
+//   atlas.
 // A record, not a test: see bench/README.md.
 //
 // Usage: node bench/web-page-bench.mjs [core [EXTENT]]   (ORVANDEL_WEB_PAGE names the page)
