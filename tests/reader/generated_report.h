@@ -25,4 +25,16 @@ inline std::string generatedReport(const RunSettings& settings, std::uint64_t se
     return sink.text;
 }
 
+// A cube of `extent` parsecs a side in the region, science fantasy allowed.
+inline RunSettings cubeSettings(RegionType region, int extent)
+{
+    RunSettings settings;
+    settings.sectorLength = extent;
+    settings.sectorWidth = extent;
+    settings.sectorHeight = extent;
+    settings.regionType = region;
+    settings.includeScienceFantasy = true;
+    return settings;
+}
+
 } // namespace orvandel::testing

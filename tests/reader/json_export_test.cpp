@@ -17,13 +17,7 @@ namespace {
 
     std::string generate(RegionType region, std::uint64_t seed, int runs)
     {
-        RunSettings settings;
-        settings.sectorLength = 12;
-        settings.sectorWidth = 12;
-        settings.sectorHeight = 12;
-        settings.regionType = region;
-        settings.includeScienceFantasy = true;
-        return testing::generatedReport(settings, seed, runs);
+        return testing::generatedReport(testing::cubeSettings(region, 12), seed, runs);
     }
 
     // Hands the report to the export and keeps what the reader read.

@@ -105,13 +105,8 @@ namespace {
 
     std::string generated(RegionType region, std::uint64_t seed, int runs)
     {
-        RunSettings settings;
-        settings.sectorLength = 10;
-        settings.sectorWidth = 10;
-        settings.sectorHeight = 10;
-        settings.regionType = region;
+        RunSettings settings = testing::cubeSettings(region, 10);
         settings.habitableFrequency = 3;
-        settings.includeScienceFantasy = true;
         return testing::generatedReport(settings, seed, runs);
     }
 
