@@ -127,9 +127,10 @@ std::variant<HeldAtlas, Refusal> makeHeldAtlas(std::string_view report, const st
 {
     // The last run is read alone: the runs before it are only counted.
     return heldAtlasOf([&](ReportConsumer& consumer) {
+        if (options.run.last)
+            return refusalOf(readLastRun(report, fileName, consumer));
         MemoryInput input(report);
-        return refusalOf(options.run.last ? readLastRun(report, fileName, consumer)
-                                          : readReport(input, fileName, consumer));
+        return refusalOf(readReport(input, fileName, consumer));
     }, fileName, options);
 }
 

@@ -199,14 +199,6 @@ std::string SectorAtlas::dataJson(const Coordinates& extent) const
 void SectorAtlas::writePage(std::ostream& out, const Coordinates& extent) const
 {
     const std::string_view packing = settings_.packing ? gzipBase64Packing : heldApartPacking;
-    const auto writeData = [&]() {
-        if (settings_.packing)
-            put(out, settings_.packing(dataJson(extent)));
-    };
-    const auto writeCells = [&]() {
-        if (settings_.packing)
-            put(out, settings_.packing(cells_.text()));
-    };
     // The page up to each mark, in the order the marks stand in, then what
     // stands for the mark.
     std::string_view html = atlas_sources::pageHtml;
@@ -220,11 +212,13 @@ void SectorAtlas::writePage(std::ostream& out, const Coordinates& extent) const
     upTo(packingMark);
     put(out, packing);
     upTo(dataMark);
-    writeData();
+    if (settings_.packing)
+        put(out, settings_.packing(dataJson(extent)));
     upTo(packingMark);
     put(out, packing);
     upTo(cellsMark);
-    writeCells();
+    if (settings_.packing)
+        put(out, settings_.packing(cells_.text()));
     upTo(scriptMark);
     put(out, atlas_sources::pageJs);
     put(out, html);

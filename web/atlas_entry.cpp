@@ -39,11 +39,14 @@ public:
     }
 };
 
-reader::AtlasOptions atlasOptions(std::int32_t players)
+// The last run's atlas, the players' copy for `players` 1, of a report of
+// `reportBytes`.
+reader::AtlasOptions atlasOptions(std::int32_t players, std::uint32_t reportBytes)
 {
     reader::AtlasOptions options;
     options.disclosure = players != 0 ? reader::Disclosure::PlayersCopy : reader::Disclosure::Everything;
     options.run.last = true;
+    options.reportBytes = reportBytes;
     return options;
 }
 
@@ -78,10 +81,8 @@ extern "C" __attribute__((export_name("orvandel_atlas"))) std::int32_t orvandel_
     std::uint32_t reportNameSize)
 {
     heldTexts = {};
-    reader::AtlasOptions options = atlasOptions(players);
-    options.reportBytes = reportSize;
     return keep(reader::makeHeldAtlas(textAt(reportText, reportSize), std::string(textAt(reportName, reportNameSize)),
-                                      options));
+                                      atlasOptions(players, reportSize)));
 }
 
 // The same of the run the page pulls through `orvandel.read_run`, of
@@ -90,10 +91,9 @@ extern "C" __attribute__((export_name("orvandel_atlas_of_run"))) std::int32_t or
     std::uint32_t runSize, std::int32_t players, std::uint32_t reportName, std::uint32_t reportNameSize)
 {
     heldTexts = {};
-    reader::AtlasOptions options = atlasOptions(players);
-    options.reportBytes = runSize;
     PulledRun run;
-    return keep(reader::makeHeldAtlas(run, std::string(textAt(reportName, reportNameSize)), options));
+    return keep(
+        reader::makeHeldAtlas(run, std::string(textAt(reportName, reportNameSize)), atlasOptions(players, runSize)));
 }
 
 // Where a held text of the atlas lies in the module's memory, and its size
